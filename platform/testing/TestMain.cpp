@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QStandardPaths>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Every test program gets a home and configuration folder of its own, so that no test reads or
+// writes the user's settings, and the compatibility-profile GL format the programs use.
+int main(int argc, char **argv)
+{
+  QTemporaryDir home;
+  setenv("HOME", qPrintable(home.path()), 1);
+  setenv("XDG_CONFIG_HOME", qPrintable(home.path() + "/.config"), 1);
+  setenv("XDG_RUNTIME_DIR", qPrintable(home.path()), 1);
+  QStandardPaths::setTestModeEnabled(true);
+
+  QSurfaceFormat format;
+  format.setVersion(2, 1);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(format);
+
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
