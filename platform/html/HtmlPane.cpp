@@ -1,0 +1,384 @@
+#include "platform/html/HtmlPane.h"
+
+#include "platform/system/CodePage.h"
+#include "platform/system/DataPaths.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// "http:", "mailto:" and the like; a single letter before the colon is a drive.
+bool HasScheme(const QString &name)
+{
+  static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]+:");
+  return scheme.match(name).hasMatch();
+}
+
+QString DecodePage(const QByteArray &data)
+{
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+  return decoder.isValid() ? decoder.decode(data) : AnsiToUnicode(data);
+}
+
+QImage ToImage(const QVariant &resource)
+{
+  if (resource.userType() == QMetaType::QImage)
+    return resource.value<QImage>();
+  if (resource.userType() == QMetaType::QPixmap)
+    return resource.value<QPixmap>().toImage();
+  if (resource.userType() == QMetaType::QByteArray)
+    return QImage::fromData(resource.toByteArray());
+  return {};
+}
+
+// The run of characters around position that belong to the link href, within one block.
+QTextCursor LinkExtent(QTextDocument *document, int position, const QString &href)
+{
+  const QTextBlock block = document->findBlock(position);
+  int start = -1;
+  int end = -1;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const QTextCharFormat format = fragment.charFormat();
+    if (!format.isAnchor() || format.anchorHref() != href) {
+      if (end > position)
+        break;
+      start = -1;
+      continue;
+    }
+    if (start < 0)
+      start = fragment.position();
+    end = fragment.position() + fragment.length();
+  }
+  QTextCursor cursor(document);
+  if (start >= 0 && start <= position && position < end) {
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+  }
+  return cursor;
+}
+
+}  // namespace
+
+THtmlPane::THtmlPane(QWidget *parent) : QTextBrowser(parent)
+{
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  setMouseTracking(true);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QTextBrowser::anchorClicked, this, &THtmlPane::LinkActivated);
+  connect(this, &QWidget::customContextMenuRequested, this, &THtmlPane::RightClick);
+  UpdateDocumentStyle();
+  UpdatePalette();
+}
+
+void THtmlPane::SetServerRoot(const QString &folder)
+{
+  FServerRoot = folder;
+}
+
+bool THtmlPane::LoadFromFile(const QString &fileName)
+{
+  const QString absolute = QFileInfo(fileName).absoluteFilePath();
+  const QString file = QFileInfo(absolute).isFile() ? absolute : ResolveDataPath("/", absolute);
+  if (!ShowFile(file, QString()))
+    return false;
+  FHistory.Visit(file);
+  Q_EMIT HistoryChange();
+  return true;
+}
+
+void THtmlPane::LoadFromString(const QString &html, const QString &baseFolder)
+{
+  FCurrentFile.clear();
+  FBaseFolder = baseFolder;
+  SetHtmlText(html);
+  verticalScrollBar()->setValue(0);
+}
+
+void THtmlPane::Reload()
+{
+  if (FCurrentFile.isEmpty())
+    return;
+  const int position = verticalScrollBar()->value();
+  if (ShowFile(FCurrentFile, QString()))
+    verticalScrollBar()->setValue(position);
+}
+
+void THtmlPane::SetHistoryIndex(int index)
+{
+  if (!FHistory.SetIndex(index))
+    return;
+  ShowHistoryEntry();
+  Q_EMIT HistoryChange();
+}
+
+void THtmlPane::SetHistoryMaxCount(int count)
+{
+  const int before = FHistory.Count();
+  FHistory.SetMaxCount(count);
+  if (FHistory.Count() != before)
+    Q_EMIT HistoryChange();
+}
+
+void THtmlPane::ClearHistory()
+{
+  if (FHistory.Clear())
+    Q_EMIT HistoryChange();
+}
+
+void THtmlPane::GoBack()
+{
+  SetHistoryIndex(HistoryIndex() + 1);
+}
+
+void THtmlPane::GoForward()
+{
+  SetHistoryIndex(HistoryIndex() - 1);
+}
+
+void THtmlPane::SetDefaultFont(const QString &name, int pointSize)
+{
+  FDefaultFontName = name;
+  FDefaultFontSize = pointSize;
+  UpdateDocumentStyle();
+}
+
+void THtmlPane::SetPreFontName(const QString &name)
+{
+  FPreFontName = name;
+  UpdateDocumentStyle();
+}
+
+void THtmlPane::SetDefaultBackground(const QColor &color)
+{
+  FDefaultBackground = color;
+  UpdatePalette();
+}
+
+void THtmlPane::SetDefaultFontColor(const QColor &color)
+{
+  FDefaultFontColor = color;
+  UpdatePalette();
+}
+
+void THtmlPane::SetHotSpotColor(const QColor &color)
+{
+  FHotSpotColor = color;
+  UpdatePalette();
+  UpdateDocumentStyle();
+}
+
+void THtmlPane::SetHotSpotHoverColor(const QColor &color)
+{
+  FHotSpotHoverColor = color;
+}
+
+QString THtmlPane::SelectedText() const
+{
+  return textCursor().selection().toPlainText();
+}
+
+void THtmlPane::CopySelectionToClipboard()
+{
+  const QString text = SelectedText();
+  if (!text.isEmpty())
+    QApplication::clipboard()->setText(text);
+}
+
+QImage THtmlPane::ImageAt(const QPoint &pos, QString *name) const
+{
+  const int position = DocumentPosition(pos);
+  if (position < 0)
+    return {};
+  QTextCursor cursor(document());
+  cursor.setPosition(position);
+  cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+  const QTextCharFormat format = cursor.charFormat();
+  if (!format.isImageFormat())
+    return {};
+  const QString source = format.toImageFormat().name();
+  if (name)
+    *name = source;
+  return ToImage(document()->resource(QTextDocument::ImageResource, QUrl(source)));
+}
+
+QString THtmlPane::ResolveName(const QString &name) const
+{
+  const QString trimmed = name.trimmed();
+  if (trimmed.isEmpty() || HasScheme(trimmed))
+    return {};
+  const bool rooted = trimmed.startsWith('/') || trimmed.startsWith('\\');
+  const QString folder = rooted && !FServerRoot.isEmpty() ? FServerRoot : BaseFolder();
+  return ResolveDataPath(folder, trimmed);
+}
+
+QVariant THtmlPane::loadResource(int type, const QUrl &name)
+{
+  const QString file = ResolveName(QUrl::fromPercentEncoding(name.toEncoded()));
+  QFile input(file);
+  if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
+    return {};
+  const QByteArray data = input.readAll();
+  switch (type) {
+  case QTextDocument::ImageResource:
+    return QImage::fromData(data);
+  case QTextDocument::StyleSheetResource:
+    return QString::fromUtf8(data);
+  default:
+    return DecodePage(data);
+  }
+}
+
+void THtmlPane::mouseMoveEvent(QMouseEvent *event)
+{
+  QTextBrowser::mouseMoveEvent(event);
+  const QPoint pos = event->position().toPoint();
+  HighlightHotSpot(anchorAt(pos), pos);
+}
+
+void THtmlPane::mouseReleaseEvent(QMouseEvent *event)
+{
+  // The browser hands over the link as a URL, which loses how it was written ("$pic.png",
+  // "*3", blanks): keep the href under the mouse for LinkActivated.
+  FClickedHref = anchorAt(event->position().toPoint());
+  QTextBrowser::mouseReleaseEvent(event);
+  FClickedHref.clear();
+  Q_EMIT MouseUp();
+}
+
+void THtmlPane::leaveEvent(QEvent *event)
+{
+  HighlightHotSpot(QString(), QPoint());
+  QTextBrowser::leaveEvent(event);
+}
+
+void THtmlPane::LinkActivated(const QUrl &url)
+{
+  const QString src = ActivatedHref(url);
+  bool handled = false;
+  Q_EMIT HotSpotClick(src, handled);
+  if (!handled)
+    FollowLink(src);
+}
+
+// A link activated from the keyboard is the one the text cursor has selected.
+QString THtmlPane::ActivatedHref(const QUrl &url) const
+{
+  if (!FClickedHref.isEmpty())
+    return FClickedHref;
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) {
+    cursor.setPosition(cursor.selectionStart());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    if (cursor.charFormat().isAnchor())
+      return cursor.charFormat().anchorHref();
+  }
+  return url.toString();
+}
+
+void THtmlPane::FollowLink(const QString &src)
+{
+  const qsizetype hash = src.indexOf('#');
+  const QString path = src.left(hash);
+  const QString anchor = hash < 0 ? QString() : src.mid(hash + 1);
+  if (path.trimmed().isEmpty()) {
+    scrollToAnchor(anchor);
+    return;
+  }
+  const QString file = ResolveName(path);
+  if (file.isEmpty() || !QFileInfo(file).isFile())
+    return;
+  if (file == FCurrentFile) {
+    anchor.isEmpty() ? verticalScrollBar()->setValue(0) : scrollToAnchor(anchor);
+    return;
+  }
+  if (!ShowFile(file, anchor))
+    return;
+  FHistory.Visit(file);
+  Q_EMIT HistoryChange();
+}
+
+bool THtmlPane::ShowFile(const QString &fileName, const QString &anchor)
+{
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  const QString html = DecodePage(file.readAll());
+  FCurrentFile = fileName;
+  FBaseFolder = QFileInfo(fileName).absolutePath();
+  SetHtmlText(html);
+  if (anchor.isEmpty())
+    verticalScrollBar()->setValue(0);
+  else
+    scrollToAnchor(anchor);
+  return true;
+}
+
+void THtmlPane::SetHtmlText(const QString &html)
+{
+  FHoverHref.clear();
+  setExtraSelections({});
+  setHtml(html);
+}
+
+void THtmlPane::ShowHistoryEntry()
+{
+  if (!ShowFile(FHistory.Current(), QString()))
+    LoadFromString(QString(), FBaseFolder);
+}
+
+void THtmlPane::UpdateDocumentStyle()
+{
+  setFont(QFont(FDefaultFontName, FDefaultFontSize));
+  document()->setDefaultStyleSheet(QString("a { color: %1; text-decoration: none } pre, tt, code { font-family: \"%2\" }")
+                                       .arg(FHotSpotColor.name(), FPreFontName));
+}
+
+void THtmlPane::UpdatePalette()
+{
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, FDefaultBackground);
+  colours.setColor(QPalette::Text, FDefaultFontColor);
+  colours.setColor(QPalette::Link, FHotSpotColor);
+  setPalette(colours);
+}
+
+void THtmlPane::HighlightHotSpot(const QString &href, const QPoint &pos)
+{
+  if (href == FHoverHref)
+    return;
+  FHoverHref = href;
+  QList<QTextEdit::ExtraSelection> selections;
+  if (!href.isEmpty()) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = LinkExtent(document(), DocumentPosition(pos), href);
+    selection.format.setForeground(FHotSpotHoverColor);
+    if (selection.cursor.hasSelection())
+      selections.append(selection);
+  }
+  setExtraSelections(selections);
+}
+
+// The character exactly under pos (viewport coordinates), or -1.
+int THtmlPane::DocumentPosition(const QPoint &pos) const
+{
+  const QPointF documentPos = pos + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  return document()->documentLayout()->hitTest(documentPos, Qt::ExactHit);
+}
+
+QString THtmlPane::BaseFolder() const
+{
+  return FBaseFolder.isEmpty() ? FServerRoot : FBaseFolder;
+}
