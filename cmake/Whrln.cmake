@@ -53,11 +53,33 @@ endfunction()
 # program in tools/, written under bin/ beside the executables.
 function(whrln_generated_data)
   cmake_parse_arguments(G "" "OUTPUT" "COMMAND;DEPENDS" ${ARGN})
+  get_filename_component(folder ${WHRLN_BIN_DIR}/${G_OUTPUT} DIRECTORY)
   add_custom_command(OUTPUT ${WHRLN_BIN_DIR}/${G_OUTPUT}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WHRLN_BIN_DIR}/${G_OUTPUT}/..
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${G_COMMAND}
     DEPENDS ${G_DEPENDS}
     VERBATIM)
   string(MAKE_C_IDENTIFIER "data_${G_OUTPUT}" target)
   add_custom_target(${target} ALL DEPENDS ${WHRLN_BIN_DIR}/${G_OUTPUT})
+endfunction()
+
+# whrln_module_tests(module DEPENDS ...): the tests of a module's tests/ folder, by file name:
+# *GLTest.cpp need a GL context (label gl), *GuiTest.cpp use widgets (label gui), every other
+# *Test.cpp is a unit test. Each label becomes one test program.
+function(whrln_module_tests module)
+  cmake_parse_arguments(T "" "" "DEPENDS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+  set(gl ${all})
+  list(FILTER gl INCLUDE REGEX "GLTest\\.cpp$")
+  set(gui ${all})
+  list(FILTER gui INCLUDE REGEX "GuiTest\\.cpp$")
+  set(unit ${all})
+  list(FILTER unit EXCLUDE REGEX "(GL|Gui)Test\\.cpp$")
+  foreach(label unit gui gl)
+    if(${label})
+      string(REPLACE "/" "_" prefix ${module})
+      whrln_test(${prefix}_${label}_tests LABEL ${label} SOURCES ${${label}} ${support} DEPENDS ${T_DEPENDS})
+    endif()
+  endforeach()
 endfunction()
