@@ -1,0 +1,73 @@
+#include "platform/scene/SceneObject.h"
+
+#include <QDebug>
+
+#include <exception>
+
+TGLSceneObject::~TGLSceneObject() { xgl::ReleaseList(FListContext, FList); }
+
+void TGLSceneObject::BuildList(TGLRenderContext &) {}
+
+void TGLSceneObject::StructureChanged()
+{
+  FListDirty = true;
+  TGLBaseObject::StructureChanged();
+}
+
+void TGLSceneObject::Assign(const TGLBaseObject &source)
+{
+  if (auto *scene = dynamic_cast<const TGLSceneObject *>(&source))
+    FMaterial = scene->FMaterial;
+  TGLBaseObject::Assign(source);
+}
+
+void TGLSceneObject::CompileList(TGLRenderContext &rci)
+{
+  const int context = xgl::ContextId();
+  if (FList == 0 || FListContext != context) {
+    xgl::ReleaseList(FListContext, FList);
+    FList = xgl::GenLists(1);
+    FListContext = context;
+    FListDirty = true;
+  }
+  if (!FListDirty)
+    return;
+  FListDirty = false;
+  xgl::NewList(FList, GL_COMPILE);
+  try {
+    BuildList(rci);
+  } catch (const std::exception &error) {
+    // Painting cannot unwind; the node stays empty until its next notification.
+    qWarning("scene node geometry failed: %s", error.what());
+  }
+  xgl::EndList();
+}
+
+void TGLSceneObject::DrawGeometry(TGLRenderContext &rci)
+{
+  rci.NameGeometry(*this);
+  FMaterial.Apply();
+  if (!rci.UseDisplayLists) {
+    BuildList(rci);
+    return;
+  }
+  CompileList(rci);
+  xgl::CallList(FList);
+}
+
+void TGLQuadricObject::SetupQuadricParams(xgl::TQuadric &q) const
+{
+  static constexpr GLenum normals[] = {GLU_FLAT, GLU_SMOOTH, GLU_NONE};
+  xgl::QuadricNormals(q, normals[Normals]);
+  xgl::QuadricOrientation(q, NormalDirection == ndInside ? GLU_INSIDE : GLU_OUTSIDE);
+  xgl::QuadricTexture(q, true);
+}
+
+void TGLQuadricObject::Assign(const TGLBaseObject &source)
+{
+  if (auto *quadric = dynamic_cast<const TGLQuadricObject *>(&source)) {
+    Normals = quadric->Normals;
+    NormalDirection = quadric->NormalDirection;
+  }
+  TGLSceneObject::Assign(source);
+}

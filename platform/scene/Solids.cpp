@@ -1,0 +1,262 @@
+#include "platform/scene/Solids.h"
+
+#include "platform/scene/Revolution.h"
+#include "platform/scene/XOpenGL.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+bool IsFinite(const TAffineVector &v) { return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z); }
+
+// A triangle has area when its edges are finite and not (nearly) parallel.
+bool HasArea(const TAffineVector &a, const TAffineVector &b, const TAffineVector &c)
+{
+  if (!IsFinite(a) || !IsFinite(b) || !IsFinite(c))
+    return false;
+  const TAffineVector e1 = VectorSubtract(b, a);
+  const TAffineVector e2 = VectorSubtract(c, a);
+  const float cross = VectorLength(VectorCrossProduct(e1, e2));
+  return cross > 0 && cross > 1e-6f * VectorLength(e1) * VectorLength(e2);
+}
+
+TMeshVertex MeshVertex(float x, float y, float z) { return {AffineVectorMake(x, y, z), {}, 0, 0}; }
+
+// Setters of the solids: a change is stored and the geometry rebuilt; an equal value does nothing.
+template <class T>
+void Change(TGLSceneObject &node, T &field, const T &value)
+{
+  if (field == value)
+    return;
+  field = value;
+  node.StructureChanged();
+}
+
+// One straight piece of a profile from (r0, y0) to (r1, y1), split into `steps`, with the
+// profile normal of its direction and t running from t0 to t1.
+std::vector<TProfilePoint> StraightProfile(float r0, float y0, float r1, float y1, int steps, float t0, float t1)
+{
+  TAffineVector normal = AffineVectorMake(y0 - y1, r1 - r0, 0);
+  NormalizeVector(normal);
+  std::vector<TProfilePoint> points;
+  steps = std::max(steps, 1);
+  for (int i = 0; i <= steps; ++i) {
+    const float u = float(i) / steps;
+    points.push_back({r0 + (r1 - r0) * u, y0 + (y1 - y0) * u, normal.X, normal.Y, t0 + (t1 - t0) * u});
+  }
+  return points;
+}
+
+} // namespace
+
+void TTriangleMesh::Add(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c)
+{
+  if (!HasArea(a.Position, b.Position, c.Position))
+    return;
+  FVertices.push_back(a);
+  FVertices.push_back(b);
+  FVertices.push_back(c);
+}
+
+void TTriangleMesh::AddQuad(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c, const TMeshVertex &d)
+{
+  Add(a, b, c);
+  Add(a, c, d);
+}
+
+void TTriangleMesh::Append(const TTriangleMesh &other)
+{
+  FVertices.insert(FVertices.end(), other.FVertices.begin(), other.FVertices.end());
+}
+
+void TTriangleMesh::UseFacetNormals()
+{
+  for (size_t i = 0; i + 2 < FVertices.size(); i += 3) {
+    const TAffineVector normal =
+        CalcPlaneNormal(FVertices[i].Position, FVertices[i + 1].Position, FVertices[i + 2].Position);
+    for (size_t k = i; k < i + 3; ++k)
+      FVertices[k].Normal = normal;
+  }
+  HasNormals = true;
+}
+
+void TTriangleMesh::Reverse()
+{
+  for (size_t i = 0; i + 2 < FVertices.size(); i += 3)
+    std::swap(FVertices[i + 1], FVertices[i + 2]);
+  for (TMeshVertex &v : FVertices)
+    NegateVector(v.Normal);
+}
+
+void TTriangleMesh::ApplyQuadricStyle(TNormalSmoothing normals, TNormalDirection direction)
+{
+  if (direction == ndInside)
+    Reverse();
+  if (normals == nsFlat)
+    UseFacetNormals();
+  HasNormals = normals != nsNone;
+}
+
+void TTriangleMesh::Emit() const
+{
+  if (FVertices.empty())
+    return;
+  xgl::Begin(GL_TRIANGLES);
+  for (const TMeshVertex &v : FVertices) {
+    if (HasNormals)
+      xgl::Normal3(v.Normal);
+    if (HasTexCoords)
+      xgl::TexCoord2f(v.S, v.T);
+    xgl::Vertex3(v.Position);
+  }
+  xgl::End();
+}
+
+TTriangleMesh PlanarCap(const std::vector<std::vector<TAffineVector>> &outlines, const TAffineVector &normal)
+{
+  TTriangleMesh mesh;
+  for (const xgl::TTriangle &triangle : xgl::Tessellate(outlines, normal, GLU_TESS_WINDING_ODD))
+    mesh.Add({triangle[0], normal}, {triangle[1], normal}, {triangle[2], normal});
+  return mesh;
+}
+
+void TGLFrustrum::SetApexHeight(float value) { Change(*this, FApexHeight, value); }
+void TGLFrustrum::SetBaseDepth(float value) { Change(*this, FBaseDepth, value); }
+void TGLFrustrum::SetBaseWidth(float value) { Change(*this, FBaseWidth, value); }
+void TGLFrustrum::SetHeight(float value) { Change(*this, FHeight, value); }
+void TGLFrustrum::SetParts(TFrustrumParts value) { Change(*this, FParts, value); }
+
+void TGLFrustrum::Assign(const TGLBaseObject &source)
+{
+  if (const auto *frustrum = dynamic_cast<const TGLFrustrum *>(&source)) {
+    FApexHeight = frustrum->FApexHeight;
+    FBaseDepth = frustrum->FBaseDepth;
+    FBaseWidth = frustrum->FBaseWidth;
+    FHeight = frustrum->FHeight;
+    FParts = frustrum->FParts;
+    StructureChanged();
+  }
+  TGLSceneObject::Assign(source);
+}
+
+void TGLFrustrum::BuildList(TGLRenderContext &)
+{
+  const float w = FBaseWidth / 2, d = FBaseDepth / 2, h = FHeight;
+  const float taper = FApexHeight > 0 ? std::max(0.0f, 1 - h / FApexHeight) : 1;
+  const float tw = w * taper, td = d * taper;
+  TTriangleMesh mesh;
+  auto face = [&](TFrustrumPart part, TMeshVertex a, TMeshVertex b, TMeshVertex c, TMeshVertex e) {
+    if (FParts.Contains(part))
+      mesh.AddQuad(a, b, c, e);
+  };
+  face(fpBottom, MeshVertex(-w, 0, -d), MeshVertex(w, 0, -d), MeshVertex(w, 0, d), MeshVertex(-w, 0, d));
+  face(fpTop, MeshVertex(-tw, h, -td), MeshVertex(-tw, h, td), MeshVertex(tw, h, td), MeshVertex(tw, h, -td));
+  face(fpFront, MeshVertex(-w, 0, d), MeshVertex(w, 0, d), MeshVertex(tw, h, td), MeshVertex(-tw, h, td));
+  face(fpBack, MeshVertex(w, 0, -d), MeshVertex(-w, 0, -d), MeshVertex(-tw, h, -td), MeshVertex(tw, h, -td));
+  face(fpRight, MeshVertex(w, 0, d), MeshVertex(w, 0, -d), MeshVertex(tw, h, -td), MeshVertex(tw, h, td));
+  face(fpLeft, MeshVertex(-w, 0, -d), MeshVertex(-w, 0, d), MeshVertex(-tw, h, td), MeshVertex(-tw, h, -td));
+  mesh.UseFacetNormals();
+  mesh.Emit();
+}
+
+void TGLAnnulus::SetTopRadius(float value) { Change(*this, FTopRadius, value); }
+void TGLAnnulus::SetTopInnerRadius(float value) { Change(*this, FTopInnerRadius, value); }
+void TGLAnnulus::SetBottomRadius(float value) { Change(*this, FBottomRadius, value); }
+void TGLAnnulus::SetBottomInnerRadius(float value) { Change(*this, FBottomInnerRadius, value); }
+void TGLAnnulus::SetHeight(float value) { Change(*this, FHeight, value); }
+void TGLAnnulus::SetSlices(int value) { Change(*this, FSlices, value); }
+void TGLAnnulus::SetStacks(int value) { Change(*this, FStacks, value); }
+void TGLAnnulus::SetLoops(int value) { Change(*this, FLoops, value); }
+void TGLAnnulus::SetParts(TAnnulusParts value) { Change(*this, FParts, value); }
+
+void TGLAnnulus::BuildList(TGLRenderContext &)
+{
+  const float top = FHeight / 2, bottom = -FHeight / 2;
+  // Each part is a straight profile that the sweep turns round the axis; walls and rings meet
+  // at sharp edges, so every part has its own normals.
+  const std::pair<TAnnulusPart, std::vector<TProfilePoint>> parts[] = {
+      {anTop, StraightProfile(FTopInnerRadius, top, FTopRadius, top, FLoops, 1, 1)},
+      {anOuterSides, StraightProfile(FTopRadius, top, FBottomRadius, bottom, FStacks, 1, 0)},
+      {anBottom, StraightProfile(FBottomRadius, bottom, FBottomInnerRadius, bottom, FLoops, 0, 0)},
+      {anInnerSides, StraightProfile(FBottomInnerRadius, bottom, FTopInnerRadius, top, FStacks, 0, 1)},
+  };
+  TTriangleMesh mesh;
+  for (const auto &[part, profile] : parts)
+    if (FParts.Contains(part))
+      mesh.Append(RevolveProfile(profile, 0, 360, FSlices));
+  mesh.ApplyQuadricStyle(Normals, NormalDirection);
+  mesh.Emit();
+}
+
+void TGLSphere::SetRadius(float value) { Change(*this, FRadius, value); }
+void TGLSphere::SetSlices(int value) { Change(*this, FSlices, value); }
+void TGLSphere::SetStacks(int value) { Change(*this, FStacks, value); }
+
+void TGLSphere::BuildList(TGLRenderContext &)
+{
+  // A half circle from the north pole down to the south pole, swept once round.
+  const int stacks = std::max(FStacks, 2);
+  std::vector<TProfilePoint> profile;
+  for (int i = 0; i <= stacks; ++i) {
+    const double phi = M_PI / 2 - M_PI * i / stacks;
+    const float c = i == 0 || i == stacks ? 0 : float(std::cos(phi)), s = float(std::sin(phi));
+    profile.push_back({FRadius * c, FRadius * s, c, s, 1 - float(i) / stacks});
+  }
+  TTriangleMesh mesh = RevolveProfile(profile, 0, 360, FSlices);
+  mesh.ApplyQuadricStyle(Normals, NormalDirection);
+  mesh.Emit();
+}
+
+void TGLTorus::SetMajorRadius(float value) { Change(*this, FMajorRadius, value); }
+void TGLTorus::SetMinorRadius(float value) { Change(*this, FMinorRadius, value); }
+void TGLTorus::SetRings(int value) { Change(*this, FRings, value); }
+void TGLTorus::SetSides(int value) { Change(*this, FSides, value); }
+
+void TGLTorus::BuildList(TGLRenderContext &)
+{
+  const int rings = std::max(FRings, 3), sides = std::max(FSides, 3);
+  // The index wraps so that the last ring and side reuse the first ones' exact points.
+  auto vertex = [&](int i, int j) {
+    const double u = 2 * M_PI * (i % rings) / rings, v = 2 * M_PI * (j % sides) / sides;
+    const TAffineVector normal = AffineVectorMake(float(std::cos(v) * std::cos(u)), float(std::cos(v) * std::sin(u)),
+                                                  float(std::sin(v)));
+    const TAffineVector centre = AffineVectorMake(float(FMajorRadius * std::cos(u)), float(FMajorRadius * std::sin(u)), 0);
+    return TMeshVertex{VectorAdd(centre, VectorScale(normal, FMinorRadius)), normal, float(i) / rings,
+                       float(j) / sides};
+  };
+  TTriangleMesh mesh;
+  mesh.HasTexCoords = true;
+  for (int i = 0; i < rings; ++i)
+    for (int j = 0; j < sides; ++j)
+      mesh.AddQuad(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
+  mesh.Emit();
+}
+
+void TGLPlane::SetWidth(float value) { Change(*this, FWidth, value); }
+void TGLPlane::SetHeight(float value) { Change(*this, FHeight, value); }
+
+void TGLPlane::BuildList(TGLRenderContext &)
+{
+  const float w = FWidth / 2, h = FHeight / 2;
+  const TAffineVector up = AffineVectorMake(0, 0, 1);
+  TTriangleMesh mesh;
+  mesh.HasTexCoords = true;
+  mesh.AddQuad({AffineVectorMake(-w, -h, 0), up, 0, 0}, {AffineVectorMake(w, -h, 0), up, 1, 0},
+               {AffineVectorMake(w, h, 0), up, 1, 1}, {AffineVectorMake(-w, h, 0), up, 0, 1});
+  mesh.Emit();
+}
+
+void TGLPolygon::SetParts(TPolygonParts value) { Change(*this, FParts, value); }
+
+void TGLPolygon::BuildList(TGLRenderContext &)
+{
+  const std::vector<TAffineVector> outline = ClosedOutline(FNodes.Points());
+  if (outline.size() < 3)
+    return;
+  if (FParts.Contains(ppTop))
+    PlanarCap({outline}, AffineVectorMake(0, 0, 1)).Emit();
+  if (FParts.Contains(ppBottom))
+    PlanarCap({outline}, AffineVectorMake(0, 0, -1)).Emit();
+}

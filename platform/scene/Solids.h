@@ -1,0 +1,171 @@
+#pragma once
+
+#include "platform/scene/PathNodes.h"
+#include "platform/scene/SceneObject.h"
+
+#include <vector>
+
+struct TMeshVertex {
+  TAffineVector Position;
+  TAffineVector Normal;
+  float S = 0, T = 0;
+};
+
+// The triangles a solid builds on the CPU before it emits them: counter-clockwise seen from the
+// front, with a normal and texture coordinates per vertex.
+class TTriangleMesh {
+public:
+  bool HasNormals = true;
+  bool HasTexCoords = false;
+
+  // Drops triangles without area, so that degenerate input draws nothing.
+  void Add(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c);
+  // Two triangles a b c and a c d.
+  void AddQuad(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c, const TMeshVertex &d);
+  void Append(const TTriangleMesh &other);
+  // Every vertex of a triangle gets the triangle's own normal.
+  void UseFacetNormals();
+  // Turns every triangle round and negates the normals: the back becomes the front.
+  void Reverse();
+  // Applies a quadric object's normal settings (flat, smooth or none; inside or outside).
+  void ApplyQuadricStyle(TNormalSmoothing normals, TNormalDirection direction);
+  const std::vector<TMeshVertex> &Vertices() const { return FVertices; }
+  int TriangleCount() const { return int(FVertices.size() / 3); }
+  // As GL_TRIANGLES through xgl.
+  void Emit() const;
+
+private:
+  std::vector<TMeshVertex> FVertices;
+};
+
+enum TFrustrumPart { fpTop, fpBottom, fpFront, fpBack, fpLeft, fpRight };
+using TFrustrumParts = TSet<TFrustrumPart>;
+
+// A truncated pyramid standing on y = 0: base BaseWidth (x) by BaseDepth (z) centred on the
+// origin, sides leaning towards an apex at y = ApexHeight, cut off at y = Height.
+class TGLFrustrum : public TGLSceneObject {
+public:
+  float ApexHeight() const { return FApexHeight; }
+  void SetApexHeight(float value);
+  float BaseDepth() const { return FBaseDepth; }
+  void SetBaseDepth(float value);
+  float BaseWidth() const { return FBaseWidth; }
+  void SetBaseWidth(float value);
+  float Height() const { return FHeight; }
+  void SetHeight(float value);
+  TFrustrumParts Parts() const { return FParts; }
+  void SetParts(TFrustrumParts value);
+  // Also copies the frustum's sizes and parts when the source is a frustum.
+  void Assign(const TGLBaseObject &source) override;
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  float FApexHeight = 1, FBaseDepth = 1, FBaseWidth = 1, FHeight = 0.5f;
+  TFrustrumParts FParts{fpTop, fpBottom, fpFront, fpBack, fpLeft, fpRight};
+};
+
+enum TAnnulusPart { anInnerSides, anOuterSides, anBottom, anTop };
+using TAnnulusParts = TSet<TAnnulusPart>;
+
+// A ring along the local Y axis, centred on the origin; the top at +Height / 2. Either ring may
+// have zero width (then it draws nothing), and the walls may slope.
+class TGLAnnulus : public TGLQuadricObject {
+public:
+  float TopRadius() const { return FTopRadius; }
+  void SetTopRadius(float value);
+  float TopInnerRadius() const { return FTopInnerRadius; }
+  void SetTopInnerRadius(float value);
+  float BottomRadius() const { return FBottomRadius; }
+  void SetBottomRadius(float value);
+  float BottomInnerRadius() const { return FBottomInnerRadius; }
+  void SetBottomInnerRadius(float value);
+  float Height() const { return FHeight; }
+  void SetHeight(float value);
+  int Slices() const { return FSlices; }
+  void SetSlices(int value);
+  int Stacks() const { return FStacks; }
+  void SetStacks(int value);
+  int Loops() const { return FLoops; }
+  void SetLoops(int value);
+  TAnnulusParts Parts() const { return FParts; }
+  void SetParts(TAnnulusParts value);
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  float FTopRadius = 0.5f, FTopInnerRadius = 0.3f, FBottomRadius = 0.5f, FBottomInnerRadius = 0.3f;
+  float FHeight = 1;
+  int FSlices = 16, FStacks = 1, FLoops = 1;
+  TAnnulusParts FParts{anInnerSides, anOuterSides, anBottom, anTop};
+};
+
+// A sphere centred on the origin with its poles on the local Y axis. Texture coordinates: s
+// goes once round (0 on +X, increasing towards -Z), t from 0 at -Y to 1 at +Y.
+class TGLSphere : public TGLQuadricObject {
+public:
+  float Radius() const { return FRadius; }
+  void SetRadius(float value);
+  int Slices() const { return FSlices; }
+  void SetSlices(int value);
+  int Stacks() const { return FStacks; }
+  void SetStacks(int value);
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  float FRadius = 0.5f;
+  int FSlices = 24, FStacks = 16;
+};
+
+// A torus in the local XY plane about the Z axis. Rings: segments round the ring; Sides:
+// segments round the tube.
+class TGLTorus : public TGLSceneObject {
+public:
+  float MajorRadius() const { return FMajorRadius; }
+  void SetMajorRadius(float value);
+  float MinorRadius() const { return FMinorRadius; }
+  void SetMinorRadius(float value);
+  int Rings() const { return FRings; }
+  void SetRings(int value);
+  int Sides() const { return FSides; }
+  void SetSides(int value);
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  float FMajorRadius = 0.4f, FMinorRadius = 0.1f;
+  int FRings = 25, FSides = 15;
+};
+
+// A rectangle Width (x) by Height (y) centred in the local XY plane, facing +Z, with texture
+// coordinates 0..1.
+class TGLPlane : public TGLSceneObject {
+public:
+  float Width() const { return FWidth; }
+  void SetWidth(float value);
+  float Height() const { return FHeight; }
+  void SetHeight(float value);
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  float FWidth = 1, FHeight = 1;
+};
+
+enum TPolygonPart { ppTop, ppBottom };
+using TPolygonParts = TSet<TPolygonPart>;
+
+// A closed outline of nodes in the local XY plane (the last node joins the first), concave or
+// not, filled by tessellation: the top faces +Z, the bottom -Z.
+class TGLPolygon : public TGLSceneObject {
+public:
+  TGLPathNodes &Nodes() { return FNodes; }
+  const TGLPathNodes &Nodes() const { return FNodes; }
+  TPolygonParts Parts() const { return FParts; }
+  void SetParts(TPolygonParts value);
+  void BuildList(TGLRenderContext &rci) override;
+
+private:
+  TGLPathNodes FNodes{this};
+  TPolygonParts FParts{ppTop, ppBottom};
+};
+
+// The filled area of closed outlines lying in one plane (inner outlines are holes, by the odd
+// winding rule), as triangles facing `normal`.
+TTriangleMesh PlanarCap(const std::vector<std::vector<TAffineVector>> &outlines, const TAffineVector &normal);

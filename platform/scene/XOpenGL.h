@@ -1,0 +1,247 @@
+#pragma once
+
+#include "platform/scene/VectorGeometry.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <vector>
+
+// The one emission layer: every GL call of the scene library and of the part drawings goes
+// through xgl, which forwards it to the current back end (real OpenGL by default, a recorder in
+// tests). The functions are named after the GL calls without the gl prefix and take the same
+// arguments.
+
+class TGLBackend {
+public:
+  virtual ~TGLBackend() = default;
+
+  virtual void Begin(GLenum mode) = 0;
+  virtual void End() = 0;
+  virtual void Vertex3f(GLfloat x, GLfloat y, GLfloat z) = 0;
+  virtual void Normal3f(GLfloat x, GLfloat y, GLfloat z) = 0;
+  virtual void TexCoord2f(GLfloat s, GLfloat t) = 0;
+  virtual void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) = 0;
+  virtual void Materialfv(GLenum face, GLenum pname, const GLfloat *params) = 0;
+  virtual void Materialf(GLenum face, GLenum pname, GLfloat param) = 0;
+  virtual void Enable(GLenum cap) = 0;
+  virtual void Disable(GLenum cap) = 0;
+  virtual void PushAttrib(GLbitfield mask) = 0;
+  virtual void PopAttrib() = 0;
+  virtual void MatrixMode(GLenum mode) = 0;
+  virtual void PushMatrix() = 0;
+  virtual void PopMatrix() = 0;
+  virtual void LoadIdentity() = 0;
+  virtual void LoadMatrixf(const GLfloat *m) = 0;
+  virtual void MultMatrixf(const GLfloat *m) = 0;
+  virtual void ColorMaterial(GLenum face, GLenum mode) = 0;
+  virtual void ShadeModel(GLenum mode) = 0;
+  virtual void LineWidth(GLfloat width) = 0;
+  virtual void FrontFace(GLenum mode) = 0;
+  virtual void CullFace(GLenum mode) = 0;
+  virtual void Hint(GLenum target, GLenum mode) = 0;
+  virtual void BlendFunc(GLenum sfactor, GLenum dfactor) = 0;
+  virtual void DepthFunc(GLenum func) = 0;
+  virtual void LightModelfv(GLenum pname, const GLfloat *params) = 0;
+  virtual void LightModeli(GLenum pname, GLint param) = 0;
+  virtual void Lightfv(GLenum light, GLenum pname, const GLfloat *params) = 0;
+  virtual void TexEnvi(GLenum target, GLenum pname, GLint param) = 0;
+  virtual void TexGeni(GLenum coord, GLenum pname, GLint param) = 0;
+  virtual void TexParameteri(GLenum target, GLenum pname, GLint param) = 0;
+  virtual void TexParameterf(GLenum target, GLenum pname, GLfloat param) = 0;
+  virtual void GenTextures(GLsizei n, GLuint *textures) = 0;
+  virtual void DeleteTextures(GLsizei n, const GLuint *textures) = 0;
+  virtual void BindTexture(GLenum target, GLuint texture) = 0;
+  // Uploads RGBA8 pixels, bottom row first; with mipmaps the whole chain is built.
+  virtual void TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps) = 0;
+  virtual GLuint GenLists(GLsizei range) = 0;
+  virtual void NewList(GLuint list, GLenum mode) = 0;
+  virtual void EndList() = 0;
+  virtual void CallList(GLuint list) = 0;
+  virtual void DeleteLists(GLuint list, GLsizei range) = 0;
+  virtual void Viewport(GLint x, GLint y, GLsizei width, GLsizei height) = 0;
+  virtual void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) = 0;
+  virtual void Clear(GLbitfield mask) = 0;
+  virtual void SelectBuffer(GLsizei size, GLuint *buffer) = 0;
+  virtual GLint RenderMode(GLenum mode) = 0;
+  virtual void InitNames() = 0;
+  virtual void PushName(GLuint name) = 0;
+  virtual void LoadName(GLuint name) = 0;
+  virtual void Finish() = 0;
+  // The largest anisotropy the driver allows, or 0 without the anisotropic-filtering extension.
+  virtual float MaxAnisotropy() = 0;
+  // A number that identifies the current context for the life of the process (0: none).
+  // Display lists and textures belong to the context they were made in.
+  virtual int ContextId() = 0;
+};
+
+// Calls OpenGL in the current context.
+class TRealGLBackend : public TGLBackend {
+public:
+  void Begin(GLenum mode) override;
+  void End() override;
+  void Vertex3f(GLfloat x, GLfloat y, GLfloat z) override;
+  void Normal3f(GLfloat x, GLfloat y, GLfloat z) override;
+  void TexCoord2f(GLfloat s, GLfloat t) override;
+  void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override;
+  void Materialfv(GLenum face, GLenum pname, const GLfloat *params) override;
+  void Materialf(GLenum face, GLenum pname, GLfloat param) override;
+  void Enable(GLenum cap) override;
+  void Disable(GLenum cap) override;
+  void PushAttrib(GLbitfield mask) override;
+  void PopAttrib() override;
+  void MatrixMode(GLenum mode) override;
+  void PushMatrix() override;
+  void PopMatrix() override;
+  void LoadIdentity() override;
+  void LoadMatrixf(const GLfloat *m) override;
+  void MultMatrixf(const GLfloat *m) override;
+  void ColorMaterial(GLenum face, GLenum mode) override;
+  void ShadeModel(GLenum mode) override;
+  void LineWidth(GLfloat width) override;
+  void FrontFace(GLenum mode) override;
+  void CullFace(GLenum mode) override;
+  void Hint(GLenum target, GLenum mode) override;
+  void BlendFunc(GLenum sfactor, GLenum dfactor) override;
+  void DepthFunc(GLenum func) override;
+  void LightModelfv(GLenum pname, const GLfloat *params) override;
+  void LightModeli(GLenum pname, GLint param) override;
+  void Lightfv(GLenum light, GLenum pname, const GLfloat *params) override;
+  void TexEnvi(GLenum target, GLenum pname, GLint param) override;
+  void TexGeni(GLenum coord, GLenum pname, GLint param) override;
+  void TexParameteri(GLenum target, GLenum pname, GLint param) override;
+  void TexParameterf(GLenum target, GLenum pname, GLfloat param) override;
+  void GenTextures(GLsizei n, GLuint *textures) override;
+  void DeleteTextures(GLsizei n, const GLuint *textures) override;
+  void BindTexture(GLenum target, GLuint texture) override;
+  void TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps) override;
+  GLuint GenLists(GLsizei range) override;
+  void NewList(GLuint list, GLenum mode) override;
+  void EndList() override;
+  void CallList(GLuint list) override;
+  void DeleteLists(GLuint list, GLsizei range) override;
+  void Viewport(GLint x, GLint y, GLsizei width, GLsizei height) override;
+  void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override;
+  void Clear(GLbitfield mask) override;
+  void SelectBuffer(GLsizei size, GLuint *buffer) override;
+  GLint RenderMode(GLenum mode) override;
+  void InitNames() override;
+  void PushName(GLuint name) override;
+  void LoadName(GLuint name) override;
+  void Finish() override;
+  float MaxAnisotropy() override;
+  int ContextId() override;
+
+private:
+  const void *FLastContext = nullptr;
+  int FLastId = 0;
+};
+
+namespace xgl {
+
+// The current back end; nullptr restores the real one.
+void SetBackend(TGLBackend *backend);
+TGLBackend &Backend();
+
+inline void Begin(GLenum mode) { Backend().Begin(mode); }
+inline void End() { Backend().End(); }
+inline void Vertex2f(GLfloat x, GLfloat y) { Backend().Vertex3f(x, y, 0); }
+inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z) { Backend().Vertex3f(x, y, z); }
+inline void Vertex3fv(const GLfloat *v) { Backend().Vertex3f(v[0], v[1], v[2]); }
+inline void Vertex3(const TAffineVector &v) { Backend().Vertex3f(v.X, v.Y, v.Z); }
+inline void Normal3f(GLfloat x, GLfloat y, GLfloat z) { Backend().Normal3f(x, y, z); }
+inline void Normal3fv(const GLfloat *v) { Backend().Normal3f(v[0], v[1], v[2]); }
+inline void Normal3(const TAffineVector &v) { Backend().Normal3f(v.X, v.Y, v.Z); }
+// The texture-coordinate entry of the part drawings.
+inline void TexCoord2f(GLfloat s, GLfloat t) { Backend().TexCoord2f(s, t); }
+inline void TexCoord2fv(const GLfloat *st) { Backend().TexCoord2f(st[0], st[1]); }
+inline void Color3f(GLfloat r, GLfloat g, GLfloat b) { Backend().Color4f(r, g, b, 1); }
+inline void Color3fv(const GLfloat *c) { Backend().Color4f(c[0], c[1], c[2], 1); }
+inline void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Backend().Color4f(r, g, b, a); }
+inline void Color4fv(const GLfloat *c) { Backend().Color4f(c[0], c[1], c[2], c[3]); }
+inline void Materialfv(GLenum face, GLenum pname, const GLfloat *params) { Backend().Materialfv(face, pname, params); }
+inline void Materialf(GLenum face, GLenum pname, GLfloat param) { Backend().Materialf(face, pname, param); }
+inline void Materiali(GLenum face, GLenum pname, GLint param) { Backend().Materialf(face, pname, GLfloat(param)); }
+inline void Enable(GLenum cap) { Backend().Enable(cap); }
+inline void Disable(GLenum cap) { Backend().Disable(cap); }
+inline void PushAttrib(GLbitfield mask) { Backend().PushAttrib(mask); }
+inline void PopAttrib() { Backend().PopAttrib(); }
+inline void MatrixMode(GLenum mode) { Backend().MatrixMode(mode); }
+inline void PushMatrix() { Backend().PushMatrix(); }
+inline void PopMatrix() { Backend().PopMatrix(); }
+inline void LoadIdentity() { Backend().LoadIdentity(); }
+inline void LoadMatrixf(const GLfloat *m) { Backend().LoadMatrixf(m); }
+inline void MultMatrixf(const GLfloat *m) { Backend().MultMatrixf(m); }
+void Translatef(GLfloat x, GLfloat y, GLfloat z);
+void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
+void Scalef(GLfloat x, GLfloat y, GLfloat z);
+inline void ColorMaterial(GLenum face, GLenum mode) { Backend().ColorMaterial(face, mode); }
+inline void ShadeModel(GLenum mode) { Backend().ShadeModel(mode); }
+inline void LineWidth(GLfloat width) { Backend().LineWidth(width); }
+inline void FrontFace(GLenum mode) { Backend().FrontFace(mode); }
+inline void CullFace(GLenum mode) { Backend().CullFace(mode); }
+inline void Hint(GLenum target, GLenum mode) { Backend().Hint(target, mode); }
+inline void BlendFunc(GLenum sfactor, GLenum dfactor) { Backend().BlendFunc(sfactor, dfactor); }
+inline void DepthFunc(GLenum func) { Backend().DepthFunc(func); }
+inline void LightModelfv(GLenum pname, const GLfloat *params) { Backend().LightModelfv(pname, params); }
+inline void LightModeli(GLenum pname, GLint param) { Backend().LightModeli(pname, param); }
+inline void Lightfv(GLenum light, GLenum pname, const GLfloat *params) { Backend().Lightfv(light, pname, params); }
+inline void TexEnvi(GLenum target, GLenum pname, GLint param) { Backend().TexEnvi(target, pname, param); }
+inline void TexGeni(GLenum coord, GLenum pname, GLint param) { Backend().TexGeni(coord, pname, param); }
+inline void TexParameteri(GLenum target, GLenum pname, GLint param) { Backend().TexParameteri(target, pname, param); }
+inline void TexParameterf(GLenum target, GLenum pname, GLfloat param) { Backend().TexParameterf(target, pname, param); }
+inline void GenTextures(GLsizei n, GLuint *textures) { Backend().GenTextures(n, textures); }
+inline void DeleteTextures(GLsizei n, const GLuint *textures) { Backend().DeleteTextures(n, textures); }
+inline void BindTexture(GLenum target, GLuint texture) { Backend().BindTexture(target, texture); }
+inline GLuint GenLists(GLsizei range) { return Backend().GenLists(range); }
+inline void NewList(GLuint list, GLenum mode) { Backend().NewList(list, mode); }
+inline void EndList() { Backend().EndList(); }
+inline void CallList(GLuint list) { Backend().CallList(list); }
+inline void DeleteLists(GLuint list, GLsizei range) { Backend().DeleteLists(list, range); }
+inline void Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { Backend().Viewport(x, y, w, h); }
+inline void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Backend().ClearColor(r, g, b, a); }
+inline void Clear(GLbitfield mask) { Backend().Clear(mask); }
+inline int ContextId() { return Backend().ContextId(); }
+
+// GLU quadrics, emitted through xgl so that they record. Same shapes, normals, windings and
+// texture coordinates as the GLU calls of the same names.
+struct TQuadric {
+  GLenum Normals = GLU_SMOOTH;       // GLU_SMOOTH, GLU_FLAT or GLU_NONE
+  GLenum Orientation = GLU_OUTSIDE;  // GLU_OUTSIDE or GLU_INSIDE
+  bool Texture = false;
+};
+void QuadricNormals(TQuadric &q, GLenum normals);
+void QuadricOrientation(TQuadric &q, GLenum orientation);
+void QuadricTexture(TQuadric &q, bool texture);
+// Along +Z from z = 0 (radius base) to z = height (radius top).
+void Cylinder(const TQuadric &q, double base, double top, double height, int slices, int stacks);
+// In the z = 0 plane, facing +Z (-Z when inside).
+void Disk(const TQuadric &q, double inner, double outer, int slices, int loops);
+// Angles in degrees, clockwise from +Y seen from +Z, as gluPartialDisk.
+void PartialDisk(const TQuadric &q, double inner, double outer, int slices, int loops, double startAngle,
+                 double sweepAngle);
+// Centred on the origin with its poles on the Z axis.
+void Sphere(const TQuadric &q, double radius, int slices, int stacks);
+
+using TTriangle = std::array<TAffineVector, 3>;
+// Triangulates closed outlines (concave ones and holes too) lying in a plane with the given
+// normal, by the GLU tessellator on the CPU. Every triangle winds counter-clockwise seen from
+// the normal. windingRule is a GLU_TESS_WINDING_* value.
+std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> &contours, const TAffineVector &normal,
+                                  GLenum windingRule = GLU_TESS_WINDING_ODD);
+// Emits triangles as GL_TRIANGLES with one normal.
+void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector &normal);
+
+// Deletion of display lists and textures made in the given context. While the context is
+// current the handles are deleted at once; otherwise they wait until FlushReleases runs in that
+// context, and are dropped when the context goes (its objects go with it).
+void ReleaseList(int contextId, GLuint list);
+void ReleaseTexture(int contextId, GLuint texture);
+void FlushReleases();
+// For back ends: a new context number, and the end of one.
+int NewContextId();
+void ContextDestroyed(int contextId);
+bool ContextAlive(int contextId);
+
+} // namespace xgl
