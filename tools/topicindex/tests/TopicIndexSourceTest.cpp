@@ -1,0 +1,64 @@
+#include "tools/topicindex/TopicIndexSource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
+{
+  const TTopicIndexSource index = ParseTopicIndexSource(
+      "# the format's example\n"
+      "title: Topics\n"
+      "bold: yes\n"
+      "\n"
+      "heading: Rides | closed.png | open.png\n"
+      "  link: Big wheel | /BIG_WHEEL.HTM | wheel.png\n");
+  // Version 105122, bold, one heading with reserved 0, then the title and an empty style sheet.
+  const QByteArray expected = QByteArray::fromHex(
+      "a29a0100" "01" "01000000"
+      "00000000" "05000000" "5269646573" "0a000000" "636c6f7365642e706e67" "08000000" "6f70656e2e706e67"
+      "01000000" "09000000" "42696720776865656c" "0e000000" "2f4249475f574845454c2e48544d" "09000000"
+      "776865656c2e706e67"
+      "06000000" "546f70696373" "00000000");
+  EXPECT_EQ(TopicIndexBytes(index).toHex(), expected.toHex());
+}
+
+TEST(TopicIndexSourceTest, OptionalFieldsAndDefaults)
+{
+  const TTopicIndexSource index = ParseTopicIndexSource("heading: Gears\nlink: Two cogs | /TWOCOG.HTM\nstyle-sheet:\n");
+  EXPECT_EQ(index.Title, "Index");
+  EXPECT_FALSE(index.Bold);
+  EXPECT_TRUE(index.StyleSheet.isEmpty());
+  ASSERT_EQ(index.Headings.size(), 1u);
+  EXPECT_TRUE(index.Headings[0].ClosedPicture.isEmpty());
+  ASSERT_EQ(index.Headings[0].Links.size(), 1u);
+  EXPECT_TRUE(index.Headings[0].Links[0].Picture.isEmpty());
+}
+
+TEST(TopicIndexSourceTest, MistakesNameTheirLine)
+{
+  struct TCase {
+    const char *Source;
+    const char *Message;
+  } cases[] = {
+      {"link: Big wheel | /BIG_WHEEL.HTM", "line 1: a link before the first heading"},
+      {"heading: Rides\nlink: Big wheel", "line 2: \"link\" is missing field 2"},
+      {"heading: Rides\n\nlink: a | b | c | d", "line 3: \"link\" takes at most 3 fields"},
+      {"heading: | open.png", "line 1: \"heading\" is missing field 1"},
+      {"title: A\ntitle: B", "line 2: \"title\" given twice"},
+      {"bold: maybe", "line 1: bold is \"yes\" or \"no\""},
+      {"headline: Rides", "line 1: unknown key \"headline\""},
+      {"Rides", "line 1: expected \"key: value\""},
+      {"heading: Gears \xe2\x86\x92 wheels", "line 1: a character the index file's code page cannot hold"},
+  };
+  for (const TCase &c : cases) {
+    try {
+      ParseTopicIndexSource(QString::fromUtf8(c.Source));
+      ADD_FAILURE() << c.Source;
+    } catch (const ETopicIndexSourceError &error) {
+      EXPECT_STREQ(error.what(), c.Message) << c.Source;
+    }
+  }
+}
+
+}  // namespace
