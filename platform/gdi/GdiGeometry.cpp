@@ -16,12 +16,6 @@ int32_t Saturate(double x)
   return static_cast<int32_t>(std::clamp(x, kMinInt, kMaxInt));
 }
 
-int32_t Saturate(int64_t x)
-{
-  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 } // namespace
 
 bool IsRectEmpty(const TRect &r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
@@ -68,6 +62,12 @@ void InflateRect(TRect &r, int32_t dx, int32_t dy)
   r = {r.Left - dx, r.Top - dy, r.Right + dx, r.Bottom + dy};
 }
 
+int32_t SaturateInt32(int64_t x)
+{
+  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 int32_t Round(double x) { return Saturate(std::nearbyint(x)); }
 
 int32_t Trunc(double x) { return Saturate(std::trunc(x)); }
@@ -78,5 +78,5 @@ int32_t MulDiv(int32_t a, int32_t b, int32_t c)
     return -1;
   const int64_t product = int64_t(a) * int64_t(b);
   const int64_t magnitude = (std::abs(product) + std::abs(int64_t(c)) / 2) / std::abs(int64_t(c));
-  return Saturate((product < 0) != (c < 0) ? -magnitude : magnitude);
+  return SaturateInt32((product < 0) != (c < 0) ? -magnitude : magnitude);
 }

@@ -46,6 +46,8 @@ void InflateRect(TRect &r, int32_t dx, int32_t dy);
 // Nearest integer with halves to the even neighbour. Like every helper below it saturates at the
 // int32 limits instead of overflowing, and takes NaN as 0.
 int32_t Round(double x);
+// The nearest int32 to x.
+int32_t SaturateInt32(int64_t x);
 // Drops the fraction towards zero.
 int32_t Trunc(double x);
 // a * b / c rounded half away from zero, without intermediate overflow; -1 when c is 0, as the
