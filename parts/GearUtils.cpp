@@ -6,12 +6,12 @@
 
 namespace {
 
-// A cycle length is a phase range: anything not positive falls back to one full turn.
-int PositiveCycle(long long Degrees)
+// Turns x 360 as a phase range: one full turn where that is not a positive int.
+int PositiveCycle(long long Turns)
 {
-    if (Degrees <= 0 || Degrees > std::numeric_limits<int>::max())
+    if (Turns <= 0 || Turns > std::numeric_limits<int>::max() / 360)
         return 360;
-    return int(Degrees);
+    return int(Turns * 360);
 }
 
 int TruncateToInt(float Value)
@@ -45,7 +45,7 @@ int CommonDivisor(int A, int B)
 
 int RealignAngle(int Teeth1, int Teeth2)
 {
-    return PositiveCycle(static_cast<long long>(Teeth2 / CommonDivisor(Teeth1, Teeth2)) * 360);
+    return PositiveCycle(Teeth2 / CommonDivisor(Teeth1, Teeth2));
 }
 
 int GearCycleAngle(int A, int B)
@@ -53,7 +53,7 @@ int GearCycleAngle(int A, int B)
     if (A == B)
         return 360;
     const int G = CommonDivisor(A, B);
-    return PositiveCycle(static_cast<long long>(A / G) * (B / G) * 360);
+    return PositiveCycle(static_cast<long long>(A / G) * (B / G));
 }
 
 int GearCycleAngleF(float A, float B)
