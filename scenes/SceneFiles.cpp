@@ -1,0 +1,32 @@
+#include "scenes/SceneFiles.h"
+
+#include "platform/scene/Material.h"
+#include "platform/system/DataPaths.h"
+#include "scenes/WhlConst.h"
+
+#include <QFileInfo>
+
+QString ExistingSceneFile(const QString &Folder, const QString &FileName)
+{
+  if (Folder.isEmpty())
+    return {};
+  const QString path = ResolveDataFile(Folder, FileName);
+  return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName)
+{
+  const QString path = ExistingSceneFile(TextureDir, FileName);
+  if (path.isEmpty())
+    return false;
+  TGLTexture texture;
+  if (!texture.LoadImageFromFile(path))
+    return false;
+  texture.Enabled = true;
+  texture.MinFilter = miLinearMipmapNearest;
+  texture.TextureMode = tmModulate;
+  Material.Texture = texture;
+  Material.FrontProperties.Ambient = {0.9f, 0.9f, 0.9f, 1};
+  Material.FrontProperties.Diffuse = {0.9f, 0.9f, 0.9f, 1};
+  return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class TGLMaterial;
+
+// Scene files are looked up by name in ModelDir and TextureDir. A file that is missing or cannot
+// be read leaves its node as it was, without a message: the node stays in the scene either way,
+// so the indices of the nodes after it do not shift.
+
+// The path of a file in Folder, matched without regard to letter case; empty when no such file.
+QString ExistingSceneFile(const QString &Folder, const QString &FileName);
+
+// Gives Material (a node's own material) the picture TextureDir + FileName: texture enabled,
+// mipmapped minification, modulate, front ambient and diffuse grey 0.9. False, with Material
+// untouched, when the picture is missing or unreadable.
+bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName);
