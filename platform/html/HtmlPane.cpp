@@ -15,6 +15,9 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+
+#include <vector>
 
 namespace {
 
@@ -331,6 +334,27 @@ void THtmlPane::SetHtmlText(const QString &html)
   FHoverHref.clear();
   setExtraSelections({});
   setHtml(html);
+  DropFixedTableHeights();
+}
+
+// The rich-text layout takes a table's height as its exact height and lets whatever does not fit
+// run into the next block (the index header is a table 3 pixels high holding a picture). Pages
+// are written for browsers, which grow a table to its content, so tables take their content's
+// height here.
+void THtmlPane::DropFixedTableHeights()
+{
+  std::vector<QTextFrame *> frames = {document()->rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame *frame = frames.back();
+    frames.pop_back();
+    for (QTextFrame *child : frame->childFrames())
+      frames.push_back(child);
+    QTextFrameFormat format = frame->frameFormat();
+    if (format.height().type() == QTextLength::FixedLength) {
+      format.clearProperty(QTextFormat::FrameHeight);
+      frame->setFrameFormat(format);
+    }
+  }
 }
 
 void THtmlPane::ShowHistoryEntry()

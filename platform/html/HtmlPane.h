@@ -93,6 +93,7 @@ private:
   void FollowLink(const QString &src);
   bool ShowFile(const QString &fileName, const QString &anchor);
   void SetHtmlText(const QString &html);
+  void DropFixedTableHeights();
   void ShowHistoryEntry();
   void UpdateDocumentStyle();
   void UpdatePalette();

@@ -1,5 +1,6 @@
 #include "platform/html/HtmlPane.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextFrame>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,17 @@ TEST_F(HtmlPaneTest, PicturesComeFromTheServerRootWhateverTheirLetterCase)
   EXPECT_EQ(Pane.ImageAt(ImagePosition("html/css/SEL.PNG")).size(), QSize(5, 4));
   EXPECT_TRUE(Pane.ImageAt(ImagePosition("/images/none.png")).isNull());
   EXPECT_TRUE(Pane.ImageAt(QPoint(390, 290)).isNull());
+}
+
+TEST_F(HtmlPaneTest, ATableGrowsToItsContentWhateverHeightItIsGiven)
+{
+  Pane.LoadFromString("<table height=\"3\"><tr><td><img src=\"/images/open.png\" width=\"8\" height=\"40\"></td></tr></table>"
+                      "<table><tr><td>next</td></tr></table>");
+  const QList<QTextFrame *> tables = Pane.document()->rootFrame()->childFrames();
+  ASSERT_EQ(tables.size(), 2);
+  QAbstractTextDocumentLayout *layout = Pane.document()->documentLayout();
+  EXPECT_GE(layout->frameBoundingRect(tables[0]).height(), 40);
+  EXPECT_GE(layout->frameBoundingRect(tables[1]).top(), layout->frameBoundingRect(tables[0]).bottom());
 }
 
 TEST_F(HtmlPaneTest, SelectedTextIsPlainTextWithLineBreaks)
