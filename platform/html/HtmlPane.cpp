@@ -107,7 +107,7 @@ void THtmlPane::LoadFromString(const QString &html, const QString &baseFolder)
   FCurrentFile.clear();
   FBaseFolder = baseFolder;
   SetHtmlText(html);
-  verticalScrollBar()->setValue(0);
+  ScrollTo(QString());
 }
 
 void THtmlPane::Reload()
@@ -297,14 +297,14 @@ void THtmlPane::FollowLink(const QString &src)
   const QString path = src.left(hash);
   const QString anchor = hash < 0 ? QString() : src.mid(hash + 1);
   if (path.trimmed().isEmpty()) {
-    scrollToAnchor(anchor);
+    ScrollTo(anchor);
     return;
   }
   const QString file = ResolveName(path);
-  if (file.isEmpty() || !QFileInfo(file).isFile())
+  if (file.isEmpty())
     return;
   if (file == FCurrentFile) {
-    anchor.isEmpty() ? verticalScrollBar()->setValue(0) : scrollToAnchor(anchor);
+    ScrollTo(anchor);
     return;
   }
   if (!ShowFile(file, anchor))
@@ -316,17 +316,23 @@ void THtmlPane::FollowLink(const QString &src)
 bool THtmlPane::ShowFile(const QString &fileName, const QString &anchor)
 {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
     return false;
   const QString html = DecodePage(file.readAll());
   FCurrentFile = fileName;
   FBaseFolder = QFileInfo(fileName).absolutePath();
   SetHtmlText(html);
+  ScrollTo(anchor);
+  return true;
+}
+
+// The top of the page when anchor is empty.
+void THtmlPane::ScrollTo(const QString &anchor)
+{
   if (anchor.isEmpty())
     verticalScrollBar()->setValue(0);
   else
     scrollToAnchor(anchor);
-  return true;
 }
 
 void THtmlPane::SetHtmlText(const QString &html)

@@ -92,6 +92,7 @@ private:
   QString ActivatedHref(const QUrl &url) const;
   void FollowLink(const QString &src);
   bool ShowFile(const QString &fileName, const QString &anchor);
+  void ScrollTo(const QString &anchor);
   void SetHtmlText(const QString &html);
   void DropFixedTableHeights();
   void ShowHistoryEntry();

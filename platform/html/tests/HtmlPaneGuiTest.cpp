@@ -42,16 +42,21 @@ protected:
   // Clicks the first character of the link href.
   void ClickLink(const QString &href)
   {
+    QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, LinkPosition(href));
+  }
+
+  QPoint LinkPosition(const QString &href)
+  {
     for (QTextBlock block = Pane.document()->begin(); block.isValid(); block = block.next())
       for (auto it = block.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().anchorHref() == href) {
           QTextCursor cursor(Pane.document());
           cursor.setPosition(it.fragment().position());
           const QRect rect = Pane.cursorRect(cursor);
-          QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-          return;
+          return QPoint(rect.left() + 3, rect.center().y());
         }
     ADD_FAILURE() << "no link " << href.toStdString();
+    return {};
   }
 
   QPoint ImagePosition(const QString &name)
@@ -121,6 +126,18 @@ TEST_F(HtmlPaneTest, UnhandledLinksAreFollowedAfterTheHotSpotIntoTheHistory)
   Pane.ClearHistory();
   EXPECT_EQ(Pane.HistoryCount(), 0);
   EXPECT_EQ(changes.count(), 5);
+}
+
+TEST_F(HtmlPaneTest, TheLinkUnderTheMouseTakesTheHoverColour)
+{
+  Pane.LoadFromString("<p>Go <a href=\"A.HTM\">to <b>page</b> A</a> now</p>");
+  QTest::mouseMove(Pane.viewport(), LinkPosition("A.HTM"));
+  const auto selections = Pane.extraSelections();
+  ASSERT_EQ(selections.size(), 1);
+  EXPECT_EQ(selections[0].cursor.selectedText(), "to page A");
+  EXPECT_EQ(selections[0].format.foreground().color(), QColor(Qt::red));
+  QTest::mouseMove(Pane.viewport(), QPoint(390, 290));
+  EXPECT_TRUE(Pane.extraSelections().isEmpty());
 }
 
 TEST_F(HtmlPaneTest, LinksThatNameNoFileInTheFolderAreNotFollowed)
