@@ -75,6 +75,9 @@ void TRealGLBackend::PushName(GLuint name) { glPushName(name); }
 void TRealGLBackend::LoadName(GLuint name) { glLoadName(name); }
 void TRealGLBackend::Finish() { glFinish(); }
 
+const char *TRealGLBackend::GetString(GLenum name) { return reinterpret_cast<const char *>(glGetString(name)); }
+void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value) { glGetIntegerv(pname, value); }
+
 float TRealGLBackend::MaxAnisotropy()
 {
   const char *extensions = reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));

@@ -71,6 +71,9 @@ public:
   virtual void Finish() = 0;
   // The largest anisotropy the driver allows, or 0 without the anisotropic-filtering extension.
   virtual float MaxAnisotropy() = 0;
+  // Queries for the information dialog and the view; a back end without a context answers null and 0.
+  virtual const char *GetString(GLenum) { return nullptr; }
+  virtual void GetIntegerv(GLenum, GLint *value) { *value = 0; }
   // A number that identifies the current context for the life of the process (0: none).
   // Display lists and textures belong to the context they were made in.
   virtual int ContextId() = 0;
@@ -131,6 +134,8 @@ public:
   void LoadName(GLuint name) override;
   void Finish() override;
   float MaxAnisotropy() override;
+  const char *GetString(GLenum name) override;
+  void GetIntegerv(GLenum pname, GLint *value) override;
   int ContextId() override;
 
 private:
@@ -203,6 +208,14 @@ inline void Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { Backend().Viewpor
 inline void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Backend().ClearColor(r, g, b, a); }
 inline void Clear(GLbitfield mask) { Backend().Clear(mask); }
 inline int ContextId() { return Backend().ContextId(); }
+inline void SelectBuffer(GLsizei size, GLuint *buffer) { Backend().SelectBuffer(size, buffer); }
+inline GLint RenderMode(GLenum mode) { return Backend().RenderMode(mode); }
+inline void InitNames() { Backend().InitNames(); }
+inline void PushName(GLuint name) { Backend().PushName(name); }
+inline void LoadName(GLuint name) { Backend().LoadName(name); }
+inline void Finish() { Backend().Finish(); }
+inline const char *GetString(GLenum name) { return Backend().GetString(name); }
+inline void GetIntegerv(GLenum pname, GLint *value) { Backend().GetIntegerv(pname, value); }
 
 // GLU quadrics, emitted through xgl so that they record. Same shapes, normals, windings and
 // texture coordinates as the GLU calls of the same names.

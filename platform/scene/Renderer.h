@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/BaseObject.h"
+#include "platform/scene/Camera.h"
+
+struct TRenderSettings {
+  int Width = 1, Height = 1;  // viewport, device pixels
+  TColorVector Background{0, 0, 0, 1};
+  float FieldOfView = 60.87f;  // degrees, across the smaller side of the viewport
+  bool SmoothShading = true;
+  bool UseDisplayLists = true;
+};
+
+// Draws a tree through the current back end. Around every node the state is: back faces
+// culled (counter-clockwise fronts), GL_NORMALIZE, lighting, depth test, colour material off
+// with its default mode (GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE), texturing only while a
+// material with an enabled texture is bound. Lights are set up first, then the nodes are drawn
+// with balanced matrix pushes. Releases queued GL handles of the context and acknowledges the
+// tree's change signal.
+void RenderScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings);
+
+// Near plane 0.1, far plane the camera's depth of view.
+TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera);
+
+// The innermost drawn node at a pixel (device pixels, y up from the bottom), or nullptr.
+// Geometry a proxy draws for its master is reported as the proxy.
+TGLBaseObject *PickObject(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x, int y);
+
+// Where the view ray through window point (x, y up, device pixels) meets the plane of absolute
+// height planeY; false when the ray runs parallel to it or meets it behind the eye.
+bool ScreenToPlaneY(const TGLCamera &camera, const TRenderSettings &settings, float x, float y, float planeY,
+                    TVector4f &out);
