@@ -1,0 +1,135 @@
+#include "platform/scene/Lights.h"
+#include "platform/scene/Primitives.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Viewer.h"
+#include "platform/testing/GLTestContext.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A board facing the camera with a small lever in front of it, lit from the front.
+struct TBoardScene {
+  TGLDummyCube Root;
+  TGLCamera Camera;
+  TGLCube *Board;
+  TGLCube *Lever;
+
+  TBoardScene()
+  {
+    auto *light = Root.AddNewChild<TGLLight>();
+    light->ShiningDirection = {0, 0, -1};
+    Board = Root.AddNewChild<TGLCube>();
+    Board->SetCubeWidth(4);
+    Board->SetCubeHeight(4);
+    Board->SetCubeDepth(0.2f);
+    Board->Material().FrontProperties.Diffuse = {0, 0, 1, 1};
+    Lever = Board->AddNewChild<TGLCube>();
+    Lever->Position().SetPoint(0, 0, 0.5f);
+    Lever->SetCubeWidth(0.5f);
+    Lever->SetCubeHeight(0.5f);
+    Lever->Material().FrontProperties.Diffuse = {1, 0, 0, 1};
+    Lever->Material().FrontProperties.Ambient = {1, 0, 0, 1};
+    Lever->Tag = 7;
+    Camera.Position().SetPoint(0, 0, 8);
+    Camera.SetTargetObject(&Root);
+  }
+};
+
+TRenderSettings Settings(QSize size)
+{
+  TRenderSettings settings;
+  settings.Width = size.width();
+  settings.Height = size.height();
+  return settings;
+}
+
+bool IsBackground(QRgb pixel) { return qRed(pixel) < 5 && qGreen(pixel) < 5 && qBlue(pixel) < 5; }
+
+} // namespace
+
+class RenderGL : public GLTest {};
+
+TEST_F(RenderGL, FrameHasContentWhereExpected)
+{
+  TBoardScene scene;
+  for (bool lists : {true, false}) {
+    SCOPED_TRACE(lists);
+    TRenderSettings settings = Settings(FGL.Size());
+    settings.UseDisplayLists = lists;
+    RenderScene(scene.Root, scene.Camera, settings);
+    const QImage image = FGL.Grab();
+    const QRgb centre = image.pixel(128, 128);
+    EXPECT_GT(qRed(centre), 100) << "lever in the middle";
+    EXPECT_LT(qBlue(centre), 50);
+    const QRgb board = image.pixel(128, 90);
+    EXPECT_GT(qBlue(board), 100) << "board around it";
+    EXPECT_TRUE(IsBackground(image.pixel(3, 3))) << "background in the corner";
+  }
+  EXPECT_FALSE(scene.Lever->ListDirty());
+}
+
+TEST_F(RenderGL, PickingFindsTheInnermostNodeUnderThePixel)
+{
+  TBoardScene scene;
+  const TRenderSettings settings = Settings(FGL.Size());
+  RenderScene(scene.Root, scene.Camera, settings);
+  TGLBaseObject *picked = PickObject(scene.Root, scene.Camera, settings, 128, 128);
+  ASSERT_EQ(picked, scene.Lever);
+  EXPECT_EQ(picked->Tag, 7);
+  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 128, 90), scene.Board);
+  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 3, 3), nullptr);
+  scene.Lever->SetVisible(false);
+  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 128, 128), scene.Board);
+}
+
+TEST_F(RenderGL, TexturedNodeShowsItsPicture)
+{
+  TBoardScene scene;
+  scene.Lever->SetVisible(false);
+  TGLTexture &texture = scene.Board->Material().Texture;
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 255, 0));
+  texture.SetImage(picture);
+  texture.Enabled = true;
+  texture.MinFilter = miLinearMipmapNearest;
+  scene.Board->Material().FrontProperties.Diffuse = {1, 1, 1, 1};
+  RenderScene(scene.Root, scene.Camera, Settings(FGL.Size()));
+  const QRgb pixel = FGL.Grab().pixel(128, 128);
+  EXPECT_GT(qGreen(pixel), 100);
+  EXPECT_LT(qRed(pixel), 50);
+}
+
+TEST(ViewerGL, SnapshotPickAndPlaneRayWithAntialiasingOnAndOff)
+{
+  TBoardScene scene;
+  TGLViewer viewer;
+  viewer.resize(320, 200);
+  viewer.SetScene(&scene.Root);
+  viewer.SetCamera(&scene.Camera);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  ASSERT_TRUE(viewer.HasRenderingContext());
+  EXPECT_FALSE(viewer.Vendor().isEmpty());
+  EXPECT_FALSE(viewer.Version().isEmpty());
+  for (bool antialiasing : {true, false}) {
+    SCOPED_TRACE(antialiasing);
+    viewer.SetAntiAliasing(antialiasing);
+    EXPECT_EQ(viewer.Samples(), antialiasing && viewer.MultisampleSupported() ? 4 : 0);
+    const QImage image = viewer.GrabImage();
+    EXPECT_EQ(image.size(), QSize(320, 200) * viewer.devicePixelRatioF());
+    EXPECT_EQ(image.depth(), 32);
+    EXPECT_GT(qRed(image.pixel(image.width() / 2, image.height() / 2)), 100);
+    EXPECT_TRUE(IsBackground(image.pixel(2, 2)));
+  }
+  EXPECT_EQ(viewer.PickObjectAt(160, 100), scene.Lever);
+  EXPECT_EQ(viewer.PickObjectAt(5, 5), nullptr);
+  scene.Camera.Position().SetPoint(0, 6, 6);
+  TVector4f hit;
+  ASSERT_TRUE(viewer.ScreenToPlaneY(160, 100, 0, hit));
+  EXPECT_NEAR(hit.X, 0, 1e-3);
+  EXPECT_NEAR(hit.Z, 0, 1e-3);
+}
