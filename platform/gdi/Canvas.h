@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiGeometry.h"
 #include "platform/gdi/GdiObjects.h"
 
+#include <QImage>
 #include <QString>
 #include <QTransform>
 
@@ -69,6 +70,8 @@ public:
   virtual void FillRect(const TRect &rect) = 0;
   // One line of text whose top-left corner is at (x, y), turned by the font's escapement.
   virtual void TextOut(int32_t x, int32_t y, const QString &text) = 0;
+  // A picture scaled into rect.
+  virtual void StretchDraw(const TRect &rect, const QImage &image) = 0;
 
   virtual void BeginPath() = 0;
   virtual void EndPath() = 0;

@@ -102,12 +102,6 @@ void TPainterCanvas::SetTransform(const QTransform &transform)
   FPainter.setWorldTransform(transform * FDeviceTransform);
 }
 
-void TPainterCanvas::Restore()
-{
-  TCanvas::Restore();
-  FPainter.setWorldTransform(Transform() * FDeviceTransform);
-}
-
 void TPainterCanvas::UseMode()
 {
   const QPaintEngine *engine = FPainter.paintEngine();
@@ -245,6 +239,12 @@ void TPainterCanvas::TextOut(int32_t x, int32_t y, const QString &text)
   FPainter.setPen(ColorToQColor(Font().Color()));
   FPainter.drawText(QPointF(0, metrics.ascent()), text);
   FPainter.restore();
+}
+
+void TPainterCanvas::StretchDraw(const TRect &rect, const QImage &image)
+{
+  FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  FPainter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), image);
 }
 
 void TPainterCanvas::BeginPath()

@@ -16,7 +16,6 @@ public:
   TPainterCanvas(QPainter &painter, int pixelsPerInchX, int pixelsPerInchY);
 
   void SetTransform(const QTransform &transform) override;
-  void Restore() override;
 
   void MoveTo(int32_t x, int32_t y) override;
   void LineTo(int32_t x, int32_t y) override;
@@ -27,6 +26,7 @@ public:
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   void FillRect(const TRect &rect) override;
   void TextOut(int32_t x, int32_t y, const QString &text) override;
+  void StretchDraw(const TRect &rect, const QImage &image) override;
 
   void BeginPath() override;
   void EndPath() override;

@@ -14,6 +14,7 @@ void PlayRecord(const TCanvasRecord &r, TCanvas &target)
   case TCanvasOp::Rectangle: target.Rectangle(r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom); break;
   case TCanvasOp::FillRect: target.FillRect(r.Rect); break;
   case TCanvasOp::TextOut: target.TextOut(r.Points[0].X, r.Points[0].Y, r.Text); break;
+  case TCanvasOp::StretchDraw: target.StretchDraw(r.Rect, r.Image); break;
   case TCanvasOp::BeginPath: target.BeginPath(); break;
   case TCanvasOp::EndPath: target.EndPath(); break;
   case TCanvasOp::CloseFigure: target.CloseFigure(); break;
@@ -32,7 +33,7 @@ TRecordingCanvas::TRecordingCanvas(int32_t width, int32_t height, int pixelsPerI
 
 TCanvasRecord &TRecordingCanvas::Add(TCanvasOp op)
 {
-  FRecords.push_back({op, State(), {}, {}, {}});
+  FRecords.push_back({op, State(), {}, {}, {}, {}});
   return FRecords.back();
 }
 
@@ -104,4 +105,11 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const QString &text)
   TCanvasRecord &record = Add(TCanvasOp::TextOut);
   record.Points = {{x, y}};
   record.Text = text;
+}
+
+void TRecordingCanvas::StretchDraw(const TRect &rect, const QImage &image)
+{
+  TCanvasRecord &record = Add(TCanvasOp::StretchDraw);
+  record.Rect = rect;
+  record.Image = image;
 }

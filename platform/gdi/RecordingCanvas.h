@@ -5,18 +5,20 @@
 #include <vector>
 
 enum class TCanvasOp : uint8_t {
-  MoveTo, LineTo, Polyline, Polygon, PolyBezier, Ellipse, Rectangle, FillRect, TextOut,
+  MoveTo, LineTo, Polyline, Polygon, PolyBezier, Ellipse, Rectangle, FillRect, TextOut, StretchDraw,
   BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath,
 };
 
 // One drawing call with the state it was made in. Points hold the coordinates of MoveTo and
-// LineTo (one point) and of the figure calls; Rect those of Ellipse, Rectangle and FillRect.
+// LineTo (one point) and of the figure calls; Rect those of Ellipse, Rectangle, FillRect and
+// StretchDraw.
 struct TCanvasRecord {
   TCanvasOp Op = TCanvasOp::MoveTo;
   TCanvasState State;
   TPointArray Points;
   TRect Rect;
   QString Text;
+  QImage Image;
 };
 
 // A picture recorded as a list of drawing calls, in place of an enhanced metafile: it is made for
@@ -47,6 +49,7 @@ public:
   void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   void FillRect(const TRect &rect) override;
   void TextOut(int32_t x, int32_t y, const QString &text) override;
+  void StretchDraw(const TRect &rect, const QImage &image) override;
 
   void BeginPath() override { Add(TCanvasOp::BeginPath); }
   void EndPath() override { Add(TCanvasOp::EndPath); }

@@ -287,11 +287,18 @@ TEST(RecordingCanvas, ReplayMatchesDirectDrawing)
 
 TEST(RecordingCanvas, PlayIntoStretchesTheFrame)
 {
+  QImage picture(2, 2, QImage::Format_RGB32);
+  picture.fill(kRed);
   TRecordingCanvas recording(10, 10, 96, 96);
   recording.Brush().SetColor(clBlue);
   recording.FillRect({0, 0, 10, 5});
+  recording.StretchDraw({0, 5, 5, 10}, picture);
   const QImage image = Draw([&](TCanvas &c) { recording.PlayInto(c, {20, 20, 80, 60}); });
-  EXPECT_EQ(Ink(image), QRect(20, 20, 60, 20));
+  EXPECT_EQ(Ink(image), QRect(20, 20, 60, 40));
+  EXPECT_EQ(image.pixel(79, 39), kBlue);
+  EXPECT_EQ(image.pixel(20, 40), kRed);
+  EXPECT_EQ(image.pixel(49, 59), kRed);
+  EXPECT_EQ(image.pixel(50, 59), kWhite);
 }
 
 } // namespace
