@@ -100,11 +100,15 @@ void TGLPathNodes::Changed()
     FOwner->StructureChanged();
 }
 
-std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &nodes, TGLLineSplineMode mode,
+std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &path, TGLLineSplineMode mode,
                                         int division)
 {
+  if (mode != lsmCubicSpline || division < 2)
+    return path;
+  // A repeated node would make the spline loop out and back between the two copies.
+  const std::vector<TAffineVector> nodes = WithoutRepeatedPoints(path);
   const int n = int(nodes.size());
-  if (mode != lsmCubicSpline || n < 3 || division < 2)
+  if (n < 3)
     return nodes;
   std::vector<double> values[3];
   std::vector<double> moments[3];

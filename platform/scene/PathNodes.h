@@ -43,7 +43,8 @@ private:
 };
 
 // The points of a path through the nodes: the nodes themselves in lsmLines, or a natural cubic
-// spline through every node (parameter = node index) with `division` steps per span.
+// spline through every node (parameter = node index, repeated nodes skipped) with `division`
+// steps per span.
 std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &nodes, TGLLineSplineMode mode,
                                         int division);
 

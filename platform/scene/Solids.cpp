@@ -69,6 +69,7 @@ void TTriangleMesh::AddQuad(const TMeshVertex &a, const TMeshVertex &b, const TM
 void TTriangleMesh::Append(const TTriangleMesh &other)
 {
   FVertices.insert(FVertices.end(), other.FVertices.begin(), other.FVertices.end());
+  HasTexCoords = HasTexCoords || other.HasTexCoords;
 }
 
 void TTriangleMesh::UseFacetNormals()

@@ -68,8 +68,9 @@ TEST(Solids, AnnulusWithZeroWidthBottomHasASlopingInnerWall)
     for (const TRecordedVertex &v : t) {
       const float r = std::hypot(v.Position.X, v.Position.Z);
       EXPECT_NEAR(std::fabs(v.Position.Y), 0.2f, kTol);
-      if (v.Position.Y < 0)
+      if (v.Position.Y < 0) {
         EXPECT_NEAR(r, 5.3f, 1e-3f);
+      }
     }
 }
 
@@ -122,8 +123,9 @@ TEST(Solids, FrustrumSidesOnlyLeanTowardsTheApex)
   // The top edge is narrowed by 6/14 of the base: half-width 3 * (1 - 6 / 14).
   for (const TRecordedTriangle &t : triangles)
     for (const TRecordedVertex &v : t)
-      if (v.Position.Y > 0)
+      if (v.Position.Y > 0) {
         EXPECT_NEAR(std::max(std::fabs(v.Position.X), std::fabs(v.Position.Z)), 3 * (1 - 6.0f / 14), kTol);
+      }
 }
 
 TEST(Solids, PolygonFillsAConcaveOutlineTopAndBottom)
