@@ -1,5 +1,6 @@
 #include "scenes/SceneFiles.h"
 
+#include "platform/scene/FreeForm.h"
 #include "platform/scene/Material.h"
 #include "platform/system/DataPaths.h"
 #include "scenes/WhlConst.h"
@@ -12,6 +13,16 @@ QString ExistingSceneFile(const QString &Folder, const QString &FileName)
     return {};
   const QString path = ResolveDataFile(Folder, FileName);
   return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName)
+{
+  const QString path = ExistingSceneFile(ModelDir, FileName);
+  if (path.isEmpty()) {
+    Model.Clear();
+    return false;
+  }
+  return Model.LoadFromFile(path);
 }
 
 bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class TGLFreeForm;
 class TGLMaterial;
 
 // Scene files are looked up by name in ModelDir and TextureDir. A file that is missing or cannot
@@ -10,6 +11,10 @@ class TGLMaterial;
 
 // The path of a file in Folder, matched without regard to letter case; empty when no such file.
 QString ExistingSceneFile(const QString &Folder, const QString &FileName);
+
+// Loads the model ModelDir + FileName into Model. False, with Model left empty, when the file
+// is missing or is not a readable model.
+bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName);
 
 // Gives Material (a node's own material) the picture TextureDir + FileName: texture enabled,
 // mipmapped minification, modulate, front ambient and diffuse grey 0.9. False, with Material

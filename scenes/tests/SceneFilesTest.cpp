@@ -1,5 +1,6 @@
 #include "scenes/SceneFiles.h"
 
+#include "platform/scene/FreeForm.h"
 #include "platform/scene/Material.h"
 #include "scenes/WhlConst.h"
 
@@ -18,14 +19,20 @@ protected:
   {
     ASSERT_TRUE(FDir.isValid());
     TextureDir = FDir.path() + "/";
+    ModelDir = TextureDir;
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(FDir.filePath("Pirate.png")));
     QFile broken(FDir.filePath("Broken.png"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
+    QFile::copy(FDir.filePath("Broken.png"), FDir.filePath("Broken.3ds"));
   }
-  void TearDown() override { TextureDir.clear(); }
+  void TearDown() override
+  {
+    TextureDir.clear();
+    ModelDir.clear();
+  }
 
   QTemporaryDir FDir;
 };
@@ -58,6 +65,16 @@ TEST_F(SceneFiles, AnyOtherFileLeavesTheMaterialPlain)
   TextureDir.clear();
   TGLMaterial material;
   EXPECT_FALSE(LoadSceneTexture(material, "Pirate.png"));
+}
+
+// The node stays in place either way; it only stays empty.
+TEST_F(SceneFiles, MissingOrUnreadableModelLeavesTheNodeEmpty)
+{
+  for (const char *name : {"Ship.3ds", "Broken.3ds"}) {
+    TGLFreeForm model;
+    EXPECT_FALSE(LoadSceneModel(model, name)) << name;
+    EXPECT_TRUE(model.IsEmpty()) << name;
+  }
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QSlider;
+
+// Asks for the animation speed of the current mechanism on a track bar from slow to fast.
+class TSpeedFrm : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TSpeedFrm(QWidget *parent = nullptr);
+
+  // Shows the dialog modally with the track bar at Speed; the position after "Apply", or
+  // nothing after "Cancel".
+  static std::optional<int> Ask(QWidget *parent, int Speed);
+
+  QSlider *SpeedHsb = nullptr;
+
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+};
