@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/scene/BaseObject.h"
+#include "platform/scene/Material.h"
+#include "platform/scene/Primitives.h"
+#include "platform/scene/Proxy.h"
+#include "platform/scene/SceneObject.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+// Small helpers the mechanism scenes share to build and address their nodes.
+
+// The node at Path below Node (child Path[0], then its child Path[1], ...); nullptr when any
+// index is missing, so routines given a short or foreign root leave it alone.
+inline TGLBaseObject *NodeAt(TGLBaseObject &Node, std::initializer_list<int> Path)
+{
+    TGLBaseObject *Current = &Node;
+    for (int Index : Path) {
+        if (Index < 0 || Index >= Current->Count())
+            return nullptr;
+        Current = Current->Children(Index);
+    }
+    return Current;
+}
+
+inline void SetNodeVisible(TGLBaseObject &Root, std::initializer_list<int> Path, bool Visible)
+{
+    if (TGLBaseObject *Node = NodeAt(Root, Path))
+        Node->SetVisible(Visible);
+}
+
+// Gives Object the shared material Name.
+inline void UseLibMaterial(TGLSceneObject &Object, TGLMaterialLibrary &MatLib, const QString &Name)
+{
+    Object.Material().MaterialLibrary = &MatLib;
+    Object.Material().LibMaterialName = Name;
+}
+
+// A cylinder of one stack and one loop under Parent, in the shared material Name.
+inline TGLCylinder *AddCylinder(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name,
+                                float BottomRadius, float TopRadius, float Height, int Slices,
+                                TCylinderParts Parts = {cySides, cyBottom, cyTop})
+{
+    auto *Cylinder = Parent.AddNewChild<TGLCylinder>();
+    Cylinder->SetBottomRadius(BottomRadius);
+    Cylinder->SetTopRadius(TopRadius);
+    Cylinder->SetHeight(Height);
+    Cylinder->SetSlices(Slices);
+    Cylinder->SetStacks(1);
+    Cylinder->SetLoops(1);
+    Cylinder->SetParts(Parts);
+    UseLibMaterial(*Cylinder, MatLib, Name);
+    return Cylinder;
+}
+
+inline TGLProxyObject *AddProxy(TGLBaseObject &Parent, TGLBaseObject &Master, TGLProxyObjectOptions Options)
+{
+    auto *Proxy = Parent.AddNewChild<TGLProxyObject>();
+    Proxy->SetMasterObject(&Master);
+    Proxy->SetProxyOptions(Options);
+    return Proxy;
+}

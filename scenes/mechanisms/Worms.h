@@ -1,0 +1,19 @@
+#pragma once
+
+class TGLBaseObject;
+class TGLMaterialLibrary;
+
+// A motor turns a worm along X that drives a worm wheel about Z one tooth per turn. Root child
+// 0 is the worm (its child 0 the worm's marker), child 1 the wheel group, child 2 the wheel's
+// marker, child 3 the motor.
+
+// The wheel's angle in degrees carried over the phase wraps: 0 at start-up and after each build.
+extern float WheelAngle;
+
+void BuildWormGears(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int WheelTeeth, bool ShowMarkers);
+// The worm pitches by Phase; the wheel and its marker roll by -(Phase / WheelTeeth + WheelAngle),
+// folded once by 360.
+void AnimateWormGears(TGLBaseObject &Root, int WheelTeeth, float Phase);
+void ShowWormGearsMarkers(TGLBaseObject &Root, bool Visible);
+// Adds Delta degrees to WheelAngle, folded once by 360; called at each wrap of the phase.
+void AdvanceWormWheel(float Delta);
