@@ -3,7 +3,9 @@
 #include "parts/Qb3GLObjects.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Viewer.h"
+#include "platform/system/ProgramFolder.h"
 #include "scenes/MatLib.h"
+#include "scenes/WhlConst.h"
 #include "viewer/uSpeed.h"
 
 #include <QGuiApplication>
@@ -67,6 +69,8 @@ void SetSpin(QSpinBox *spin, const TSpinSetting &setting)
 
 TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
 {
+  ModelDir = DataDir(TDataFolder::Models);
+  TextureDir = DataDir(TDataFolder::Textures);
   AskSpeed = [this](int speed) { return TSpeedFrm::Ask(this, speed); };
   CreateScene();
   CreateToolbar();
