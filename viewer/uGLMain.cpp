@@ -302,8 +302,14 @@ void TMechFrm::SetScreenHeight(int Pixels) { FScreenHeight = Pixels; }
 
 TSceneArgs TMechFrm::SceneArgs(std::uint8_t SpinUpFlag)
 {
-  return {*SceneBase,          MatLib,     float(PulleyRatio), Handle1->isChecked(), MarkerBtn->isChecked(),
-          SpinUpFlag,          Cog1UpDn->value(), Cog2UpDn->value()};
+  return {.Root = *SceneBase,
+          .MatLib = MatLib,
+          .Ratio = float(PulleyRatio),
+          .UseHandle = Handle1->isChecked(),
+          .Markers = MarkerBtn->isChecked(),
+          .SpinUp = SpinUpFlag,
+          .Teeth1 = Cog1UpDn->value(),
+          .Teeth2 = Cog2UpDn->value()};
 }
 
 void TMechFrm::BuildScene()

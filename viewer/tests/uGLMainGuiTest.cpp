@@ -421,6 +421,23 @@ TEST_F(MechFrm, SpinEditsRebuildWithTheirRanges)
   EXPECT_EQ(FForm.SceneBase->Count(), children);
 }
 
+// The range comes from the spin defaults of the type entered, not from the values the spin
+// edits held before.
+TEST_F(MechFrm, EnteringASpinTypeTakesItsRangeFromItsDefaults)
+{
+  FForm.SelectMechanism(19);
+  FForm.Cog1UpDn->setValue(21);
+  FForm.SelectMechanism(2);
+  FForm.SelectMechanism(19);
+  EXPECT_EQ(FForm.GLHsb->maximum(), 360);
+  EXPECT_EQ(FForm.GLHsb->pageStep(), 10);
+  FForm.SelectMechanism(27);
+  FForm.Cog1UpDn->setValue(35);
+  FForm.SelectMechanism(20);
+  EXPECT_EQ(FForm.GLHsb->maximum(), 720);
+  EXPECT_EQ(FForm.GLHsb->pageStep(), 20);
+}
+
 TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
 {
   std::optional<int> answer = 150;
