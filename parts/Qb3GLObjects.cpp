@@ -59,7 +59,7 @@ void EmitBackFan(const TAffineVector& Centre, const std::vector<TAffineVector>& 
 TBeltPath::TBeltPath(float DriveRadius, float DrivenRadius, float CentreDistance, float Inset)
     : FRa(DriveRadius), FRb(DrivenRadius), FD(CentreDistance), FInset(Inset)
 {
-    if (!(FD > 0.0f))
+    if (!(FD > 0.0f && FRa > 0.0f && FRb > 0.0f))
         return;
     const float SinAlpha = std::fabs(FRa - FRb) / FD;
     if (!(SinAlpha <= 1.0f))

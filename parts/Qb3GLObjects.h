@@ -24,8 +24,8 @@ class TBeltPath {
 public:
     TBeltPath(float DriveRadius, float DrivenRadius, float CentreDistance, float Inset);
 
-    // False when the pulleys leave no tangent (|Ra - Rb| > D, or D not above zero): the other
-    // values are then zero and nothing is to be drawn.
+    // False when the pulleys leave no tangent (|Ra - Rb| > D, or D not above zero) or a radius
+    // is not above zero: the other values are then zero and nothing is to be drawn.
     bool Valid() const { return FValid; }
     float Alpha() const { return FAlpha; } // radians
     float Beta() const { return FBeta; }   // radians: the upper tangent point on each pulley

@@ -202,6 +202,7 @@ TEST(TBelt, DegenerateSettingsDrawNothingOrStayClosed)
         {"negative mark", 20, -2, 0.6f, 1, true},
         {"no tangent", 80, 3, 2.0f, 1, false},
         {"no centre distance", 80, 3, 0.6f, 0, false},
+        {"no drive radius", 80, 3, 0.0f, 1, false},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
