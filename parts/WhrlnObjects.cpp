@@ -69,6 +69,8 @@ const TColorVector InnerColour{0.7729f, 0.7129f, 0.5329f, 1.0f};
 
 void EmitTextured(const std::vector<TQuadFace>& Faces)
 {
+    if (Faces.empty())
+        return;
     xgl::Begin(GL_QUADS);
     for (const TQuadFace& Face : Faces) {
         xgl::Normal3(Face.Normal);
