@@ -111,7 +111,7 @@ TCog::TCog() : Teeth(10), Pitch(0.15f), Thickness(0.2f), Depth(0.075f), HoleRadi
 }
 
 TCog::TCog(TCreateSized, int ATeeth, float APitch, float ADepth, float AThickness,
-                      float AHoleRadius)
+           float AHoleRadius)
     : Teeth(ATeeth), Pitch(APitch), Thickness(AThickness), Depth(ADepth), HoleRadius(AHoleRadius)
 {
 }
@@ -145,9 +145,9 @@ void TCog::BuildList(TGLRenderContext &)
 }
 
 TBevelCog::TBevelCog(TCreateSized, int ATeeth, float APitch, float ADepth, float ABackThickness,
-                                          float AConeAngle)
+                     float AConeAngle)
     : ConeAngle(AConeAngle), BackThickness(ABackThickness), Depth(ADepth), Pitch(APitch),
-            Teeth(ATeeth), FaceWidth(0.1f), FaceParts(4)
+      Teeth(ATeeth), FaceWidth(0.1f), FaceParts(4)
 {
 }
 
@@ -190,7 +190,7 @@ void TBevelCog::BuildList(TGLRenderContext &)
 
 TBevelCogEx::TBevelCogEx(TCreateSized, int ATeeth, float APitch, float ADepth, float AConeAngle)
     : ConeAngle(AConeAngle * kDegToRad), Depth(ADepth), Pitch(APitch), Teeth(ATeeth),
-            FaceWidth(2 * APitch)
+      FaceWidth(2 * APitch)
 {
 }
 

@@ -40,7 +40,7 @@ class TBevelCog : public TGLSceneObject {
 public:
     // ConeAngle in degrees.
     TBevelCog(TCreateSized, int ATeeth, float APitch, float ADepth, float ABackThickness,
-                        float AConeAngle);
+              float AConeAngle);
 
     float ConeAngle = 0; // degrees
     float BackThickness = 0;
