@@ -2,6 +2,7 @@
 
 #include "platform/scene/Material.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace {
+
+enum class TMaterialPicture { None, Grass, BrownFace, YellowFace, ShinyMetal };
 
 struct TRgb {
   float R, G, B;
@@ -113,21 +116,6 @@ QImage ShinyMetalPicture()
   return image;
 }
 
-void SetPicture(TGLTexture &texture, TMaterialPicture picture)
-{
-  if (picture == TMaterialPicture::None)
-    return;
-  texture.SetImage(MaterialPicture(picture));
-  // The grass picture is kept but never shown.
-  texture.Enabled = picture != TMaterialPicture::Grass;
-  texture.MinFilter = miLinearMipmapNearest;
-  texture.TextureMode = tmModulate;
-  if (picture == TMaterialPicture::ShinyMetal)
-    texture.MappingMode = tmmSphere;
-}
-
-} // namespace
-
 QImage MaterialPicture(TMaterialPicture Picture)
 {
   switch (Picture) {
@@ -144,6 +132,21 @@ QImage MaterialPicture(TMaterialPicture Picture)
   }
   return {};
 }
+
+void SetPicture(TGLTexture &texture, TMaterialPicture picture)
+{
+  if (picture == TMaterialPicture::None)
+    return;
+  texture.SetImage(MaterialPicture(picture));
+  // The grass picture is kept but never shown.
+  texture.Enabled = picture != TMaterialPicture::Grass;
+  texture.MinFilter = miLinearMipmapNearest;
+  texture.TextureMode = tmModulate;
+  if (picture == TMaterialPicture::ShinyMetal)
+    texture.MappingMode = tmmSphere;
+}
+
+} // namespace
 
 void AddSceneMaterials(TGLMaterialLibrary &MatLib)
 {

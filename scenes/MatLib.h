@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QImage>
-
 class TGLMaterialLibrary;
 
-// Adds the shared materials that scene builders refer to by name (exact case) to MatLib.
+// Adds the shared materials that scene builders refer to by name (exact case) to MatLib. The
+// pictures some of them carry are drawn here rather than read from files.
 void AddSceneMaterials(TGLMaterialLibrary &MatLib);
-
-// The pictures stored with some of those materials, drawn here rather than read from files.
-enum class TMaterialPicture { None, Grass, BrownFace, YellowFace, ShinyMetal };
-QImage MaterialPicture(TMaterialPicture Picture);

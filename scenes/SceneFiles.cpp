@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// The path of a file in Folder, matched without regard to letter case; empty when no such file.
 QString ExistingSceneFile(const QString &Folder, const QString &FileName)
 {
   if (Folder.isEmpty())
@@ -14,6 +17,8 @@ QString ExistingSceneFile(const QString &Folder, const QString &FileName)
   const QString path = ResolveDataFile(Folder, FileName);
   return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
+
+} // namespace
 
 bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName)
 {

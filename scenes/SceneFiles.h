@@ -9,9 +9,6 @@ class TGLMaterial;
 // be read leaves its node as it was, without a message: the node stays in the scene either way,
 // so the indices of the nodes after it do not shift.
 
-// The path of a file in Folder, matched without regard to letter case; empty when no such file.
-QString ExistingSceneFile(const QString &Folder, const QString &FileName);
-
 // Loads the model ModelDir + FileName into Model. False, with Model left empty, when the file
 // is missing or is not a readable model.
 bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName);
