@@ -115,35 +115,50 @@ TEST_F(MechFrm, PageNamesSelectTypes)
     EXPECT_EQ(FForm.MechTypeFromPage(row.Page), row.Type) << row.Page;
 }
 
-// Camera and root positions are the table's at a screen of 768 pixels, here halved by a screen
-// twice that height. Type 3 keeps the large step the previous type left (5's 6).
+// Each page selects its type. Camera and root positions are the table's at a screen of 768
+// pixels, here halved by a screen twice that height. Type 3 keeps the large step the previous
+// type left (5's 6).
 TEST_F(MechFrm, EachTypeSetsItsViewRangeAndStep)
 {
   struct Row {
+    const char *Page;
     int Type, Range, LargeStep, Speed;
     float CameraX, CameraY, CameraZ, RootX, RootY;
   };
   const Row rows[] = {
-      {1, 720, 10, 100, -27.19f, 7, 23.63f, -0.02f, 1.82f},    {2, 360, 10, 50, 21.97f, 5.78f, 29.16f, -0.16f, 2.79f},
-      {5, 360, 6, 25, -20.78f, 13.6f, 83.36f, 0.24f, 3.53f},   {3, 1080, 6, 70, 18.04f, 5.72f, 31.26f, -0.04f, 2.88f},
-      {4, 720, 10, 80, -26.87f, 6.36f, 29.85f, 0.09f, 1.08f},  {6, 720, 10, 90, 57.98f, 12.8f, 43.69f, -0.47f, -1.99f},
-      {7, 720, 10, 100, 54.9f, 9.88f, 58.87f, -0.13f, -2.85f}, {8, 360, 10, 70, -53.72f, 9.38f, 71.29f, 0.93f, 1.5f},
-      {9, 720, 10, 100, 12.78f, 7.74f, 72.5f, 0.07f, -0.59f},  {10, 360, 10, 30, -34.79f, 13.13f, 57.89f, -0.04f, -1.33f},
-      {11, 360, 1, 60, 41.42f, 8.22f, 31.22f, -0.38f, 0.59f},  {12, 1080, 10, 25, -42.36f, 3.69f, 56.22f, -0.47f, 1.4f},
-      {13, 1440, 10, 100, 0.82f, 9.1f, 46.77f, 0.02f, -2.8f},  {14, 720, 10, 50, -24.62f, 4.31f, 32.66f, 0.07f, 0.53f},
-      {15, 360, 10, 25, 55.84f, 17.15f, 21.44f, 0.03f, 4.48f}, {16, 1440, 10, 100, -65, 16.72f, 83.2f, 1.16f, 2.47f},
-      {17, 360, 10, 50, -20.71f, 8.08f, 31.89f, 0.26f, 3.97f}, {18, 1440, 10, 50, -24.52f, 5.26f, 28.22f, 0.76f, 0.65f},
-      {19, 360, 10, 25, -6.42f, 2.3f, 9.9f, 0.84f, -0.15f},    {20, 720, 20, 25, -3.69f, 2.4f, 5.9f, -0.06f, -0.13f},
-      {21, 360, 10, 25, -18.83f, 5.79f, 31.35f, 0.07f, -1.66f}, {22, 320, 10, 100, -4.25f, 2.38f, 6.54f, -0.05f, 0.02f},
-      {23, 360, 10, 25, -20.67f, 6.98f, 25.53f, -0.04f, 4.6f}, {24, 720, 10, 25, -4.72f, 2.25f, 6.25f, -0.01f, -0.03f},
-      {25, 360, 10, 200, -11.92f, 5.48f, 11.92f, 0.15f, -0.28f}, {26, 1440, 10, 200, -19.35f, 5.92f, 16.82f, 0, 0.02f},
-      {27, 720, 10, 200, -4.14f, 2.64f, 5.5f, -0.62f, -0.25f},
+      {"BIG_WHEEL.HTM", 1, 720, 10, 100, -27.19f, 7, 23.63f, -0.02f, 1.82f},
+      {"SWING_BOATS.HTM", 2, 360, 10, 50, 21.97f, 5.78f, 29.16f, -0.16f, 2.79f},
+      {"CAROUSEL.HTM", 5, 360, 6, 25, -20.78f, 13.6f, 83.36f, 0.24f, 3.53f},
+      {"FLYING_BOAT.HTM", 3, 1080, 6, 70, 18.04f, 5.72f, 31.26f, -0.04f, 2.88f},
+      {"SEASHELLS.HTM", 4, 720, 10, 80, -26.87f, 6.36f, 29.85f, 0.09f, 1.08f},
+      {"ROUNDABOUT.HTM", 6, 720, 10, 90, 57.98f, 12.8f, 43.69f, -0.47f, -1.99f},
+      {"CHAIR_PLANES.HTM", 7, 720, 10, 100, 54.9f, 9.88f, 58.87f, -0.13f, -2.85f},
+      {"SPACE_SHUTTLE.HTM", 8, 360, 10, 70, -53.72f, 9.38f, 71.29f, 0.93f, 1.5f},
+      {"CHAIR.HTM", 9, 720, 10, 100, 12.78f, 7.74f, 72.5f, 0.07f, -0.59f},
+      {"SPEEDWAY.HTM", 10, 360, 10, 30, -34.79f, 13.13f, 57.89f, -0.04f, -1.33f},
+      {"SWING.HTM", 11, 360, 1, 60, 41.42f, 8.22f, 31.22f, -0.38f, 0.59f},
+      {"EXTREME.HTM", 12, 1080, 10, 25, -42.36f, 3.69f, 56.22f, -0.47f, 1.4f},
+      {"GALLEON.HTM", 13, 1440, 10, 100, 0.82f, 9.1f, 46.77f, 0.02f, -2.8f},
+      {"BALLOONS.HTM", 14, 720, 10, 50, -24.62f, 4.31f, 32.66f, 0.07f, 0.53f},
+      {"TEACUP.HTM", 15, 360, 10, 25, 55.84f, 17.15f, 21.44f, 0.03f, 4.48f},
+      {"MINI_WHEEL.HTM", 16, 1440, 10, 100, -65, 16.72f, 83.2f, 1.16f, 2.47f},
+      {"PIRATE.HTM", 17, 360, 10, 50, -20.71f, 8.08f, 31.89f, 0.26f, 3.97f},
+      {"QUANTUM.HTM", 18, 1440, 10, 50, -24.52f, 5.26f, 28.22f, 0.76f, 0.65f},
+      {"TWOCOG.HTM", 19, 360, 10, 25, -6.42f, 2.3f, 9.9f, 0.84f, -0.15f},
+      {"PULLEYS.HTM", 20, 720, 20, 25, -3.69f, 2.4f, 5.9f, -0.06f, -0.13f},
+      {"ROTARY.HTM", 21, 360, 10, 25, -18.83f, 5.79f, 31.35f, 0.07f, -1.66f},
+      {"LINEAR.HTM", 22, 320, 10, 100, -4.25f, 2.38f, 6.54f, -0.05f, 0.02f},
+      {"OSCILLATE.HTM", 23, 360, 10, 25, -20.67f, 6.98f, 25.53f, -0.04f, 4.6f},
+      {"RECIPROCATE.HTM", 24, 720, 10, 25, -4.72f, 2.25f, 6.25f, -0.01f, -0.03f},
+      {"CIRCUIT.HTM", 25, 360, 10, 200, -11.92f, 5.48f, 11.92f, 0.15f, -0.28f},
+      {"BEVELGEAR.HTM", 26, 1440, 10, 200, -19.35f, 5.92f, 16.82f, 0, 0.02f},
+      {"WORMGEAR.HTM", 27, 720, 10, 200, -4.14f, 2.64f, 5.5f, -0.62f, -0.25f},
   };
   EXPECT_EQ(FForm.Speeds[0], 25);
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Type);
     FForm.SceneBase->SetRollAngle(15);
-    FForm.SelectMechanism(row.Type);
+    FForm.SelectMechanism(FForm.MechTypeFromPage(row.Page));
     EXPECT_EQ(FForm.MechType, row.Type);
     EXPECT_EQ(FForm.GLHsb->maximum(), row.Range);
     EXPECT_EQ(FForm.GLHsb->pageStep(), row.LargeStep);
@@ -436,6 +451,17 @@ TEST_F(MechFrm, EnteringASpinTypeTakesItsRangeFromItsDefaults)
   FForm.SelectMechanism(20);
   EXPECT_EQ(FForm.GLHsb->maximum(), 720);
   EXPECT_EQ(FForm.GLHsb->pageStep(), 20);
+}
+
+TEST_F(MechFrm, MarkerButtonSwitchesTheScenesMarkers)
+{
+  FForm.SelectMechanism(19);
+  TGLBaseObject *marker = FForm.SceneBase->Children(0)->Children(0);
+  ASSERT_TRUE(marker->Visible());
+  FForm.MarkerBtn->trigger();
+  EXPECT_FALSE(marker->Visible());
+  FForm.MarkerBtn->trigger();
+  EXPECT_TRUE(marker->Visible());
 }
 
 TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
