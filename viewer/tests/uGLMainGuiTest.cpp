@@ -3,6 +3,7 @@
 #include "parts/GearUtils.h"
 #include "parts/Qb3GLObjects.h"
 #include "platform/scene/BaseObject.h"
+#include "platform/scene/Lights.h"
 
 #include <QAction>
 #include <QLabel>
@@ -100,6 +101,26 @@ protected:
   double FClock = 100;
   TMechFrm FForm;
 };
+
+// Three lights, the scene root, a fourth light; the camera looks at their common parent.
+TEST_F(MechFrm, LightsAndCameraSurroundTheSceneRoot)
+{
+  ASSERT_EQ(FForm.RootDC->Count(), 5);
+  EXPECT_EQ(FForm.RootDC->Children(3), FForm.SceneBase);
+  const float specular[] = {0.6f, 0.3f, 0, 0, 0};
+  for (int i : {0, 1, 2, 4}) {
+    auto *light = dynamic_cast<TGLLight *>(FForm.RootDC->Children(i));
+    ASSERT_NE(light, nullptr) << i;
+    EXPECT_EQ(light->LightStyle, lsParallel) << i;
+    EXPECT_FLOAT_EQ(light->Diffuse.X, 0.2f) << i;
+    EXPECT_FLOAT_EQ(light->Specular.X, specular[i]) << i;
+  }
+  EXPECT_FLOAT_EQ(dynamic_cast<TGLLight *>(FForm.RootDC->Children(2))->ShiningDirection.Z, -3);
+  EXPECT_EQ(FForm.GLCamera.TargetObject(), FForm.RootDC);
+  EXPECT_FLOAT_EQ(FForm.GLCamera.DepthOfView, 1000);
+  EXPECT_FLOAT_EQ(FForm.GLCamera.FocalLength, 200);
+  EXPECT_EQ(FForm.MatLib.Count(), 33);
+}
 
 TEST_F(MechFrm, PageNamesSelectTypes)
 {
