@@ -11,29 +11,21 @@ function(whrln_module name)
 endfunction()
 
 # whrln_test(NAME LABEL unit|gui|gl SOURCES ... DEPENDS ...): a GoogleTest executable with the
-# shared test main. unit and gui tests run on Qt's offscreen platform; gl tests need the X
-# display that the test command provides (xvfb-run) and Mesa's GL.
+# shared test main, compiled for its label: unit and gui tests run on Qt's offscreen platform and
+# check for leaks; gl tests need the X display that the test command provides (xvfb-run) and
+# Mesa's GL, whose own allocations would read as leaks.
 function(whrln_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/platform/testing/TestMain.cpp)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPENDS} whrln_testing GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE WHRLN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+  string(TOUPPER ${T_LABEL} label)
+  target_compile_definitions(${name} PRIVATE WHRLN_TEST_LABEL_${label}
+                                             WHRLN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              WHRLN_BIN_DIR="${WHRLN_BIN_DIR}")
-  if(T_LABEL STREQUAL "gl")
-    set(platform "xcb")
-    set(leaks 0)
-  elseif(T_LABEL STREQUAL "gui")
-    set(platform "offscreen")
-    set(leaks 0)
-  else()
-    set(platform "offscreen")
-    set(leaks 1)
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${T_LABEL}
-               ENVIRONMENT "QT_QPA_PLATFORM=${platform};ASAN_OPTIONS=detect_leaks=${leaks}:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;LIBGL_ALWAYS_SOFTWARE=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -1,0 +1,12 @@
+#include "scenes/WhlConst.h"
+
+#include "platform/system/UserName.h"
+
+QString ModelDir;
+QString TextureDir;
+QString PrintUserName;
+
+QString GetLogonName()
+{
+  return LogonUserName();
+}
