@@ -5,16 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-bool SameValue(float A, float B) { return A == B; }
-bool SameValue(int A, int B) { return A == B; }
-bool SameValue(bool A, bool B) { return A == B; }
-bool SameValue(unsigned char A, unsigned char B) { return A == B; }
-
-bool SameValue(const TColorVector& A, const TColorVector& B)
-{
-    return A.X == B.X && A.Y == B.Y && A.Z == B.Z && A.W == B.W;
-}
-
 float PitchRadius(int Teeth, float Pitch)
 {
     if (Teeth < 1)

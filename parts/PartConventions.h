@@ -22,24 +22,6 @@ inline const TColorVector Grey50{0.5f, 0.5f, 0.5f, 1.0f};
 inline const TColorVector Grey60{0.6f, 0.6f, 0.6f, 1.0f};
 inline const TColorVector Grey30{0.3f, 0.3f, 0.3f, 1.0f};
 
-bool SameValue(float A, float B);
-bool SameValue(int A, int B);
-bool SameValue(bool A, bool B);
-bool SameValue(unsigned char A, unsigned char B);
-bool SameValue(const TColorVector& A, const TColorVector& B);
-
-// The body of every part setter: stores Value and sends one structure-changed notification when
-// it differs from Field; an equal value changes nothing. Returns whether it changed.
-template <class TPart, class T>
-bool SetPartField(TPart& Part, T& Field, const T& Value)
-{
-    if (SameValue(Field, Value))
-        return false;
-    Field = Value;
-    Part.StructureChanged();
-    return true;
-}
-
 // Tip radius of a toothed part: Teeth x Pitch / (2 pi); 0 for fewer than one tooth.
 float PitchRadius(int Teeth, float Pitch);
 

@@ -155,7 +155,7 @@ TBelt::TBelt() = default;
 
 void TBelt::SetAngle(float Value)
 {
-    SetPartField(*this, FAngle, Value);
+    SetStructureField(*this, FAngle, Value);
 }
 
 TBeltPath TBelt::Path() const

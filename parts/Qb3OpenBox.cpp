@@ -64,7 +64,7 @@ TOpenBox::TOpenBox(TCreateSized, float AWidth, float AHeight, float ADepth, floa
 
 void TOpenBox::SetCornerRadius(float Value)
 {
-    if (SameValue(FCornerRadius, Value))
+    if (FCornerRadius == Value)
         return;
     FCornerRadius = Value;
     FStyle = bsArchedEnds;
@@ -73,12 +73,12 @@ void TOpenBox::SetCornerRadius(float Value)
 
 void TOpenBox::SetStyle(std::uint8_t Value)
 {
-    SetPartField(*this, FStyle, Value);
+    SetStructureField(*this, FStyle, Value);
 }
 
 void TOpenBox::SetUseColor(bool Value)
 {
-    SetPartField(*this, FUseColor, Value);
+    SetStructureField(*this, FUseColor, Value);
 }
 
 void TOpenBox::Assign(const TGLBaseObject& Source)

@@ -81,14 +81,14 @@ TEST(PartConventions, SetterNotifiesOnlyOnChange)
         void StructureChanged() override { ++Changes; }
     } Counter;
     float Angle = 10.0f;
-    EXPECT_FALSE(SetPartField(Counter, Angle, 10.0f));
+    EXPECT_FALSE(SetStructureField(Counter, Angle, 10.0f));
     EXPECT_EQ(Counter.Changes, 0);
-    EXPECT_TRUE(SetPartField(Counter, Angle, 12.5f));
+    EXPECT_TRUE(SetStructureField(Counter, Angle, 12.5f));
     EXPECT_EQ(Angle, 12.5f);
     EXPECT_EQ(Counter.Changes, 1);
     TColorVector Colour = Grey60;
-    EXPECT_FALSE(SetPartField(Counter, Colour, Grey60));
-    EXPECT_TRUE(SetPartField(Counter, Colour, Grey30));
+    EXPECT_FALSE(SetStructureField(Counter, Colour, Grey60));
+    EXPECT_TRUE(SetStructureField(Counter, Colour, Grey30));
     EXPECT_EQ(Counter.Changes, 2);
 }
 

@@ -8,15 +8,6 @@
 
 namespace {
 
-template <class T>
-void Change(TGLSceneObject &node, T &field, const T &value)
-{
-  if (field == value)
-    return;
-  field = value;
-  node.StructureChanged();
-}
-
 float SignedArea(const std::vector<TAffineVector> &outline)
 {
   double area = 0;
@@ -94,10 +85,10 @@ void TGLContours::Clear()
     FOwner->StructureChanged();
 }
 
-void TGLExtrusionSolid::SetHeight(float value) { Change(*this, FHeight, value); }
-void TGLExtrusionSolid::SetParts(TExtrusionSolidParts value) { Change(*this, FParts, value); }
-void TGLExtrusionSolid::SetNormals(TNormalSmoothing value) { Change(*this, FNormals, value); }
-void TGLExtrusionSolid::SetMinSmoothAngle(float value) { Change(*this, FMinSmoothAngle, value); }
+void TGLExtrusionSolid::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
+void TGLExtrusionSolid::SetParts(TExtrusionSolidParts value) { SetStructureField(*this, FParts, value); }
+void TGLExtrusionSolid::SetNormals(TNormalSmoothing value) { SetStructureField(*this, FNormals, value); }
+void TGLExtrusionSolid::SetMinSmoothAngle(float value) { SetStructureField(*this, FMinSmoothAngle, value); }
 
 void TGLExtrusionSolid::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
 

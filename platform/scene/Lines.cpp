@@ -2,26 +2,13 @@
 
 #include "platform/scene/XOpenGL.h"
 
-namespace {
-
-template <class T>
-void Change(TGLSceneObject &node, T &field, const T &value)
-{
-  if (field == value)
-    return;
-  field = value;
-  node.StructureChanged();
-}
-
-} // namespace
-
-void TGLLines::SetLineColor(const TColorVector &value) { Change(*this, FLineColor, value); }
-void TGLLines::SetLineWidth(float value) { Change(*this, FLineWidth, value); }
-void TGLLines::SetAntiAliased(bool value) { Change(*this, FAntiAliased, value); }
-void TGLLines::SetNodesAspect(TLineNodesAspect value) { Change(*this, FNodesAspect, value); }
-void TGLLines::SetNodeSize(float value) { Change(*this, FNodeSize, value); }
-void TGLLines::SetSplineMode(TGLLineSplineMode value) { Change(*this, FSplineMode, value); }
-void TGLLines::SetDivision(int value) { Change(*this, FDivision, value); }
+void TGLLines::SetLineColor(const TColorVector &value) { SetStructureField(*this, FLineColor, value); }
+void TGLLines::SetLineWidth(float value) { SetStructureField(*this, FLineWidth, value); }
+void TGLLines::SetAntiAliased(bool value) { SetStructureField(*this, FAntiAliased, value); }
+void TGLLines::SetNodesAspect(TLineNodesAspect value) { SetStructureField(*this, FNodesAspect, value); }
+void TGLLines::SetNodeSize(float value) { SetStructureField(*this, FNodeSize, value); }
+void TGLLines::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
+void TGLLines::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
 
 void TGLLines::BuildList(TGLRenderContext &)
 {

@@ -9,15 +9,6 @@ namespace {
 // and starts again.
 constexpr float kMinMitreCosine = 0.25f;
 
-template <class T>
-void Change(TGLSceneObject &node, T &field, const T &value)
-{
-  if (field == value)
-    return;
-  field = value;
-  node.StructureChanged();
-}
-
 TAffineVector Perpendicular(const TAffineVector &v)
 {
   const TAffineVector axis = std::fabs(v.Y) < 0.9f ? AffineVectorMake(0, 1, 0) : AffineVectorMake(1, 0, 0);
@@ -58,11 +49,11 @@ void AddDisk(TTriangleMesh &mesh, const std::vector<TMeshVertex> &ring, const TA
 
 } // namespace
 
-void TGLPipe::SetRadius(float value) { Change(*this, FRadius, value); }
-void TGLPipe::SetSlices(int value) { Change(*this, FSlices, value); }
-void TGLPipe::SetParts(TPipeParts value) { Change(*this, FParts, value); }
-void TGLPipe::SetSplineMode(TGLLineSplineMode value) { Change(*this, FSplineMode, value); }
-void TGLPipe::SetDivision(int value) { Change(*this, FDivision, value); }
+void TGLPipe::SetRadius(float value) { SetStructureField(*this, FRadius, value); }
+void TGLPipe::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
+void TGLPipe::SetParts(TPipeParts value) { SetStructureField(*this, FParts, value); }
+void TGLPipe::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
+void TGLPipe::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
 
 void TGLPipe::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
 

@@ -22,22 +22,6 @@ constexpr float CornerTexture[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 } // namespace
 
-void TGLCube::SetField(float &field, float value)
-{
-  if (field == value)
-    return;
-  field = value;
-  StructureChanged();
-}
-
-void TGLCube::SetParts(TCubeParts value)
-{
-  if (FParts == value)
-    return;
-  FParts = value;
-  StructureChanged();
-}
-
 void TGLCube::BuildList(TGLRenderContext &)
 {
   const float hw = FWidth / 2, hh = FHeight / 2, hd = FDepth / 2;
@@ -64,14 +48,6 @@ void TGLCube::Assign(const TGLBaseObject &source)
     StructureChanged();
   }
   TGLSceneObject::Assign(source);
-}
-
-void TGLCylinder::SetParts(TCylinderParts value)
-{
-  if (FParts == value)
-    return;
-  FParts = value;
-  StructureChanged();
 }
 
 void TGLCylinder::BuildList(TGLRenderContext &)

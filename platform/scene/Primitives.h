@@ -11,19 +11,18 @@ using TCubeParts = TSet<TCubePart>;
 class TGLCube : public TGLSceneObject {
 public:
   float CubeWidth() const { return FWidth; }
-  void SetCubeWidth(float value) { SetField(FWidth, value); }
+  void SetCubeWidth(float value) { SetStructureField(*this, FWidth, value); }
   float CubeHeight() const { return FHeight; }
-  void SetCubeHeight(float value) { SetField(FHeight, value); }
+  void SetCubeHeight(float value) { SetStructureField(*this, FHeight, value); }
   float CubeDepth() const { return FDepth; }
-  void SetCubeDepth(float value) { SetField(FDepth, value); }
+  void SetCubeDepth(float value) { SetStructureField(*this, FDepth, value); }
   TCubeParts Parts() const { return FParts; }
-  void SetParts(TCubeParts value);
+  void SetParts(TCubeParts value) { SetStructureField(*this, FParts, value); }
 
   void BuildList(TGLRenderContext &rci) override;
   void Assign(const TGLBaseObject &source) override;
 
 private:
-  void SetField(float &field, float value);
 
   float FWidth = 1, FHeight = 1, FDepth = 1;
   TCubeParts FParts{cpTop, cpBottom, cpFront, cpBack, cpLeft, cpRight};
@@ -37,33 +36,24 @@ using TCylinderParts = TSet<TCylinderPart>;
 class TGLCylinder : public TGLQuadricObject {
 public:
   float TopRadius() const { return FTopRadius; }
-  void SetTopRadius(float value) { SetField(FTopRadius, value); }
+  void SetTopRadius(float value) { SetStructureField(*this, FTopRadius, value); }
   float BottomRadius() const { return FBottomRadius; }
-  void SetBottomRadius(float value) { SetField(FBottomRadius, value); }
+  void SetBottomRadius(float value) { SetStructureField(*this, FBottomRadius, value); }
   float Height() const { return FHeight; }
-  void SetHeight(float value) { SetField(FHeight, value); }
+  void SetHeight(float value) { SetStructureField(*this, FHeight, value); }
   int Slices() const { return FSlices; }
-  void SetSlices(int value) { SetField(FSlices, value); }
+  void SetSlices(int value) { SetStructureField(*this, FSlices, value); }
   int Stacks() const { return FStacks; }
-  void SetStacks(int value) { SetField(FStacks, value); }
+  void SetStacks(int value) { SetStructureField(*this, FStacks, value); }
   int Loops() const { return FLoops; }
-  void SetLoops(int value) { SetField(FLoops, value); }
+  void SetLoops(int value) { SetStructureField(*this, FLoops, value); }
   TCylinderParts Parts() const { return FParts; }
-  void SetParts(TCylinderParts value);
+  void SetParts(TCylinderParts value) { SetStructureField(*this, FParts, value); }
 
   void BuildList(TGLRenderContext &rci) override;
   void Assign(const TGLBaseObject &source) override;
 
 private:
-  template <class T>
-  void SetField(T &field, T value)
-  {
-    if (field == value)
-      return;
-    field = value;
-    StructureChanged();
-  }
-
   float FTopRadius = 0.5f, FBottomRadius = 0.5f, FHeight = 1;
   int FSlices = 16, FStacks = 1, FLoops = 1;
   TCylinderParts FParts{cySides, cyBottom, cyTop};

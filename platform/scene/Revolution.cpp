@@ -5,15 +5,6 @@
 
 namespace {
 
-template <class T>
-void Change(TGLSceneObject &node, T &field, const T &value)
-{
-  if (field == value)
-    return;
-  field = value;
-  node.StructureChanged();
-}
-
 double Radians(double degrees) { return degrees * M_PI / 180; }
 
 // The normal (-dy, dx) of the segment from a to b in the (radius, height) half-plane.
@@ -71,13 +62,13 @@ TTriangleMesh RevolveProfile(const std::vector<TProfilePoint> &profile, float st
   return mesh;
 }
 
-void TGLRevolutionSolid::SetSlices(int value) { Change(*this, FSlices, value); }
-void TGLRevolutionSolid::SetStartAngle(float value) { Change(*this, FStartAngle, value); }
-void TGLRevolutionSolid::SetStopAngle(float value) { Change(*this, FStopAngle, value); }
-void TGLRevolutionSolid::SetParts(TRevolutionSolidParts value) { Change(*this, FParts, value); }
-void TGLRevolutionSolid::SetNormals(TNormalSmoothing value) { Change(*this, FNormals, value); }
-void TGLRevolutionSolid::SetSplineMode(TGLLineSplineMode value) { Change(*this, FSplineMode, value); }
-void TGLRevolutionSolid::SetDivision(int value) { Change(*this, FDivision, value); }
+void TGLRevolutionSolid::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
+void TGLRevolutionSolid::SetStartAngle(float value) { SetStructureField(*this, FStartAngle, value); }
+void TGLRevolutionSolid::SetStopAngle(float value) { SetStructureField(*this, FStopAngle, value); }
+void TGLRevolutionSolid::SetParts(TRevolutionSolidParts value) { SetStructureField(*this, FParts, value); }
+void TGLRevolutionSolid::SetNormals(TNormalSmoothing value) { SetStructureField(*this, FNormals, value); }
+void TGLRevolutionSolid::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
+void TGLRevolutionSolid::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
 
 void TGLRevolutionSolid::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
 

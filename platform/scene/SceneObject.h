@@ -40,6 +40,18 @@ private:
   bool FListDirty = true;
 };
 
+// The body of every geometry setter: stores value and sends one structure-changed notification
+// when it differs from field; an equal value changes nothing. Returns whether it changed.
+template <class T>
+bool SetStructureField(TGLSceneObject &node, T &field, const T &value)
+{
+  if (field == value)
+    return false;
+  field = value;
+  node.StructureChanged();
+  return true;
+}
+
 enum TNormalSmoothing { nsFlat, nsSmooth, nsNone };
 enum TNormalDirection { ndOutside, ndInside };
 

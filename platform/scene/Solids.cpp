@@ -25,14 +25,6 @@ bool HasArea(const TAffineVector &a, const TAffineVector &b, const TAffineVector
 TMeshVertex MeshVertex(float x, float y, float z) { return {AffineVectorMake(x, y, z), {}, 0, 0}; }
 
 // Setters of the solids: a change is stored and the geometry rebuilt; an equal value does nothing.
-template <class T>
-void Change(TGLSceneObject &node, T &field, const T &value)
-{
-  if (field == value)
-    return;
-  field = value;
-  node.StructureChanged();
-}
 
 // One straight piece of a profile from (r0, y0) to (r1, y1), split into `steps`, with the
 // profile normal of its direction and t running from t0 to t1.
@@ -123,11 +115,11 @@ TTriangleMesh PlanarCap(const std::vector<std::vector<TAffineVector>> &outlines,
   return mesh;
 }
 
-void TGLFrustrum::SetApexHeight(float value) { Change(*this, FApexHeight, value); }
-void TGLFrustrum::SetBaseDepth(float value) { Change(*this, FBaseDepth, value); }
-void TGLFrustrum::SetBaseWidth(float value) { Change(*this, FBaseWidth, value); }
-void TGLFrustrum::SetHeight(float value) { Change(*this, FHeight, value); }
-void TGLFrustrum::SetParts(TFrustrumParts value) { Change(*this, FParts, value); }
+void TGLFrustrum::SetApexHeight(float value) { SetStructureField(*this, FApexHeight, value); }
+void TGLFrustrum::SetBaseDepth(float value) { SetStructureField(*this, FBaseDepth, value); }
+void TGLFrustrum::SetBaseWidth(float value) { SetStructureField(*this, FBaseWidth, value); }
+void TGLFrustrum::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
+void TGLFrustrum::SetParts(TFrustrumParts value) { SetStructureField(*this, FParts, value); }
 
 void TGLFrustrum::Assign(const TGLBaseObject &source)
 {
@@ -162,15 +154,15 @@ void TGLFrustrum::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLAnnulus::SetTopRadius(float value) { Change(*this, FTopRadius, value); }
-void TGLAnnulus::SetTopInnerRadius(float value) { Change(*this, FTopInnerRadius, value); }
-void TGLAnnulus::SetBottomRadius(float value) { Change(*this, FBottomRadius, value); }
-void TGLAnnulus::SetBottomInnerRadius(float value) { Change(*this, FBottomInnerRadius, value); }
-void TGLAnnulus::SetHeight(float value) { Change(*this, FHeight, value); }
-void TGLAnnulus::SetSlices(int value) { Change(*this, FSlices, value); }
-void TGLAnnulus::SetStacks(int value) { Change(*this, FStacks, value); }
-void TGLAnnulus::SetLoops(int value) { Change(*this, FLoops, value); }
-void TGLAnnulus::SetParts(TAnnulusParts value) { Change(*this, FParts, value); }
+void TGLAnnulus::SetTopRadius(float value) { SetStructureField(*this, FTopRadius, value); }
+void TGLAnnulus::SetTopInnerRadius(float value) { SetStructureField(*this, FTopInnerRadius, value); }
+void TGLAnnulus::SetBottomRadius(float value) { SetStructureField(*this, FBottomRadius, value); }
+void TGLAnnulus::SetBottomInnerRadius(float value) { SetStructureField(*this, FBottomInnerRadius, value); }
+void TGLAnnulus::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
+void TGLAnnulus::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
+void TGLAnnulus::SetStacks(int value) { SetStructureField(*this, FStacks, value); }
+void TGLAnnulus::SetLoops(int value) { SetStructureField(*this, FLoops, value); }
+void TGLAnnulus::SetParts(TAnnulusParts value) { SetStructureField(*this, FParts, value); }
 
 void TGLAnnulus::BuildList(TGLRenderContext &)
 {
@@ -191,9 +183,9 @@ void TGLAnnulus::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLSphere::SetRadius(float value) { Change(*this, FRadius, value); }
-void TGLSphere::SetSlices(int value) { Change(*this, FSlices, value); }
-void TGLSphere::SetStacks(int value) { Change(*this, FStacks, value); }
+void TGLSphere::SetRadius(float value) { SetStructureField(*this, FRadius, value); }
+void TGLSphere::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
+void TGLSphere::SetStacks(int value) { SetStructureField(*this, FStacks, value); }
 
 void TGLSphere::BuildList(TGLRenderContext &)
 {
@@ -210,10 +202,10 @@ void TGLSphere::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLTorus::SetMajorRadius(float value) { Change(*this, FMajorRadius, value); }
-void TGLTorus::SetMinorRadius(float value) { Change(*this, FMinorRadius, value); }
-void TGLTorus::SetRings(int value) { Change(*this, FRings, value); }
-void TGLTorus::SetSides(int value) { Change(*this, FSides, value); }
+void TGLTorus::SetMajorRadius(float value) { SetStructureField(*this, FMajorRadius, value); }
+void TGLTorus::SetMinorRadius(float value) { SetStructureField(*this, FMinorRadius, value); }
+void TGLTorus::SetRings(int value) { SetStructureField(*this, FRings, value); }
+void TGLTorus::SetSides(int value) { SetStructureField(*this, FSides, value); }
 
 void TGLTorus::BuildList(TGLRenderContext &)
 {
@@ -235,8 +227,8 @@ void TGLTorus::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLPlane::SetWidth(float value) { Change(*this, FWidth, value); }
-void TGLPlane::SetHeight(float value) { Change(*this, FHeight, value); }
+void TGLPlane::SetWidth(float value) { SetStructureField(*this, FWidth, value); }
+void TGLPlane::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
 
 void TGLPlane::BuildList(TGLRenderContext &)
 {
@@ -249,7 +241,7 @@ void TGLPlane::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLPolygon::SetParts(TPolygonParts value) { Change(*this, FParts, value); }
+void TGLPolygon::SetParts(TPolygonParts value) { SetStructureField(*this, FParts, value); }
 
 void TGLPolygon::BuildList(TGLRenderContext &)
 {
