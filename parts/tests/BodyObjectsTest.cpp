@@ -1,7 +1,6 @@
 #include "parts/BodyObjects.h"
 
-#include "parts/tests/RecordedGeometry.h"
-#include "parts/tests/WhrlnObjectsTest.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,11 @@ TEST(BodyObjects, HeadIsClosedAndFacesOutwards)
         THead Head;
         Head.Slices = Slices;
         TGLRecorder Recorder;
-        Record(Head, Recorder);
+        Record(Recorder, Head);
+        EXPECT_TRUE(Balanced(Recorder));
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         const TTriangles Shell = Solid(Recorder.Triangles());
-        EXPECT_EQ(OpenEdges(Shell), 0);
+        EXPECT_EQ(UnpairedEdges(Shell), 0);
         EXPECT_GT(SignedVolume(Shell), 0);
         TRange Y;
         for (const auto& V : Recorder.Vertices())
@@ -38,7 +38,8 @@ TEST(BodyObjects, HeadFaceLooksTowardsMinusX)
 {
     THead Head;
     TGLRecorder Recorder;
-    Record(Head, Recorder);
+    Record(Recorder, Head);
+    EXPECT_TRUE(Balanced(Recorder));
     ASSERT_EQ(ModeSequence(Recorder), "SSFSF");
     const auto& P = Recorder.Primitives();
     for (int Band : {0, 1, 3}) {
@@ -68,7 +69,8 @@ TEST(BodyObjects, HeadWithoutSlicesDrawsNothing)
     THead Head;
     Head.Slices = 0;
     TGLRecorder Recorder;
-    Record(Head, Recorder);
+    Record(Recorder, Head);
+    EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(Recorder.Primitives().empty());
 }
 

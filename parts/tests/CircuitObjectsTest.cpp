@@ -1,8 +1,7 @@
 #include "parts/CircuitObjects.h"
 
 #include "parts/PartConventions.h"
-#include "parts/tests/Qb3MeshChecks.h"
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,7 @@ TEST(TSwitch, TextureBandsOnFrontAndBackOnly)
 {
     TSwitch Switch;
     TGLRecorder Recorder;
-    TGLRenderContext rci;
-    Switch.BuildList(rci);
+    Record(Recorder, Switch);
     EXPECT_EQ(ModeSequence(Recorder), "UUQU");
     const auto& Textured = Recorder.Primitives()[0].Vertices;
     ASSERT_EQ(Textured.size(), 8u);
@@ -38,9 +36,7 @@ TEST(TSwitch, ColouredBodyRestoresState)
     TSwitch Switch;
     TGLRecorder Recorder;
     xgl::Enable(GL_TEXTURE_2D);
-    Recorder.Clear();
-    TGLRenderContext rci;
-    Switch.BuildList(rci);
+    Record(Recorder, Switch);
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(Recorder.IsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
@@ -55,8 +51,7 @@ TEST(TSwitch, OnlyTheBottomIsOpen)
 {
     TSwitch Switch;
     TGLRecorder Recorder;
-    TGLRenderContext rci;
-    Switch.BuildList(rci);
+    Record(Recorder, Switch);
     const auto Open = OpenEdges(Recorder);
     EXPECT_EQ(Open.size(), 4u);
     for (const auto& [A, B] : Open) {

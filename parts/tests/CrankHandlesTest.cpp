@@ -1,5 +1,6 @@
 #include "parts/CrankHandles.h"
 
+#include "parts/tests/support/PartChecks.h"
 #include "platform/scene/GLRecorder.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,7 @@ TEST(CrankHandles, SharpBendsStillDraw)
     const auto &Nodes = Handle->Nodes();
     EXPECT_EQ(Nodes.Node(1), Nodes.Node(6)); // the bend collapses into its corner
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Handle->BuildList(Rci);
+    Record(Recorder, *Handle);
     EXPECT_FALSE(Recorder.Primitives().empty());
     for (const auto &V : Recorder.Vertices())
         ASSERT_TRUE(std::isfinite(V.Normal.X) && std::isfinite(V.Position.X));

@@ -1,6 +1,6 @@
 #include "parts/GLGearCogs.h"
 
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,7 @@ TEST(GLGearCogs, CogPrimitives)
         SCOPED_TRACE(R.Name);
         auto Cog = R.Make();
         TGLRecorder Recorder;
-        TGLRenderContext Rci;
-        Cog->BuildList(Rci);
+        Record(Recorder, *Cog);
         EXPECT_EQ(ModeSequence(Recorder), R.Modes);
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         EXPECT_EQ(Recorder.AttribDepth(), 0);
@@ -78,8 +77,7 @@ TEST(GLGearCogs, CogToothedSide)
 {
     TCog Cog;
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Cog.BuildList(Rci);
+    Record(Recorder, Cog);
     const auto &Side = Recorder.Primitives().at(0).Vertices;
     ASSERT_EQ(Side.size(), 160u); // 40 facets of four vertices, the closing one included
     for (size_t k = 0; k < 40; ++k) {
@@ -127,8 +125,7 @@ TEST(GLGearCogs, CrownWheel)
     EXPECT_NEAR(R, 3.8197f, kTol);
 
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Crown.BuildList(Rci);
+    Record(Recorder, Crown);
     EXPECT_EQ(ModeSequence(Recorder), "QSSSFF");
     EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
     const float S = 0.6f * std::sin(25 * 3.14159265f / 180);
@@ -179,8 +176,7 @@ TEST(GLGearCogs, CrownWiderThanItsRadius)
     TBevelCog Crown(CreateSized, 10, 0.15f, 0.05f, 0.1f, 25);
     Crown.FaceWidth = 1.0f;
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Crown.BuildList(Rci);
+    Record(Recorder, Crown);
     const auto &InnerRim = Recorder.Primitives().at(3).Vertices;
     for (const auto &V : InnerRim) {
         EXPECT_NEAR(RadiusXY(V.Position), 0.0f, kTol);
@@ -200,8 +196,7 @@ TEST(GLGearCogs, Pinion)
         const float Big = Pinion.PitchRadius();
         const float Small = Big - std::tan(Pinion.ConeAngle) * 0.6f;
         TGLRecorder Recorder;
-        TGLRenderContext Rci;
-        Pinion.BuildList(Rci);
+        Record(Recorder, Pinion);
         EXPECT_EQ(ModeSequence(Recorder), "QFF");
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         const auto &Cone = Recorder.Primitives().at(0).Vertices;

@@ -1,5 +1,6 @@
 #include "parts/PartConventions.h"
 
+#include "parts/tests/support/PartChecks.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/SceneObject.h"
 
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr float kTol = 1e-5f;
-
-float RadiusXY(const TAffineVector& P)
-{
-    return std::hypot(P.X, P.Y);
-}
 
 TEST(PartConventions, SquareToothOutline)
 {

@@ -1,7 +1,6 @@
 #include "parts/PulleyUtils.h"
 
-#include "parts/tests/Qb3MeshChecks.h"
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +9,6 @@
 namespace {
 
 constexpr float kTol = 1e-5f;
-
-struct TCountingSolid : TGLRevolutionSolid {
-    int Notifications = 0;
-    void StructureChanged() override
-    {
-        ++Notifications;
-        TGLRevolutionSolid::StructureChanged();
-    }
-};
 
 // Outer 0.5, groove 0.4, core 0.35, width 0.2: (radius, height) of the twelve profile nodes.
 const float ExpectedProfile[12][2] = {
@@ -46,11 +36,10 @@ TEST(MakeVPulley, ProfileAndSolid)
     ExpectProfile(*Pulley);
 
     TGLRecorder Recorder;
-    TGLRenderContext rci;
-    Pulley->BuildList(rci);
+    Record(Recorder, *Pulley);
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
-    EXPECT_GT(SignedVolume(Recorder), 0.0f);
+    EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
     const TBounds B = WorldBounds(Recorder);
     EXPECT_NEAR(B.Min.Y, -0.1f, kTol);
     EXPECT_NEAR(B.Max.Y, 0.1f, kTol);
@@ -59,7 +48,7 @@ TEST(MakeVPulley, ProfileAndSolid)
 
 TEST(ReshapeVPulley, RewritesTheProfileWithOneRebuild)
 {
-    TCountingSolid Pulley;
+    TCounting<TGLRevolutionSolid> Pulley;
     for (int i = 0; i < 12; ++i)
         Pulley.Nodes().AddNode(float(i), 1, 2);
     Pulley.Notifications = 0;
@@ -74,7 +63,7 @@ TEST(ReshapeVPulley, RewritesTheProfileWithOneRebuild)
 
 TEST(ReshapeVPulley, ShortProfileIsCompleted)
 {
-    TCountingSolid Pulley;
+    TCounting<TGLRevolutionSolid> Pulley;
     Pulley.Nodes().AddNode(1, 1, 1);
     Pulley.Notifications = 0;
     ReshapeVPulley(Pulley, 0.5f, 0.4f, 0.35f, 0.2f);

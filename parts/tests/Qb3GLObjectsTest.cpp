@@ -1,8 +1,7 @@
 #include "parts/Qb3GLObjects.h"
 
 #include "parts/Qb3GLObjectsEmit.h"
-#include "parts/tests/Qb3MeshChecks.h"
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +12,6 @@ namespace {
 
 constexpr float kTol = 1e-4f;
 constexpr float Pi = std::numbers::pi_v<float>;
-
-template <class TPart>
-struct TCounting : TPart {
-    using TPart::TPart;
-    int Notifications = 0;
-    void StructureChanged() override
-    {
-        ++Notifications;
-        TPart::StructureChanged();
-    }
-};
-
-template <class TPart>
-void Record(TGLRecorder& Recorder, TPart& Part)
-{
-    Recorder.Clear();
-    TGLRenderContext rci;
-    Part.BuildList(rci);
-}
-
-float Distance(const TAffineVector& A, const TAffineVector& B)
-{
-    return VectorLength(VectorSubtract(A, B));
-}
 
 struct TBeltCase {
     const char* Name;
@@ -119,7 +94,7 @@ TEST(TBelt, ClosedOrientedBandWithMovingMark)
         Record(Recorder, Belt);
         EXPECT_EQ(ModeSequence(Recorder), "SSSSSSSS");
         EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder), 0.0f);
+        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         EXPECT_TRUE(Balanced(Recorder));
         EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
@@ -240,7 +215,7 @@ TPulleyFacing ClassifyPulley(const TGLRecorder& Recorder, const TVPulley& P)
     TPulleyFacing F;
     const float W = P.Width;
     for (const auto& T : Recorder.Triangles()) {
-        if (TriangleArea(T) < 1e-8f)
+        if (Area(T, true) < 1e-8f)
             continue;
         const TAffineVector Facing = CalcPlaneNormal(T[0].World, T[1].World, T[2].World);
         const TAffineVector Centre = VectorScale(

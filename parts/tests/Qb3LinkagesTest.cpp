@@ -1,8 +1,7 @@
 #include "parts/Qb3GLObjects.h"
 
 #include "parts/Qb3GLObjectsEmit.h"
-#include "parts/tests/Qb3MeshChecks.h"
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +10,6 @@
 namespace {
 
 constexpr float kTol = 1e-4f;
-
-template <class TPart>
-void Record(TGLRecorder& Recorder, TPart& Part)
-{
-    Recorder.Clear();
-    TGLRenderContext rci;
-    Part.BuildList(rci);
-}
-
-float Distance(const TAffineVector& A, const TAffineVector& B)
-{
-    return VectorLength(VectorSubtract(A, B));
-}
 
 TEST(TLinkage, ExtentAndFanCentreByAlignment)
 {
@@ -63,7 +49,7 @@ TEST(TLinkage, ClosedOrientedSolid)
         TGLRecorder Recorder;
         Record(Recorder, Link);
         EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder), 0.0f);
+        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         EXPECT_TRUE(Balanced(Recorder));
     }
@@ -211,7 +197,7 @@ TEST(TPearCam, ClosedOrientedSolids)
         TGLRecorder Recorder;
         Record(Recorder, Cam);
         EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder), 0.0f);
+        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         EXPECT_TRUE(Balanced(Recorder));
     }

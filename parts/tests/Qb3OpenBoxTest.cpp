@@ -1,7 +1,6 @@
 #include "parts/Qb3GLObjects.h"
 
-#include "parts/tests/Qb3MeshChecks.h"
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +8,6 @@ namespace {
 
 constexpr float kTol = 1e-4f;
 const TColorVector BoxColour{0.8f, 0.3f, 0.1f, 1};
-
-struct TCountingBox : TOpenBox {
-    using TOpenBox::TOpenBox;
-    int Notifications = 0;
-    void StructureChanged() override
-    {
-        ++Notifications;
-        TOpenBox::StructureChanged();
-    }
-};
-
-void Record(TGLRecorder& Recorder, TOpenBox& Box)
-{
-    Recorder.Clear();
-    TGLRenderContext rci;
-    Box.BuildList(rci);
-}
 
 TEST(TOpenBox, StylesDrawTheirFaces)
 {
@@ -57,7 +39,7 @@ TEST(TOpenBox, StylesDrawTheirFaces)
         EXPECT_EQ(ModeSequence(Recorder), C.Modes);
         EXPECT_EQ(IsClosedAndOriented(Recorder), C.Closed);
         if (C.Closed) {
-            EXPECT_GT(SignedVolume(Recorder), 0.0f);
+            EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
         }
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         EXPECT_TRUE(Balanced(Recorder));
@@ -91,7 +73,7 @@ TEST(TOpenBox, ArchedPlateProfile)
 
 TEST(TOpenBox, SettersNotifyOnlyOnChange)
 {
-    TCountingBox Box(CreateSized, 2.0f, 1.0f, 1.5f, 0.1f);
+    TCounting<TOpenBox> Box(CreateSized, 2.0f, 1.0f, 1.5f, 0.1f);
     EXPECT_EQ(Box.Style(), 0);
     EXPECT_EQ(Box.CornerRadius(), 0.5f);
     EXPECT_EQ(Box.Segments, 10);

@@ -1,7 +1,6 @@
 #include "parts/WhrlnObjects.h"
 
-#include "parts/tests/RecordedGeometry.h"
-#include "parts/tests/WhrlnObjectsTest.h"
+#include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,6 @@ const TColorVector InnerColour{0.7729f, 0.7129f, 0.5329f, 1.0f};
 bool Textured(const TTriangle& T)
 {
     return T[0].HasTexCoord;
-}
-
-bool SameColour(const TColorVector& A, const TColorVector& B)
-{
-    return std::fabs(A.X - B.X) < kTol && std::fabs(A.Y - B.Y) < kTol && std::fabs(A.Z - B.Z) < kTol;
 }
 
 // Area of the regular polygon of n sides inscribed in a circle of radius r.
@@ -105,13 +99,14 @@ TEST(WhrlnObjects, SolidsAreClosedAndFaceOutwards)
         SCOPED_TRACE(Case.Name);
         const auto Part = Case.Make();
         TGLRecorder Recorder;
-        Record(*Part, Recorder);
+        Record(Recorder, *Part);
+        EXPECT_TRUE(Balanced(Recorder));
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         // Inner faces (untextured twins) of the frustum and the cube are checked apart.
         const bool HasInner = dynamic_cast<TFrustrumEx*>(Part.get()) || dynamic_cast<TCubeEx*>(Part.get());
         const TTriangles Shell = HasInner ? Select(Solid(Recorder.Triangles()), Textured)
                                           : Solid(Recorder.Triangles());
-        EXPECT_EQ(OpenEdges(Shell), 0);
+        EXPECT_EQ(UnpairedEdges(Shell), 0);
         const double Volume = SignedVolume(Shell);
         EXPECT_GT(Volume, 0);
         if (Case.Volume > 0) {
@@ -125,7 +120,8 @@ TEST(WhrlnObjects, OvalBaseTextureBands)
     // Length 6, height 0.8, radii 2.5 below and 2 on top: p = 1/10, slant 0.943.
     auto Base = OvalBase(6, 0.8f, 2.5f, 2);
     TGLRecorder Recorder;
-    Record(*Base, Recorder);
+    Record(Recorder, *Base);
+    EXPECT_TRUE(Balanced(Recorder));
     ASSERT_EQ(ModeSequence(Recorder), "FFSSU");
     const auto& P = Recorder.Primitives();
 
@@ -154,7 +150,8 @@ TEST(WhrlnObjects, OvalBaseTextureBands)
 
     auto Defaults = std::make_unique<TOvalBase>();
     TGLRecorder DefaultRecorder;
-    Record(*Defaults, DefaultRecorder);
+    Record(DefaultRecorder, *Defaults);
+    EXPECT_TRUE(Balanced(DefaultRecorder));
     EXPECT_NEAR(TexRange(DefaultRecorder.Primitives()[0].Vertices).T.Max, 1.6f / 3.6f, kTol);
     EXPECT_NEAR(TexRange(DefaultRecorder.Primitives()[2].Vertices).T.Min, 2.0f / 3.6f, kTol);
 }
@@ -166,7 +163,8 @@ TEST(WhrlnObjects, FrustumTexturesAndInnerFaces)
     auto F = Frustum(14, 6, 6, 6);
     static_cast<TFrustrumEx&>(*F).SetParts({fpFront, fpBack, fpLeft, fpRight});
     TGLRecorder Recorder;
-    Record(*F, Recorder);
+    Record(Recorder, *F);
+    EXPECT_TRUE(Balanced(Recorder));
     const TTriangles All = Recorder.Triangles();
     const TTriangles Outer = Select(All, Textured);
     const TTriangles Inner = Select(All, [](const TTriangle& T) { return !Textured(T); });
@@ -196,7 +194,8 @@ TEST(WhrlnObjects, FrustumTopOnlyBelowTheApex)
         SCOPED_TRACE(Height);
         auto F = Frustum(14, Height, 6, 6);
         TGLRecorder Recorder;
-        Record(*F, Recorder);
+        Record(Recorder, *F);
+        EXPECT_TRUE(Balanced(Recorder));
         const auto Tops = Select(Solid(Recorder.Triangles()), [](const TTriangle& T) {
             return T[0].Normal.Y == 1.0f;
         });
@@ -216,7 +215,8 @@ TEST(WhrlnObjects, CubeStandsOnItsBaseWithInnerFacesButUnderneath)
         auto Cube = Box(2, 1.5f, 1);
         static_cast<TCubeEx&>(*Cube).SetParts(TCubeParts::FromValue(Case.Parts));
         TGLRecorder Recorder;
-        Record(*Cube, Recorder);
+        Record(Recorder, *Cube);
+        EXPECT_TRUE(Balanced(Recorder));
         const TTriangles All = Solid(Recorder.Triangles());
         const TTriangles Outer = Select(All, Textured);
         const TTriangles Inner = Select(All, [](const TTriangle& T) { return !Textured(T); });
@@ -248,7 +248,8 @@ TEST(WhrlnObjects, RoundaboutBaseDiscOrRing)
         TRoundaboutBase Base;
         Base.InnerRadius = Case.InnerRadius;
         TGLRecorder Recorder;
-        Record(Base, Recorder);
+        Record(Recorder, Base);
+        EXPECT_TRUE(Balanced(Recorder));
         EXPECT_EQ(ModeSequence(Recorder), Case.Modes);
         // The top shows the picture's inscribed circle; everything else is in Colour.
         const auto& Top = Recorder.Primitives()[0].Vertices;
@@ -274,7 +275,8 @@ TEST(WhrlnObjects, RoundaboutPanelOutlinesAndBack)
         Panel.Width = 2;
         Panel.Height = 1.5f;
         TGLRecorder Recorder;
-        Record(Panel, Recorder);
+        Record(Recorder, Panel);
+        EXPECT_TRUE(Balanced(Recorder));
         ASSERT_EQ(ModeSequence(Recorder), "FF");
         const auto& Front = Recorder.Primitives()[0].Vertices;
         ASSERT_EQ(Front.size(), Case.Points + 1);
@@ -299,7 +301,8 @@ TEST(WhrlnObjects, CanopySegmentsAlternateColours)
         TCanopy Canopy;
         Canopy.Segments = Segments;
         TGLRecorder Recorder;
-        Record(Canopy, Recorder);
+        Record(Recorder, Canopy);
+        EXPECT_TRUE(Balanced(Recorder));
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         const TTriangles All = Recorder.Triangles();
         ASSERT_EQ(All.size(), size_t(2 * Segments));
@@ -324,7 +327,8 @@ TEST(WhrlnObjects, TexturedPulleyFacesShowTheInscribedCircle)
     Pulley.OuterRadius = 2;
     Pulley.InnerRadius = 1.5f;
     TGLRecorder Recorder;
-    Record(Pulley, Recorder);
+    Record(Recorder, Pulley);
+    EXPECT_TRUE(Balanced(Recorder));
     ASSERT_EQ(ModeSequence(Recorder), "FFSSSSS");
     for (int Face : {0, 1}) {
         const auto& Vertices = Recorder.Primitives()[Face].Vertices;
@@ -346,7 +350,8 @@ TEST(WhrlnObjects, CarouselPanelExtentsAndBack)
 {
     TCarouselPanel Panel;
     TGLRecorder Recorder;
-    Record(Panel, Recorder);
+    Record(Recorder, Panel);
+    EXPECT_TRUE(Balanced(Recorder));
     TRange X, Y;
     for (const auto& V : Recorder.Vertices()) {
         X.Add(V.World.X);
@@ -390,7 +395,8 @@ TEST(WhrlnObjects, ImpossibleSizesDrawNothing)
         SCOPED_TRACE(Name);
         const auto Part = Make();
         TGLRecorder Recorder;
-        Record(*Part, Recorder);
+        Record(Recorder, *Part);
+        EXPECT_TRUE(Balanced(Recorder));
         EXPECT_TRUE(Recorder.Primitives().empty());
     }
 }

@@ -1,6 +1,6 @@
 #include "parts/WormGears.h"
 
-#include "parts/tests/RecordedGeometry.h"
+#include "parts/tests/support/PartChecks.h"
 #include "platform/scene/BaseObject.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ TEST(WormGears, WormThread)
 {
     TWorm Worm = SceneWorm();
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Worm.BuildList(Rci);
+    Record(Recorder, Worm);
     EXPECT_EQ(ModeSequence(Recorder), "SSSFF");
     EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
     const auto &Prims = Recorder.Primitives();
@@ -54,8 +53,7 @@ TEST(WormGears, WormWithoutSegmentsDrawsNothing)
 {
     TWorm Worm(CreateSized, 0.1f, 0.075f, 0.15f, 0.075f, 0.02f, 6, 0);
     TGLRecorder Recorder;
-    TGLRenderContext Rci;
-    Worm.BuildList(Rci);
+    Record(Recorder, Worm);
     EXPECT_TRUE(Recorder.Primitives().empty());
 }
 
@@ -66,8 +64,7 @@ TEST(WormGears, Wheel)
         SCOPED_TRACE(R.Helix);
         TWormWheel Wheel(CreateSized, 10, 0.15f, 0.075f, 0.2f, R.Helix);
         TGLRecorder Recorder;
-        TGLRenderContext Rci;
-        Wheel.BuildList(Rci);
+        Record(Recorder, Wheel);
         EXPECT_EQ(ModeSequence(Recorder), "QFF");
         EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
         const auto &Side = Recorder.Primitives()[0].Vertices;
