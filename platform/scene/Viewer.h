@@ -12,6 +12,10 @@
 
 #include <memory>
 
+// Makes a compatibility-profile context with a depth buffer the default, as immediate mode and
+// display lists need; call it before the application object is made.
+void UseCompatibilityGLFormat();
+
 // The 3D view: shows a tree through a camera, repainting whenever the tree signals a change.
 // It needs the compatibility-profile default format set before the application object is made.
 // Antialiasing renders into a multisampled framebuffer of its own that is blitted into the

@@ -4,7 +4,6 @@
 #include "platform/scene/Viewer.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,11 +23,7 @@ void AddLight(TGLBaseObject &parent, TAffineVector direction, float specular)
 // Usage: scene_demo [snapshot.png]; with a file name it saves one frame and quits.
 int main(int argc, char **argv)
 {
-  QSurfaceFormat format;
-  format.setVersion(2, 1);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseCompatibilityGLFormat();
   QApplication app(argc, argv);
 
   TGLDummyCube root;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/SceneObject.h"
+#include "support/RecordedGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ TPlaces Render(TGLBaseObject &root)
   TGLRecorder recorder;
   TGLRenderContext rci;
   root.Render(rci);
-  EXPECT_EQ(recorder.MatrixDepth(), 0);
-  EXPECT_EQ(recorder.AttribDepth(), 0);
-  EXPECT_FALSE(recorder.Unbalanced());
+  ExpectBalanced(recorder);
   TPlaces places;
   for (const TRecordedVertex &v : recorder.Vertices()) {
     auto round = [](float f) { return std::round(f * 1000) / 1000 + 0.0f; };

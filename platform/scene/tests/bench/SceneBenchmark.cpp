@@ -1,6 +1,7 @@
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/Viewer.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <QGuiApplication>
@@ -135,11 +136,7 @@ void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char **argv)
 {
-  QSurfaceFormat format;
-  format.setVersion(2, 1);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseCompatibilityGLFormat();
   QGuiApplication app(argc, argv);
   TContext context;
   gContext = &context;

@@ -6,14 +6,19 @@
 #include <map>
 #include <tuple>
 
+void ExpectBalanced(const TGLRecorder &recorder)
+{
+  EXPECT_EQ(recorder.AttribDepth(), 0);
+  EXPECT_EQ(recorder.MatrixDepth(), 0);
+  EXPECT_FALSE(recorder.Unbalanced());
+}
+
 std::vector<TRecordedTriangle> BuildTriangles(TGLSceneObject &node)
 {
   TGLRecorder recorder;
   TGLRenderContext rci;
   node.BuildList(rci);
-  EXPECT_EQ(recorder.AttribDepth(), 0);
-  EXPECT_EQ(recorder.MatrixDepth(), 0);
-  EXPECT_FALSE(recorder.Unbalanced());
+  ExpectBalanced(recorder);
   return recorder.Triangles();
 }
 

@@ -8,7 +8,11 @@
 
 using TRecordedTriangle = std::array<TRecordedVertex, 3>;
 
-// The triangles a node's BuildList emits, recorded; the stacks are checked to be balanced.
+// Expects the attribute and matrix stacks back where they were and nothing popped or ended that
+// was not begun.
+void ExpectBalanced(const TGLRecorder &recorder);
+
+// The triangles a node's BuildList emits, recorded; the stacks are expected balanced.
 std::vector<TRecordedTriangle> BuildTriangles(TGLSceneObject &node);
 
 // Object-space area and facet normal (from the winding) of a triangle.
