@@ -36,7 +36,7 @@ void WriteHeading(TBinaryWriter &out, const THeadingSpec &heading)
   }
 }
 
-// The example of the format's notes: version 105122, all bold, one heading "Rides" with one
+// A small complete index: version 105122, all bold, one heading "Rides" with one
 // link, title "Topics", no style sheet; 110 bytes.
 const QByteArray RidesIndex = QByteArray::fromHex(
     "a29a0100" "01" "01000000"
