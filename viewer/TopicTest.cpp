@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -66,6 +67,22 @@ const QImage &CrossPicture()
 {
   static const QImage picture = MarkPicture(false);
   return picture;
+}
+
+// The page without the pictures that are not there; the pane would show a placeholder for each.
+QString WithoutMissingPictures(const QString &html, const THtmlPane &pane)
+{
+  static const QRegularExpression picture("<img\\b[^>]*\\bsrc=\"([^\"]*)\"[^>]*>",
+                                          QRegularExpression::CaseInsensitiveOption);
+  QString result;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch &match : picture.globalMatch(html)) {
+    result += html.mid(from, match.capturedStart() - from);
+    if (QFileInfo(pane.ResolveName(match.captured(1))).isFile())
+      result += match.captured();
+    from = match.capturedEnd();
+  }
+  return result + html.mid(from);
 }
 
 TRandomSource SeededRandomSource()
@@ -249,7 +266,7 @@ void TTestFrm::NextQuestion()
 
 void TTestFrm::ShowResult(bool AllRight)
 {
-  LoadPage(AllRight ? AllRightPage : SomeWrongPage);
+  LoadPage(WithoutMissingPictures(AllRight ? AllRightPage : SomeWrongPage, *viewer));
 }
 
 bool TTestFrm::AllCorrect() const

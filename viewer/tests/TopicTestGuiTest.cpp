@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -110,6 +111,8 @@ TEST_F(TopicTestTest, MaskTakesQuestionsWithEveryBitOfIt)
 
 TEST_F(TopicTestTest, AllRightGivesTheHappyPageAtOnce)
 {
+  QDir(Dir.path()).mkpath("HTML/IMAGES");
+  QImage(8, 8, QImage::Format_RGB32).save(Dir.filePath("HTML/IMAGES/Happy175.png"));
   auto test = Open(3);
   EXPECT_EQ(test->ShownPage(), test->Questions[0]->AsHTML(1));
   bool handled = false;
@@ -131,7 +134,8 @@ TEST_F(TopicTestTest, WrongAnswerCanBeTriedAgainFromTheBar)
   EXPECT_EQ(test->ShownPage(), test->Questions[2]->AsHTML(3));
   test->viewerHotSpotClick("A", handled);
   EXPECT_TRUE(test->ShownPage().contains("Some answers are wrong."));
-  EXPECT_TRUE(test->ShownPage().contains("/Images/Sad175.png"));
+  EXPECT_FALSE(test->ShownPage().contains("<img")) << "a picture that is not there is left out";
+  EXPECT_TRUE(test->ShownPage().contains("To try the question again, click on the questions marked with X."));
   EXPECT_EQ(test->Questions[1]->AnswerState, 2);
   EXPECT_EQ(std::count_if(test->Questions.begin(), test->Questions.end(), [](auto &q) { return q->AnswerState == 1; }),
             2);
