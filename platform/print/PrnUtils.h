@@ -76,7 +76,6 @@ public:
 
   // Handles the events waiting for the dialog; the cancel flag.
   int32_t PumpMessages();
-  int32_t CancelFlag() const { return FCancelFlag; }
 
   QPushButton *btnCancel = nullptr;
 
