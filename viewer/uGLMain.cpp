@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
@@ -197,10 +195,7 @@ void TMechFrm::ClearScene(int T)
 
 void TMechFrm::SetMechanismView(int T)
 {
-  {
-    const QSignalBlocker blocker(GLHsb);
-    GLHsb->setMinimum(0);
-  }
+  GLHsb->setMinimum(0);
   const TMechTypeInfo &info = MechTypeInfo(T);
   const int height = FScreenHeight > 0 ? FScreenHeight : QGuiApplication::primaryScreen()->geometry().height();
   const float s = 768.0f / float(height);
