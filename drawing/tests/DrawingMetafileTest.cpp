@@ -147,6 +147,34 @@ TEST(DrawingMetafile, CopyIsFramedInTrueMillimetres)
   EXPECT_NEAR(PolygonWidthMM(records), 50, kMMTolerance);
 }
 
+using TShapes = std::vector<std::unique_ptr<TPolygon>>;
+
+// With WHRLN_PICTURE_DIR set, the shapes laid out in rows of six are exported there, to be looked
+// at in a program that reads metafiles.
+void SaveGalleryForLooking(const TShapes &shapes)
+{
+  const QByteArray dir = qgetenv("WHRLN_PICTURE_DIR");
+  if (dir.isEmpty())
+    return;
+  std::vector<TPolygon *> pointers;
+  TRect box;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    TPolygon &shape = *shapes[i];
+    const float dx = 40 * float(i % 6), dy = 30 * float(i / 6);
+    for (TMMPoint &p : shape.Points)
+      p = {p.X + dx, p.Y + dy};
+    for (const auto &child : shape.Children)
+      for (TMMPoint &p : child->Points)
+        p = {p.X + dx, p.Y + dy};
+    shape.MMBounds = {shape.MMBounds.Left + dx, shape.MMBounds.Top + dy, shape.MMBounds.Right + dx,
+                      shape.MMBounds.Bottom + dy};
+    shape.UpdateBounds(kViewScale);
+    UnionRect(box, box, shape.Bounds);
+    pointers.push_back(&shape);
+  }
+  ExportShapesMetafile(QString::fromLocal8Bit(dir) + "/kinds.emf", pointers, box, kViewScale, kDevice);
+}
+
 TEST(DrawingMetafile, EachKindWritesItsRecords)
 {
   using V = std::vector<uint32_t>;
@@ -182,6 +210,7 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
       {skOpenPolygon, leNone, {emrPolygon, emrPolyline}},
   };
   const TMMRect box{10, 10, 40, 30};
+  TShapes all;
   for (const auto &row : rows) {
     SCOPED_TRACE(testing::Message() << "kind " << row.Kind << " line end " << int(row.LineEnd));
     auto shape = MakeShape(row.Kind, box, kViewScale);
@@ -201,7 +230,9 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
     if (row.Kind == skText) {
       EXPECT_EQ(Find(records, emrExtCreateFontIndirectW).Int(12), -83) << "10 points at 600 pixels per inch";
     }
+    all.push_back(std::move(shape));
   }
+  SaveGalleryForLooking(all);
 }
 
 TEST(DrawingMetafile, ExportAddsTenPointsOfMarginAtTheCopysScale)
