@@ -15,12 +15,12 @@ constexpr int kNoPrinterPixelsPerInch = 600;
 
 } // namespace
 
-TMetafileDevice MetafileDevice(const TCanvas &ViewCanvas)
+TMetafileDevice MetafileDevice(int ViewPixelsPerInchX)
 {
   int printer = kNoPrinterPixelsPerInch;
   if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull())
     printer = QPrinter(info, QPrinter::HighResolution).resolution();
-  return {printer, printer, ViewCanvas.LogPixelsX()};
+  return {printer, printer, ViewPixelsPerInchX};
 }
 
 TRecordingCanvas RecordShapesForMetafile(std::span<TPolygon *const> Shapes, const TRect &SelectionRect,

@@ -16,7 +16,7 @@ struct TMetafileDevice {
 
 // The current printer's resolution (600 pixels per inch when no printer is installed, as for a
 // PDF file) and the view canvas's.
-TMetafileDevice MetafileDevice(const TCanvas &ViewCanvas);
+TMetafileDevice MetafileDevice(int ViewPixelsPerInchX);
 
 // The shapes, in the given order, drawn for paper into a recording at the printer's resolution
 // and at true scale. Its frame is SelectionRect (view pixels at ViewScale, not scrolled) grown by

@@ -86,7 +86,7 @@ TEST(DrawingFile, EmptyDrawingIsFourZeroBytes)
 }
 
 // The record of the file table, field by field.
-struct TRecordSpec {
+struct TRecordFields {
   int32_t PenColour = clBlack;
   uint8_t PenStyle = 0;
   int32_t PenWidth = 1;
@@ -102,10 +102,10 @@ struct TRecordSpec {
   std::vector<TMMPoint> Points;
   TMMRect Box;
   uint8_t LineEnd = 0;
-  std::vector<TRecordSpec> Children;
+  std::vector<TRecordFields> Children;
 };
 
-void WriteRecord(TBinaryWriter &w, const TRecordSpec &r)
+void WriteRecord(TBinaryWriter &w, const TRecordFields &r)
 {
   w.WriteInt32(r.PenColour);
   w.WriteByte(r.PenStyle);
@@ -132,22 +132,22 @@ void WriteRecord(TBinaryWriter &w, const TRecordSpec &r)
     w.WriteSingle(v);
   w.WriteByte(r.LineEnd);
   w.WriteInt32(int32_t(r.Children.size()));
-  for (const TRecordSpec &child : r.Children)
+  for (const TRecordFields &child : r.Children)
     WriteRecord(w, child);
 }
 
-QByteArray FileOf(const std::vector<TRecordSpec> &records)
+QByteArray FileOf(const std::vector<TRecordFields> &records)
 {
   TBinaryWriter w;
   w.WriteInt32(int32_t(records.size()));
-  for (const TRecordSpec &r : records)
+  for (const TRecordFields &r : records)
     WriteRecord(w, r);
   return w.Data();
 }
 
-TRecordSpec Line()
+TRecordFields Line()
 {
-  TRecordSpec line;
+  TRecordFields line;
   line.Kind = skLine;
   line.Points = {{10, 20}, {30, 20}};
   line.Box = {10, 20, 30, 20};
@@ -171,13 +171,13 @@ TEST(DrawingFile, HandWrittenFileLoadsAsTabled)
   EXPECT_EQ(line.Bounds, (TRect{40, 80, 120, 80}));
   EXPECT_EQ(DrawingFileBytes(lines), oneLine);
 
-  TRecordSpec sine;
+  TRecordFields sine;
   sine.Kind = skOpenChain;
   sine.BrushStyle = 0;
   sine.BrushColour = clYellow;
   sine.Points = {{0, 5}, {1, 0}, {2, 0}, {3, 5}};
   sine.Box = {0, 0, 3, 5};
-  TRecordSpec text;
+  TRecordFields text;
   text.Kind = skText;
   text.Text = "Caf\xe9\r\nTwo";
   text.Height = -21;
@@ -187,7 +187,7 @@ TEST(DrawingFile, HandWrittenFileLoadsAsTabled)
   text.FontColour = clBlue;
   text.Points = {{0, 10}, {0, 20}, {15, 20}, {15, 10}};
   text.Box = {0, 10, 15, 20};
-  TRecordSpec group;
+  TRecordFields group;
   group.Kind = skGroup;
   group.Box = {0, 0, 15, 20};
   group.Children = {sine, text};
@@ -221,9 +221,9 @@ QByteArray Patched(QByteArray bytes, qsizetype offset, int32_t value)
 
 QByteArray Nested(int depth)
 {
-  TRecordSpec record = Line();
+  TRecordFields record = Line();
   for (int level = 1; level < depth; ++level) {
-    TRecordSpec group;
+    TRecordFields group;
     group.Kind = skGroup;
     group.Children = {record};
     record = group;

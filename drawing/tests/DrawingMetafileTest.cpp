@@ -25,7 +25,7 @@ enum : uint32_t {
   emrHeader = 1, emrPolyBezier = 2, emrPolygon = 3, emrPolyline = 4, emrEof = 14, emrSetWindowExtEx = 9,
   emrSetViewportExtEx = 11, emrSetMapMode = 17, emrMoveToEx = 27, emrEllipse = 42, emrLineTo = 54,
   emrBeginPath = 59, emrEndPath = 60, emrCloseFigure = 61, emrFillPath = 62, emrStrokeAndFillPath = 63,
-  emrExtCreateFontIndirectW = 82, emrExtTextOutW = 84, emrPolyBezier16 = 85, emrPolygon16 = 86, emrPolyline16 = 87,
+  emrCreatePen = 38, emrCreateBrushIndirect = 39, emrExtCreateFontIndirectW = 82, emrExtTextOutW = 84, emrPolyBezier16 = 85, emrPolygon16 = 86, emrPolyline16 = 87,
 };
 
 // A little-endian field; bytes beyond the end read as zero and fail the test.
@@ -233,6 +233,18 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
     all.push_back(std::move(shape));
   }
   SaveGalleryForLooking(all);
+}
+
+TEST(DrawingMetafile, StylesBeyondTheKnownOnesDrawSolid)
+{
+  const auto shape = Rectangle50By30();
+  shape->Pen.Style = TPenStyle(9);
+  shape->Brush.SetStyle(TBrushStyle(12));
+  TPolygon *shapes[] = {shape.get()};
+  const std::vector<TEmfRecord> records =
+    ReadEmf(EnhMetafileBytes(RecordShapesForMetafile(shapes, shape->Bounds, kViewScale, kDevice, 0)));
+  EXPECT_EQ(Find(records, emrCreatePen).Int(12), 0) << "solid pen";
+  EXPECT_EQ(Find(records, emrCreateBrushIndirect).Int(12), 0) << "solid brush";
 }
 
 TEST(DrawingMetafile, ExportAddsTenPointsOfMarginAtTheCopysScale)

@@ -15,14 +15,14 @@
 
 namespace {
 
-struct TEntrySpec {
+struct TEntryFields {
   int32_t Category;
   QByteArray Name;
   std::shared_ptr<TPolygon> Shape;
 };
 
 // A library file laid out as tabled: magic, category text, entries.
-QByteArray LibraryBytes(const QByteArray &categories, const std::vector<TEntrySpec> &entries,
+QByteArray LibraryBytes(const QByteArray &categories, const std::vector<TEntryFields> &entries,
                         int32_t magic = TPolyLib::kMagic)
 {
   TBinaryWriter w;
@@ -30,7 +30,7 @@ QByteArray LibraryBytes(const QByteArray &categories, const std::vector<TEntrySp
   w.WriteInt32(int32_t(categories.size()));
   w.WriteBytes(categories);
   w.WriteInt32(int32_t(entries.size()));
-  for (const TEntrySpec &entry : entries) {
+  for (const TEntryFields &entry : entries) {
     w.WriteInt32(entry.Category);
     w.WriteInt32(int32_t(entry.Name.size()));
     w.WriteBytes(entry.Name);

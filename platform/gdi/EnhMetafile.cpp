@@ -12,12 +12,27 @@ namespace {
 constexpr int kPenNone = int(TPenStyle::psClear);
 constexpr int kBrushNone = int(TBrushStyle::bsClear);
 
+// Styles a damaged file may hold beyond the known ones draw solid, as on the screen.
+int PenStyle(const TPen &pen)
+{
+  if (pen.Color == clNone)
+    return kPenNone;
+  return pen.Style <= TPenStyle::psInsideFrame ? int(pen.Style) : int(TPenStyle::psSolid);
+}
+
+int BrushStyle(const TBrush &brush)
+{
+  if (brush.Color() == clNone)
+    return kBrushNone;
+  return brush.Style() <= TBrushStyle::bsDiagCross ? int(brush.Style()) : int(TBrushStyle::bsSolid);
+}
+
 uint32_t ColourRef(TColor colour) { return uint32_t(QColorToColor(ColorToQColor(colour))); }
 
 // Replays the records onto the device, selecting a pen, brush or font only when it changes.
 class TEmfPlayer {
 public:
-  TEmfPlayer(TEmfDevice &device) : FDevice(device) {}
+  explicit TEmfPlayer(TEmfDevice &device) : FDevice(device) {}
   void Play(const TCanvasRecord &record);
 
 private:
@@ -37,14 +52,12 @@ void TEmfPlayer::UseState(const TCanvasState &state)
 {
   FTransform = state.Transform;
   if (FPen != state.Pen) {
-    const TPen &pen = state.Pen;
-    FDevice.SelectPen(pen.Color == clNone ? kPenNone : int(pen.Style), pen.Width, ColourRef(pen.Color));
-    FPen = pen;
+    FDevice.SelectPen(PenStyle(state.Pen), state.Pen.Width, ColourRef(state.Pen.Color));
+    FPen = state.Pen;
   }
   if (FBrush != state.Brush) {
-    const TBrush &brush = state.Brush;
-    FDevice.SelectBrush(brush.Color() == clNone ? kBrushNone : int(brush.Style()), ColourRef(brush.Color()));
-    FBrush = brush;
+    FDevice.SelectBrush(BrushStyle(state.Brush), ColourRef(state.Brush.Color()));
+    FBrush = state.Brush;
   }
   if (FFont != state.Font) {
     FDevice.SelectFont(state.Font.LogFont().ToBytes(), ColourRef(state.Font.Color()));
