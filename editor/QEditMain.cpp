@@ -249,16 +249,10 @@ void TEditFrm::CreateMenus()
   Import1 = item(File1, "Import file..", &TEditFrm::Import1Click);
   Questionfile1 = item(File1, "Export selected questions..", &TEditFrm::Questionfile1Click);
   File1->addSeparator();
-  Print1 = File1->addMenu(FDataMod.Button(TQEDataMod::PrintImage), "&Print");
-  PrintAll1 = item(Print1, "All questions", &TEditFrm::PrintAll1Click);
-  PrintSelected1 = item(Print1, "Selected questions", &TEditFrm::PrintAll1Click);
-  PrintSetup1 = item(File1, "P&rint Setup...", &TEditFrm::PrintSetup1Click);
-  File1->addSeparator();
   Exit1 = item(File1, "E&xit", &QWidget::close);
   Open1->setIcon(FDataMod.Button(TQEDataMod::OpenImage));
   Save1->setIcon(FDataMod.Button(TQEDataMod::SaveImage));
   connect(File1, &QMenu::aboutToShow, this, &TEditFrm::File1Click);
-  connect(Print1, &QMenu::aboutToShow, this, &TEditFrm::Print1Click);
 
   Questions1 = menuBar()->addMenu("&Questions");
   CheckAll1 = item(Questions1, "Check all entries", &TEditFrm::CheckAll1Click);
@@ -967,17 +961,11 @@ void TEditFrm::UpdateCaption()
 void TEditFrm::File1Click()
 {
   const bool hasQuestions = QuestionCount() > 0;
-  for (QAction *item : {Save1, SaveAs1, Print1->menuAction()})
+  for (QAction *item : {Save1, SaveAs1})
     item->setEnabled(hasQuestions);
   // An import while a question is open would change the list under the edit.
   Import1->setEnabled(hasQuestions && FEditMode == BrowseMode);
   Questionfile1->setEnabled(AnyChecked());
-}
-
-void TEditFrm::Print1Click()
-{
-  PrintSelected1->setEnabled(AnyChecked());
-  PrintAll1->setEnabled(QuestionCount() > 0);
 }
 
 void TEditFrm::Tools1Click()
@@ -1210,15 +1198,6 @@ QString TEditFrm::PrintFooterHTML(int pageNumber)
                    "cellspacing=\"2\" cellpadding=\"1\" width=\"100%\"><tr><td>#left</td><td "
                    "align=\"right\">#right</td></tr></table></body></html>";
   return footer.replace("#left", "Vorlen Question Editor").replace("#right", "Page " + QString::number(pageNumber));
-}
-
-void TEditFrm::PrintAll1Click()
-{
-  Prompts().Information("No printer installed");
-}
-
-void TEditFrm::PrintSetup1Click()
-{
 }
 
 void TEditFrm::SetupSpellChecker()

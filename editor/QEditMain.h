@@ -84,9 +84,8 @@ public:
   static QString PrintFooterHTML(int pageNumber);
 
   // The menu bar and toolbars, named as the handlers use them.
-  QMenu *File1, *Print1, *Questions1, *Tools1, *Help1;
-  QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Questionfile1, *PrintAll1, *PrintSelected1,
-    *PrintSetup1, *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2,
+  QMenu *File1, *Questions1, *Tools1, *Help1;
+  QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Questionfile1, *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2,
     *Contents1, *SearchforHelpOn1, *About1;
   QToolBar *MainToolbar, *ListToolbar, *PicToolbar;
   QAction *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn, *UpBtn, *DownBtn,
@@ -116,7 +115,6 @@ public Q_SLOTS:
   void Clearchecks1Click();
   void Questions1Click();
   void File1Click();
-  void Print1Click();
   void Tools1Click();
   void New1Click();
   void Open1Click();
@@ -125,8 +123,6 @@ public Q_SLOTS:
   bool SaveAs1Click();
   void Import1Click();
   void Questionfile1Click();
-  void PrintAll1Click();
-  void PrintSetup1Click();
   void Spellcheck1Click();
   void Spellcheck2Click();
   void Contents1Click();

@@ -85,13 +85,15 @@ void TSpellDialog::Decide(TSpellAction action)
 void TSpellDialog::ShowContext(const QString &text, qsizetype start, qsizetype length)
 {
   FContext->setPlainText(text);
-  QTextCursor cursor(FContext->document());
-  cursor.setPosition(static_cast<int>(start));
-  cursor.setPosition(static_cast<int>(start + length), QTextCursor::KeepAnchor);
-  QTextCharFormat marked;
-  marked.setForeground(Qt::red);
-  marked.setFontWeight(QFont::Bold);
-  cursor.mergeCharFormat(marked);
-  FContext->setTextCursor(cursor);
+  QTextEdit::ExtraSelection marked;
+  marked.cursor = QTextCursor(FContext->document());
+  marked.cursor.setPosition(static_cast<int>(start));
+  marked.cursor.setPosition(static_cast<int>(start + length), QTextCursor::KeepAnchor);
+  marked.format.setForeground(Qt::red);
+  marked.format.setFontWeight(QFont::Bold);
+  FContext->setExtraSelections({marked});
+  QTextCursor at(FContext->document());
+  at.setPosition(static_cast<int>(start));
+  FContext->setTextCursor(at);
   FContext->ensureCursorVisible();
 }
