@@ -367,7 +367,7 @@ void ChairPlanes(TDiagram &d, double t)
   d.Backdrop(GroundY);
   Mast(d, QPointF(240, 70), 170, t, 6, true);
   d.Beam(QPointF(270, GroundY - 20), QPointF(330, GroundY - 22), 4, Ink::Steel);
-  d.Label("chairs swing outwards", QPointF(100, 20), QPointF(80, 170));
+  d.Label("chairs swing outwards", QPointF(100, 20), QPointF(36, 180));
   d.Label("bevel crown", QPointF(110, 300), QPointF(226, GroundY - 36));
   d.Label("bevel pinion", QPointF(290, 230), QPointF(266, GroundY - 22));
   d.Label("hand wheel", QPointF(400, 240), QPointF(330, GroundY - 22));
