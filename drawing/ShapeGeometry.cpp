@@ -23,16 +23,15 @@ TMMPoint BoxCentre(const TMMRect &r)
   return {float((double(r.Left) + r.Right) / 2), float((double(r.Top) + r.Bottom) / 2)};
 }
 
-// A text's box keeps its size: only its anchor goes through the matrix.
+// A text's box keeps its size and its angle: only its anchor goes through the matrix, and the
+// other corners move with it.
 void MoveTextAnchor(TPolygon &text, const TAffineMatrix &m)
 {
-  TMMArray &p = text.Points;
-  const float w = p[3].X - p[0].X, h = p[1].Y - p[0].Y;
-  p[0] = TransformMMPoint(p[0], m);
-  const float x0 = p[0].X, y0 = p[0].Y;
-  p[1] = {x0, y0 + h};
-  p[2] = {x0 + w, y0 + h};
-  p[3] = {x0 + w, y0};
+  const TMMPoint anchor = text.Points[0], moved = TransformMMPoint(anchor, m);
+  const double dx = double(moved.X) - anchor.X, dy = double(moved.Y) - anchor.Y;
+  for (TMMPoint &p : text.Points)
+    p = {float(p.X + dx), float(p.Y + dy)};
+  text.Points[0] = moved;
 }
 
 void TransformEveryPoint(TPolygon &shape, const TAffineMatrix &m)
@@ -43,7 +42,7 @@ void TransformEveryPoint(TPolygon &shape, const TAffineMatrix &m)
 
 void TransformPoints(TPolygon &shape, const TAffineMatrix &m)
 {
-  if (shape.Kind == skText && shape.PointCount() >= 4)
+  if (shape.Kind == skText && !shape.Points.empty())
     MoveTextAnchor(shape, m);
   else
     TransformEveryPoint(shape, m);
