@@ -608,7 +608,7 @@ void TDrawing::AddText(const QString &AText, const TFont &AFont, int32_t X, int3
 void TDrawing::EditText(const QString &AText, const TFont &AFont, int Index)
 {
   TPolygon *shape = Shape(Index);
-  if (!shape)
+  if (!shape || shape->Kind != skText)
     return;
   StartEdit(uaCreateText);
   const TMMPoint anchor = shape->PointCount() > 0 ? shape->Points.front() : TMMPoint{shape->MMBounds.Left, shape->MMBounds.Top};
@@ -986,27 +986,26 @@ void TDrawing::CloseCurve(int Index)
 void TDrawing::RotateSelection(double Angle)
 {
   StartEdit(uaRotation);
-  for (TPolygon *shape : Selection) {
-    if (shape->Kind == skGroup) {
-      RotateGroup(*shape, Scale, Angle);
-      UpdateGroupBounds(*shape, Scale);
-    } else {
-      RotateShape(*shape, Angle);
-      shape->UpdateBounds(Scale);
-    }
-    shape->UpdateHandles();
-  }
+  RotateSelected(std::nullopt, Angle);
 }
 
 void TDrawing::RotateSelectionAboutCentre(double Angle, bool ToCopy)
 {
   BeginTransform(uaRotation, ToCopy);
+  RotateSelected(TMMPoint{CentreX, CentreY}, Angle);
+}
+
+// About the point, or each shape about the centre of its own box.
+void TDrawing::RotateSelected(const std::optional<TMMPoint> &Centre, double Angle)
+{
   for (TPolygon *shape : Selection) {
+    const TMMRect &b = shape->MMBounds;
+    const TMMPoint c = Centre.value_or(TMMPoint{(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2});
     if (shape->Kind == skGroup) {
-      RotateGroupAbout(*shape, Scale, CentreX, CentreY, Angle);
+      RotateGroupAbout(*shape, Scale, c.X, c.Y, Angle);
       UpdateGroupBounds(*shape, Scale);
     } else {
-      RotateShapeAbout(*shape, CentreX, CentreY, Angle);
+      RotateShapeAbout(*shape, c.X, c.Y, Angle);
       shape->UpdateBounds(Scale);
     }
     shape->UpdateHandles();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -188,7 +189,8 @@ public:
   // A text with its top-left corner at the pixel, its font two points larger than AFont (the
   // dialog shows two points less); added to the selection.
   void AddText(const QString &AText, const TFont &AFont, int32_t X, int32_t Y);
-  // New text and font for a text shape; its anchor and its angle stay.
+  // New text and font for a text shape; its anchor and its angle stay. Other shapes stay as
+  // they are.
   void EditText(const QString &AText, const TFont &AFont, int Index);
   // False, and nothing set, out of range.
   bool GetText(int Index, QString &AText, TFont &AFont) const;
@@ -278,6 +280,7 @@ private:
   void SelectOnly(TPolygon *Shape);
   void StartEdit(int32_t Action);
   void BeginTransform(int32_t Action, bool ToCopy);
+  void RotateSelected(const std::optional<TMMPoint> &Centre, double Angle);
   std::unique_ptr<TPolygon> TakeShape(TPolygon *Shape);
   TPolygon &Append(std::unique_ptr<TPolygon> Shape);
   void FitToScale(TPolygon &Shape) const;
