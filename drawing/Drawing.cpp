@@ -1,7 +1,9 @@
 #include "drawing/Drawing.h"
 
 #include "drawing/DrawErrors.h"
+#include "drawing/DrawingFile.h"
 #include "drawing/DrawingGlobals.h"
+#include "drawing/DrawingMetafile.h"
 #include "drawing/ShapeGeometry.h"
 #include "platform/gdi/PainterCanvas.h"
 #include "platform/gdi/RecordingCanvas.h"
@@ -1183,4 +1185,35 @@ void TDrawing::MoveShape(TPolygon &Shape, double DX, double DY) const
     Shape.MoveGroupBy(DX, DY, Scale);
   else
     Shape.MoveBy(DX, DY, Scale);
+}
+
+void TDrawing::SaveToFile(const QString &FileName)
+{
+  SaveDrawingFile(FileName, Shapes);
+  DrawingState = dsSaved;
+}
+
+void TDrawing::LoadFromFile(const QString &FileName)
+{
+  TShapeList loaded = LoadDrawingFile(FileName, Scale);
+  ClearSelection();
+  Shapes = std::move(loaded);
+  ClearUndo();
+  DrawingState = dsSaved;
+}
+
+namespace {
+
+TMetafileDevice ViewMetafileDevice() { return MetafileDevice(int(std::lround(ScreenPixelsPerMM * 25.4))); }
+
+}  // namespace
+
+void TDrawing::CopyAsMetafile() const
+{
+  CopyShapesAsMetafile(SelectionInDrawingOrder(), SelectionRect(), Scale, ViewMetafileDevice());
+}
+
+void TDrawing::ExportMetafile(const QString &FileName) const
+{
+  ExportShapesMetafile(FileName, SelectionInDrawingOrder(), SelectionRect(), Scale, ViewMetafileDevice());
 }

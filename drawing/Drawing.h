@@ -56,8 +56,6 @@ QString UndoActionCaption(int32_t Action);
 // The editor's tools whose shapes AddRectShape lays out from the dragged rectangle.
 enum : int32_t { tlCircle = 3, tlSine = 12, tlTubeBend = 13, tlGraphPaper = 16, tlStraightTube = 17 };
 
-using TShapeList = std::vector<std::unique_ptr<TPolygon>>;
-
 // A full copy of the drawing and its selection, taken before an edit.
 class TUndoObject {
 public:
@@ -114,6 +112,15 @@ public:
   void ClearShapes();
   void ClearClipList() { ClipList.clear(); }
   void ClearUndo() { UndoStack.clear(); }
+
+  // Written to a temporary file and renamed over FileName; the drawing counts as saved only then.
+  void SaveToFile(const QString &FileName);
+  // Read into a new list first, so that a bad file leaves the drawing as it was; raises the
+  // reader's error. A drawing loaded has no undo snapshots.
+  void LoadFromFile(const QString &FileName);
+  // The selection, back to front, at true size.
+  void CopyAsMetafile() const;
+  void ExportMetafile(const QString &FileName) const;
 
   void SetScale(float Value);
   // Every box at the current scale.

@@ -160,3 +160,5 @@ int32_t ScreenFontHeight(int32_t FontSize, double Scale, int LogPixelsY);
 // Text lines split at carriage returns, the first at S and each next one a line height further
 // along the direction from S to D; the font's escapement turns the characters.
 void DrawRotatedText(TCanvas &Canvas, const TFont &Font, TPoint S, const QString &Text, double Scale, TPoint D);
+
+using TShapeList = std::vector<std::unique_ptr<TPolygon>>;

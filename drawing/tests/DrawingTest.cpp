@@ -4,6 +4,7 @@
 #include "drawing/ShapeGeometry.h"
 #include "drawing/tests/support/DrawingFixtures.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -714,3 +715,31 @@ TEST(Drawing, ClearKeepsClipboardAndPicture)
 }
 
 } // namespace
+
+TEST(DrawingFileCommands, ALoadReplacesTheShapesOnlyWhenTheWholeFileReads)
+{
+  QTemporaryDir dir;
+  const QString good = dir.filePath("good.sd"), bad = dir.filePath("bad.sd");
+  TFixtureDrawing saved;
+  saved.Drawing.SaveToFile(good);
+  EXPECT_EQ(DrawingState, dsSaved);
+  QFile damaged(bad);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray::fromHex("05000000"));  // five shapes promised, none there
+  damaged.close();
+
+  TFixtureDrawing f;
+  f.Drawing.ClearShapes();
+  f.Drawing.PushUndo(uaAddObject);
+  MarkDrawingChanged();
+  EXPECT_THROW(f.Drawing.LoadFromFile(bad), std::exception);
+  EXPECT_TRUE(f.Drawing.Shapes.empty());
+  EXPECT_EQ(f.Drawing.UndoStack.size(), 1u);
+  EXPECT_EQ(DrawingState, dsSavedChanged);
+
+  f.Drawing.LoadFromFile(good);
+  ASSERT_EQ(f.Drawing.Shapes.size(), size_t(fxCount));
+  EXPECT_TRUE(SameShape(*f.Drawing.Shapes[fxRectangle], saved.Shape(fxRectangle)));
+  EXPECT_TRUE(f.Drawing.UndoStack.empty());
+  EXPECT_EQ(DrawingState, dsSaved);
+}
