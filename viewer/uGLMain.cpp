@@ -2,7 +2,7 @@
 
 #include "parts/Qb3GLObjects.h"
 #include "platform/scene/Lights.h"
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "scenes/MatLib.h"
 #include "scenes/WhlConst.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Cadencer.h"
+#include "platform/sceneview/Cadencer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
 #include "viewer/MechTypes.h"
