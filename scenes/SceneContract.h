@@ -43,3 +43,74 @@ using TSetDriveRoutine = void(TGLBaseObject &Root, bool UseHandle);
 using TShowMarkersRoutine = void(TGLBaseObject &Root, bool Visible);
 // Adds Delta degrees to a unit's accumulated angle (the worm wheel's).
 using TAdvanceRoutine = void(float Delta);
+
+// What the viewer passes to a type's scene routines.
+struct TSceneArgs {
+  TGLBaseObject &Root;
+  TGLMaterialLibrary &MatLib;
+  float Ratio;     // 1..4
+  bool UseHandle;  // the hand crank is chosen
+  bool Markers;    // rotation markers shown
+  std::uint8_t SpinUp;
+  int Teeth1, Teeth2;  // the two spin values
+
+  float InvRatio() const { return 1.0f / Ratio; }
+  float Value1() const { return float(Teeth1); }
+  float Value2() const { return float(Teeth2); }
+};
+
+// How each kind of scene routine takes its arguments from TSceneArgs; a dispatch row names its
+// routines through these, for example .Build = BuildWithRatio<BuildBigWheel>.
+template <TBuilder *F>
+void BuildPlain(const TSceneArgs &a) { F(a.Root, a.MatLib); }
+template <TRatioBuilder *F>
+void BuildWithRatio(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Ratio); }
+template <TMarkersBuilder *F>
+void BuildWithMarkers(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Markers); }
+template <TTwoCogBuilder *F>
+void BuildWithTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Teeth2, a.Markers); }
+// The pulley spin edits count tenths of a scene unit.
+template <TPulleysBuilder *F>
+void BuildWithRadii(const TSceneArgs &a) { F(a.Root, a.MatLib, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1), a.Markers); }
+template <TWormBuilder *F>
+void BuildWithWheelTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Markers); }
+
+template <TAnimator *F>
+void AnimatePlain(const TSceneArgs &a, float Phase) { F(a.Root, Phase); }
+template <TRatioAnimator *F>
+void AnimateWithRatio(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.InvRatio()); }
+template <TDriveAnimator *F>
+void AnimateWithDrive(const TSceneArgs &a, float Phase) { F(a.Root, a.UseHandle, Phase, a.InvRatio()); }
+template <TSpinUpAnimator *F>
+void AnimateWithSpinUp(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase); }
+template <TSpinUpRatioAnimator *F>
+void AnimateWithSpinUpRatio(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase, a.InvRatio()); }
+template <TTwoValueAnimator *F>
+void AnimateWithTeeth(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.Value1(), a.Value2()); }
+template <TTwoValueAnimator *F>
+void AnimateWithRadii(const TSceneArgs &a, float Phase) { F(a.Root, Phase, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1)); }
+template <TWormAnimator *F>
+void AnimateWithWheelTeeth(const TSceneArgs &a, float Phase) { F(a.Root, a.Teeth1, Phase); }
+template <TDeltaAnimator *F>
+void AnimateWithDelta(const TSceneArgs &a, float Delta) { F(a.Root, Delta); }
+
+// A type's scene routines and what the viewer does for it on its own. A type whose scene does
+// not exist yet has no Build and no Animate: it builds nothing and stands still.
+struct TMechDispatch {
+  void (*Build)(const TSceneArgs &Args) = nullptr;
+  // Phase in degrees; for the circuit, the motor's advance instead.
+  void (*Animate)(const TSceneArgs &Args, float Phase) = nullptr;
+  TShowAssemblyRoutine *ShowAssembly = nullptr;
+  TSetRatioRoutine *SetRatio = nullptr;
+  TSetDriveRoutine *SetDrive = nullptr;
+  TShowMarkersRoutine *ShowMarkers = nullptr;
+  // At each wrap of the phase: the belt at this root child is advanced, and WrapAdvance gets
+  // the phase range divided by the first spin value.
+  int WrapBelt = -1;
+  TAdvanceRoutine *WrapAdvance = nullptr;
+  bool WrapAtRange = false;  // wraps when the phase reaches the range, not only past it
+  bool EndsSpinUp = false;   // the first wrap ends the spin-up
+  // Without ShowAssembly, "Show complete assembly" shows or hides the root's children from
+  // this index on.
+  int CoverFrom = -1;
+};

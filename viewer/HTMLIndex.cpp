@@ -1,5 +1,6 @@
 #include "viewer/HTMLIndex.h"
 
+#include "indexfile/IndexFile.h"
 #include "platform/html/HtmlPane.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/SafeSave.h"
@@ -44,12 +45,7 @@ const char *const L6 = "</a></p></blockquote></td></tr>";
 
 }  // namespace
 
-void TChildItem::LoadFromStream(TBinaryReader &Stream)
-{
-  Caption = Stream.ReadString();
-  Link = Stream.ReadString();
-  Image = Stream.ReadString();
-}
+TChildItem::TChildItem(const TIndexLink &Link) : Caption(Link.Caption), Link(Link.Link), Image(Link.Picture) {}
 
 void TChildItem::WriteRow(QString &Html) const
 {
@@ -62,23 +58,10 @@ void TChildItem::WriteRow(QString &Html) const
   Html += L5 + Caption + L6;
 }
 
-void THeading::LoadFromStream(TBinaryReader &Stream)
+THeading::THeading(const TIndexHeading &Heading)
+    : Caption(Heading.Caption), Reserved(Heading.Reserved), Children(Heading.Links.begin(), Heading.Links.end()),
+      ImageClosed(Heading.ClosedPicture), ImageOpen(Heading.OpenPicture)
 {
-  Children.clear();
-  Reserved = Stream.ReadInt32();
-  Caption = Stream.ReadString();
-  ImageClosed = Stream.ReadString();
-  ImageOpen = Stream.ReadString();
-  const int32_t count = Stream.ReadInt32();
-  if (count < 0)
-    throw EReadError("negative link count");
-  // Each link takes at least its three lengths, so a count beyond the data ends the loop at the
-  // data's end instead of allocating for it.
-  for (int32_t i = 0; i < count; ++i) {
-    TChildItem item;
-    item.LoadFromStream(Stream);
-    Children.push_back(std::move(item));
-  }
 }
 
 void THeading::WriteRow(int Number, QString &Html) const
@@ -103,43 +86,27 @@ THTMLIndex::THTMLIndex(THtmlPane *Viewer) : Viewer(Viewer) {}
 void THTMLIndex::LoadFromFile(const QString &FileName)
 {
   BaseDir = QFileInfo(FileName).absolutePath();
-  Headings.clear();
+  // What the file does not hold keeps its value.
+  TIndexFile file{.Bold = AllBold, .Title = Title, .StyleSheet = StyleSheet};
   try {
     TBinaryReader stream(ReadWholeFile(FileName));
-    ReadIndex(stream);
+    ReadIndexFile(stream, file);
   } catch (const EReadError &) {
     // A damaged index shows what was read before the damage.
   }
+  TakeIndex(file);
   UseStyleSheet = !StyleSheet.isEmpty();
   ShowIndex();
 }
 
-void THTMLIndex::ReadIndex(TBinaryReader &Stream)
+void THTMLIndex::TakeIndex(const TIndexFile &File)
 {
-  const int32_t version = Stream.ReadInt32();
-  if (version < VersionPlain || version > VersionTitled)
-    return;
-  if (version > VersionPlain)
-    AllBold = Stream.ReadBool();
-  const int32_t count = Stream.ReadInt32();
-  if (count < 0)
-    return;
-  for (int32_t i = 0; i < count; ++i) {
-    THeading heading;
+  AllBold = File.Bold;
+  Headings = std::vector<THeading>(File.Headings.begin(), File.Headings.end());
+  for (THeading &heading : Headings)
     heading.Bold = AllBold;
-    try {
-      heading.LoadFromStream(Stream);
-    } catch (const EReadError &) {
-      if (!heading.Caption.isEmpty())
-        Headings.push_back(std::move(heading));
-      throw;
-    }
-    Headings.push_back(std::move(heading));
-  }
-  if (version == VersionTitled) {
-    Title = Stream.ReadString();
-    StyleSheet = Stream.ReadString();
-  }
+  Title = File.Title;
+  StyleSheet = File.StyleSheet;
 }
 
 void THTMLIndex::ShowIndex()

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-class TBinaryReader;
 class THtmlPane;
+struct TIndexFile;
+struct TIndexHeading;
+struct TIndexLink;
 
 // True when the last index loaded names a style sheet: the rows then take their pictures from
 // "html/css/" instead of "/images/".
@@ -22,8 +24,8 @@ public:
   QString Image;
   bool Current = false;
 
-  // Caption, link and picture. Raises EReadError when the data ends first.
-  void LoadFromStream(TBinaryReader &Stream);
+  TChildItem() = default;
+  explicit TChildItem(const TIndexLink &Link);
   void WriteRow(QString &Html) const;
 };
 
@@ -40,9 +42,8 @@ public:
   QString FontColor = "\"#000000\"";
   bool Bold = false;
 
-  // One heading record. Raises EReadError on a short read or a negative link count, keeping
-  // the fields and the whole links read before it.
-  void LoadFromStream(TBinaryReader &Stream);
+  THeading() = default;
+  explicit THeading(const TIndexHeading &Heading);
   // The heading's row; its link "*" + Number opens or closes it.
   void WriteRow(int Number, QString &Html) const;
 };
@@ -51,12 +52,6 @@ public:
 // heading opening to show its topic links.
 class THTMLIndex {
 public:
-  // The index file's versions: the first has headings only, the second adds the bold-all byte
-  // before them, the third the title and style sheet after them.
-  static constexpr int32_t VersionPlain = 105120;
-  static constexpr int32_t VersionBold = 105121;
-  static constexpr int32_t VersionTitled = 105122;
-
   explicit THTMLIndex(THtmlPane *Viewer);
 
   std::vector<THeading> Headings;
@@ -85,5 +80,5 @@ public:
   void WriteHeader(QString &Html) const;
 
 private:
-  void ReadIndex(TBinaryReader &Stream);
+  void TakeIndex(const TIndexFile &File);
 };

@@ -1,9 +1,6 @@
 #include "viewer/MechTypes.h"
 
 #include "parts/GearUtils.h"
-#include "scenes/mechanisms/BevelGears.h"
-#include "scenes/mechanisms/Qb3Gears.h"
-#include "scenes/mechanisms/Worms.h"
 
 #include <algorithm>
 #include <array>
@@ -12,41 +9,6 @@ namespace {
 
 using enum TSizeMenu;
 using enum TToolbarGroup;
-
-// How the viewer fills each kind of scene routine's arguments; a dispatch row names its
-// routines through these, for example .Build = BuildWithRatio<BuildBigWheel>.
-template <TBuilder *F>
-void BuildPlain(const TSceneArgs &a) { F(a.Root, a.MatLib); }
-template <TRatioBuilder *F>
-void BuildWithRatio(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Ratio); }
-template <TMarkersBuilder *F>
-void BuildWithMarkers(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Markers); }
-template <TTwoCogBuilder *F>
-void BuildWithTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Teeth2, a.Markers); }
-// The pulley spin edits count tenths of a scene unit.
-template <TPulleysBuilder *F>
-void BuildWithRadii(const TSceneArgs &a) { F(a.Root, a.MatLib, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1), a.Markers); }
-template <TWormBuilder *F>
-void BuildWithWheelTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Markers); }
-
-template <TAnimator *F>
-void AnimatePlain(const TSceneArgs &a, float Phase) { F(a.Root, Phase); }
-template <TRatioAnimator *F>
-void AnimateWithRatio(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.InvRatio()); }
-template <TDriveAnimator *F>
-void AnimateWithDrive(const TSceneArgs &a, float Phase) { F(a.Root, a.UseHandle, Phase, a.InvRatio()); }
-template <TSpinUpAnimator *F>
-void AnimateWithSpinUp(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase); }
-template <TSpinUpRatioAnimator *F>
-void AnimateWithSpinUpRatio(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase, a.InvRatio()); }
-template <TTwoValueAnimator *F>
-void AnimateWithTeeth(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.Value1(), a.Value2()); }
-template <TTwoValueAnimator *F>
-void AnimateWithRadii(const TSceneArgs &a, float Phase) { F(a.Root, Phase, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1)); }
-template <TWormAnimator *F>
-void AnimateWithWheelTeeth(const TSceneArgs &a, float Phase) { F(a.Root, a.Teeth1, Phase); }
-template <TDeltaAnimator *F>
-void AnimateWithDelta(const TSceneArgs &a, float Delta) { F(a.Root, Delta); }
 
 // clang-format off
 const std::array<TMechTypeInfo, MechTypeCount + 1> MechTypes{{
@@ -96,38 +58,6 @@ const std::array<TToolbarSetting, 8> ToolbarSettings{{
   /* Worm     */ {true, false, false, false, "Number of teeth",
                   {"Set the number of teeth on the cog", 10, 40, 10}, {}, true, false},
 }};
-
-const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
-  /*  0 */ {},
-  /*  1 */ {.WrapBelt = 2},
-  /*  2 */ {.CoverFrom = 5},
-  /*  3 */ {.CoverFrom = 3},
-  /*  4 */ {.WrapBelt = 2},
-  /*  5 */ {},
-  /*  6 */ {.WrapBelt = 2},
-  /*  7 */ {.EndsSpinUp = true},
-  /*  8 */ {.WrapBelt = 1},
-  /*  9 */ {.WrapBelt = 3, .EndsSpinUp = true},
-  /* 10 */ {},
-  /* 11 */ {.CoverFrom = 25},
-  /* 12 */ {},
-  /* 13 */ {.WrapBelt = 1},
-  /* 14 */ {.EndsSpinUp = true},
-  /* 15 */ {.WrapBelt = 1},
-  /* 16 */ {.WrapBelt = 1},
-  /* 17 */ {.CoverFrom = 7},
-  /* 18 */ {.EndsSpinUp = true},
-  /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
-  /* 20 */ {.WrapBelt = 0, .WrapAtRange = true},
-  /* 21 */ {.CoverFrom = 1},
-  /* 22 */ {},
-  /* 23 */ {},
-  /* 24 */ {},
-  /* 25 */ {},
-  /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},
-  /* 27 */ {.Build = BuildWithWheelTeeth<BuildWormGears>, .Animate = AnimateWithWheelTeeth<AnimateWormGears>,
-           .ShowMarkers = ShowWormGearsMarkers, .WrapAdvance = AdvanceWormWheel},
-}};
 // clang-format on
 
 bool IsMechType(int T) { return T >= 0 && T <= MechTypeCount; }
@@ -139,5 +69,3 @@ const TMechTypeInfo &MechTypeInfo(int T) { return MechTypes[IsMechType(T) ? T : 
 const TToolbarSetting &ToolbarSetting(TToolbarGroup Group) { return ToolbarSettings[int(Group)]; }
 
 int ClampedSpeed(int Speed) { return std::clamp(Speed, MinSpeed, MaxSpeed); }
-
-const TMechDispatch &MechDispatch(int T) { return MechDispatches[IsMechType(T) ? T : 0]; }

@@ -1,10 +1,10 @@
 #include "viewer/uGLMain.h"
 
 #include "parts/Qb3GLObjects.h"
-#include "platform/scene/Lights.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "scenes/MatLib.h"
+#include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
 #include "viewer/uSpeed.h"
 
@@ -21,24 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
-
-struct TLightSetting {
-  float Ambient, Diffuse, Specular;
-  TAffineVector Direction;
-};
-
-void AddLight(TGLBaseObject &parent, const TLightSetting &setting)
-{
-  auto *light = parent.AddNewChild<TGLLight>();
-  light->LightStyle = lsParallel;
-  light->Ambient = {setting.Ambient, setting.Ambient, setting.Ambient, 1};
-  light->Diffuse = {setting.Diffuse, setting.Diffuse, setting.Diffuse, 1};
-  light->Specular = {setting.Specular, setting.Specular, setting.Specular, 1};
-  light->ShiningDirection = setting.Direction;
-}
 
 QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
 {
@@ -56,13 +39,13 @@ QSpinBox *NewSpinEdit(QWidget *parent)
   return spin;
 }
 
-void SetSpin(QSpinBox *spin, const TSpinSetting &setting)
+void SetSpin(QSpinBox *spin, const TSpinSetting &setting, int value)
 {
   if (!setting.Hint)
     return;
   spin->setToolTip(setting.Hint);
   spin->setRange(setting.Min, setting.Max);
-  spin->setValue(setting.Value);
+  spin->setValue(value);
 }
 
 } // namespace
@@ -72,6 +55,7 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   ModelDir = DataDir(TDataFolder::Models);
   TextureDir = DataDir(TDataFolder::Textures);
   AskSpeed = [this](int speed) { return TSpeedFrm::Ask(this, speed); };
+  FAnimation.OnWrapBelt = [this](int Index) { WrapBelt(Index); };
   CreateScene();
   CreateToolbar();
 
@@ -97,7 +81,6 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   layout->addWidget(GLViewer, 1);
   GLHsb->hide();
   GLViewer->hide();
-  SetDefaultSpeeds();
   SetMechToolbar(0);
 }
 
@@ -112,15 +95,9 @@ void TMechFrm::CreateScene()
 {
   AddSceneMaterials(MatLib);
   FObjects = std::make_unique<TGLDummyCube>();
-  RootDC = FObjects->AddNewChild<TGLDummyCube>();
-  AddLight(*RootDC, {0.2f, 0.2f, 0.6f, {1, 1, 1}});
-  AddLight(*RootDC, {0.2f, 0.2f, 0.3f, {1, 0, 3}});
-  AddLight(*RootDC, {0.2f, 0.2f, 0, {-1, -2, -3}});
-  SceneBase = RootDC->AddNewChild<TGLDummyCube>();
-  AddLight(*RootDC, {0, 0.2f, 0, {-4, 1, -4}});
-  GLCamera.DepthOfView = 1000;
-  GLCamera.FocalLength = 200;
-  GLCamera.SetTargetObject(RootDC);
+  const TStage stage = AddStage(*FObjects, GLCamera);
+  RootDC = stage.RootDC;
+  SceneBase = stage.SceneBase;
 }
 
 void TMechFrm::CreateToolbar()
@@ -178,14 +155,14 @@ void TMechFrm::CreateToolbar()
 int TMechFrm::MechTypeFromPage(const QString &Page) const
 {
   if (Page.isEmpty())
-    return MechType;
+    return FAnimation.MechType();
   QString name = Page.startsWith('/') ? Page.mid(1) : Page;
   const qsizetype folder = std::max(name.lastIndexOf('\\'), name.lastIndexOf(':'));
   name = name.mid(folder + 1).toUpper();
   for (int t = 1; t <= MechTypeCount; ++t)
     if (name == QLatin1String(MechTypeInfo(t).PageName))
       return t;
-  return MechType;
+  return FAnimation.MechType();
 }
 
 void TMechFrm::SelectMechanism(int T)
@@ -195,16 +172,14 @@ void TMechFrm::SelectMechanism(int T)
   Building = 1;
   GLHsb->show();
   GLViewer->show();
-  PulleyRatio = 4;
-  // Every scene is built with its motor drive, so the marks must say so.
-  Motor1->setChecked(true);
-  Handle1->setChecked(false);
   ClearScene(T);
+  FAnimation.Select(T, Dispatch(T));
+  ShowRange();
+  ShowPosition();
   SetSizeMenu(T);
   SetMechToolbar(T);
-  // The spin-computed ranges need the defaults SetMechToolbar has just put in.
-  SetPhaseRange(T);
-  MechType = T;
+  // Every scene is built with its motor drive, so the marks must say so.
+  ShowDrive();
   BuildScene();
   Building = 0;
 }
@@ -214,37 +189,19 @@ void TMechFrm::ClearScene(int T)
   ShowStopped();
   SceneBase->DeleteChildren();
   ShowParts1->setChecked(true);
-  if (T != MechType)
+  if (T != FAnimation.MechType())
     SetMechanismView(T);
 }
 
 void TMechFrm::SetMechanismView(int T)
 {
-  {
-    const QSignalBlocker blocker(GLHsb);
-    GLHsb->setMinimum(0);
-    GLHsb->setValue(0);
-  }
-  Phase = 0;
-  SpinUp = 1;
+  GLHsb->setMinimum(0);
   const TMechTypeInfo &info = MechTypeInfo(T);
   const int height = FScreenHeight > 0 ? FScreenHeight : QGuiApplication::primaryScreen()->geometry().height();
   const float s = 768.0f / float(height);
   GLCamera.Position().SetPoint(s * info.CameraX, s * info.CameraY, s * info.CameraZ);
   SceneBase->Position().SetPoint(s * info.RootX, s * info.RootY, 0);
   SceneBase->SetRollAngle(0);
-}
-
-void TMechFrm::SetPhaseRange(int T)
-{
-  const TMechTypeInfo &info = MechTypeInfo(T);
-  const int range = info.RangeOfSpins ? info.RangeOfSpins(Cog1UpDn->value(), Cog2UpDn->value()) : info.PhaseRange;
-  const QSignalBlocker blocker(GLHsb);
-  GLHsb->setMaximum(range);
-  if (info.LargeStep == RangeDiv36)
-    GLHsb->setPageStep(range / 36);
-  else if (info.LargeStep != KeepLargeStep)
-    GLHsb->setPageStep(info.LargeStep);
 }
 
 void TMechFrm::SetSizeMenu(int T)
@@ -281,20 +238,15 @@ void TMechFrm::SetMechToolbar(int T)
   FCog2Action->setVisible(spins && group.Spin2.Hint);
   if (spins) {
     TeethLabel->setText(group.SpinLabel);
-    SetSpin(Cog1UpDn, group.Spin1);
-    SetSpin(Cog2UpDn, group.Spin2);
+    SetSpin(Cog1UpDn, group.Spin1, FAnimation.Spin1());
+    SetSpin(Cog2UpDn, group.Spin2, FAnimation.Spin2());
   }
   MarkerBtn->setVisible(group.Markers);
-  if (group.Markers)
-    MarkerBtn->setChecked(true);
+  MarkerBtn->setChecked(FAnimation.Markers());
   ClearWireBtn->setVisible(group.ClearWires);
 }
 
-void TMechFrm::SetDefaultSpeeds()
-{
-  for (int t = 0; t <= MechTypeCount; ++t)
-    Speeds[t] = MechTypeInfo(t).Speed;
-}
+void TMechFrm::SetDefaultSpeeds() { FAnimation.SetDefaultSpeeds(); }
 
 void TMechFrm::StopCadencer() { Cadencer.SetEnabled(false); }
 
@@ -304,23 +256,23 @@ TSceneArgs TMechFrm::SceneArgs(std::uint8_t SpinUpFlag)
 {
   return {.Root = *SceneBase,
           .MatLib = MatLib,
-          .Ratio = float(PulleyRatio),
-          .UseHandle = Handle1->isChecked(),
-          .Markers = MarkerBtn->isChecked(),
+          .Ratio = float(FAnimation.PulleyRatio()),
+          .UseHandle = FAnimation.UseHandle(),
+          .Markers = FAnimation.Markers(),
           .SpinUp = SpinUpFlag,
-          .Teeth1 = Cog1UpDn->value(),
-          .Teeth2 = Cog2UpDn->value()};
+          .Teeth1 = FAnimation.Spin1(),
+          .Teeth2 = FAnimation.Spin2()};
 }
 
 void TMechFrm::BuildScene()
 {
-  if (auto build = Dispatch(MechType).Build)
-    build(SceneArgs(SpinUp));
+  if (auto build = FAnimation.Row().Build)
+    build(SceneArgs(FAnimation.SpinUp()));
 }
 
 void TMechFrm::Animate(float AtPhase, std::uint8_t SpinUpFlag)
 {
-  if (auto animate = Dispatch(MechType).Animate)
+  if (auto animate = FAnimation.Row().Animate)
     animate(SceneArgs(SpinUpFlag), AtPhase);
 }
 
@@ -331,52 +283,38 @@ void TMechFrm::ShowStopped()
   StartBtn->setEnabled(true);
 }
 
-void TMechFrm::SetScrollPosition(int Position)
+void TMechFrm::ShowRange()
 {
   const QSignalBlocker blocker(GLHsb);
-  GLHsb->setValue(Position);
+  GLHsb->setMaximum(FAnimation.Range());
+  GLHsb->setPageStep(FAnimation.LargeStep());
 }
 
-// Brings the phase back into 0..range, with the type's wrap actions once for every wrap, however
-// far a long step or a ratio change took it.
-void TMechFrm::ReducePhase()
+void TMechFrm::ShowPosition()
 {
-  const TMechDispatch &row = Dispatch(MechType);
-  const double range = GLHsb->maximum();
-  if (range <= 0)
-    return;
-  double phase = Phase;
-  bool wrapped = false;
-  while (phase > range || (row.WrapAtRange && phase >= range)) {
-    if (row.WrapBelt >= 0)
-      WrapBelt(row.WrapBelt);
-    if (row.WrapAdvance && Cog1UpDn->value() > 0)
-      row.WrapAdvance(float(range / Cog1UpDn->value()));
-    phase -= range;
-    wrapped = true;
-  }
-  Phase = float(phase);
-  if (wrapped && row.EndsSpinUp)
-    SpinUp = 0;
+  const QSignalBlocker blocker(GLHsb);
+  GLHsb->setValue(FAnimation.Position());
+}
+
+// A hand crank has no ratio.
+void TMechFrm::ShowDrive()
+{
+  Motor1->setChecked(!FAnimation.UseHandle());
+  Handle1->setChecked(FAnimation.UseHandle());
+  FSizeAction->setVisible(!FAnimation.UseHandle() && MechTypeInfo(FAnimation.MechType()).SizeMenu != TSizeMenu::None);
 }
 
 void TMechFrm::CadencerProgress(double deltaTime)
 {
-  if (MechType == CircuitType) {
-    Animate(float(Speeds[CircuitType] * deltaTime), SpinUp);
-    return;
-  }
-  Phase += float(Speeds[MechType] * deltaTime);
-  ReducePhase();
-  Animate(Phase, SpinUp);
-  SetScrollPosition(int(std::trunc(Phase)));
+  const float value = FAnimation.Step(deltaTime);
+  Animate(value, FAnimation.SpinUp());
+  ShowPosition();
 }
 
 void TMechFrm::GLHsbScroll(int ScrollPos)
 {
-  if (MechType == 0 || MechType == CircuitType)
-    return;
-  Animate(float(ScrollPos), 1);
+  if (FAnimation.Scrub(ScrollPos))
+    Animate(float(ScrollPos), 1);
 }
 
 void TMechFrm::StartBtnClick()
@@ -384,15 +322,14 @@ void TMechFrm::StartBtnClick()
   StartBtn->setEnabled(false);
   StopBtn->setEnabled(true);
   Cadencer.SetEnabled(true);
-  Phase = float(GLHsb->value());
-  SpinUp = 1;
+  FAnimation.Start();
 }
 
 void TMechFrm::StopBtnClick() { ShowStopped(); }
 
 void TMechFrm::ShowParts1Click()
 {
-  const TMechDispatch &row = Dispatch(MechType);
+  const TMechDispatch &row = FAnimation.Row();
   const bool show = ShowParts1->isChecked();
   if (row.ShowAssembly)
     row.ShowAssembly(*SceneBase, show);
@@ -403,59 +340,51 @@ void TMechFrm::ShowParts1Click()
 void TMechFrm::SizePUMPopup()
 {
   for (QAction *item : Pulleys)
-    item->setChecked(item->data().toInt() == PulleyRatio);
+    item->setChecked(item->data().toInt() == FAnimation.PulleyRatio());
 }
 
 void TMechFrm::pulley1Click(QAction *Sender)
 {
-  const int ratio = Sender->data().toInt();
-  if (ratio == PulleyRatio || ratio < 1 || ratio > 4)
+  if (!FAnimation.SetRatio(Sender->data().toInt()))
     return;
-  Phase = float(ratio) * Phase / float(PulleyRatio);
-  PulleyRatio = ratio;
-  ReducePhase();
-  SetScrollPosition(int(std::trunc(Phase)));
-  if (auto setRatio = Dispatch(MechType).SetRatio)
-    setRatio(*SceneBase, float(ratio));
+  ShowPosition();
+  if (auto setRatio = FAnimation.Row().SetRatio)
+    setRatio(*SceneBase, float(FAnimation.PulleyRatio()));
 }
 
 void TMechFrm::Motor1Click(QAction *Sender)
 {
-  Motor1->setChecked(Sender == Motor1);
-  Handle1->setChecked(Sender != Motor1);
-  FSizeAction->setVisible(Motor1->isChecked() && MechTypeInfo(MechType).SizeMenu != TSizeMenu::None);
-  if (auto setDrive = Dispatch(MechType).SetDrive)
-    setDrive(*SceneBase, Handle1->isChecked());
+  FAnimation.SetDrive(Sender != Motor1);
+  ShowDrive();
+  if (auto setDrive = FAnimation.Row().SetDrive)
+    setDrive(*SceneBase, FAnimation.UseHandle());
 }
 
 void TMechFrm::MarkerBtnClick()
 {
-  if (auto showMarkers = Dispatch(MechType).ShowMarkers)
-    showMarkers(*SceneBase, MarkerBtn->isChecked());
+  FAnimation.SetMarkers(MarkerBtn->isChecked());
+  if (auto showMarkers = FAnimation.Row().ShowMarkers)
+    showMarkers(*SceneBase, FAnimation.Markers());
 }
 
 void TMechFrm::Cog1UpDnValueChanged()
 {
   if (Building)
     return;
-  Phase = 0;
+  const bool rebuild = FAnimation.SetSpins(Cog1UpDn->value(), Cog2UpDn->value());
   ShowStopped();
-  SetScrollPosition(0);
-  const TMechTypeInfo &info = MechTypeInfo(MechType);
-  if (!ToolbarSetting(info.Toolbar).SpinLabel)
+  ShowPosition();
+  if (!rebuild)
     return;
   SceneBase->DeleteChildren();
-  if (info.RangeOfSpins) {
-    const QSignalBlocker blocker(GLHsb);
-    GLHsb->setMaximum(info.RangeOfSpins(Cog1UpDn->value(), Cog2UpDn->value()));
-  }
+  ShowRange();
   BuildScene();
 }
 
 void TMechFrm::DoAnimationSpeed()
 {
-  if (const std::optional<int> speed = AskSpeed(Speeds[MechType]))
-    Speeds[MechType] = ClampedSpeed(*speed);
+  if (const std::optional<int> speed = AskSpeed(FAnimation.Speed()))
+    FAnimation.SetSpeed(*speed);
 }
 
 void TMechFrm::ShowChildrenFrom(int Index, bool Visible)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/sceneview/Cadencer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
-#include "viewer/MechTypes.h"
+#include "platform/sceneview/Cadencer.h"
+#include "viewer/MechAnimation.h"
 
 #include <QWidget>
 
@@ -25,7 +25,8 @@ class TGLViewer;
 
 // The viewer screen's mechanism core: it maps topic pages to mechanism types, builds the type's
 // scene under SceneBase, places the camera, and animates the scene from the cadencer or the
-// scroll bar, with the toolbar's options for each type.
+// scroll bar, with the toolbar's options for each type. The animation's state is Animation();
+// the widgets show it and pass the user's commands to it.
 class TMechFrm : public QWidget {
   Q_OBJECT
 
@@ -48,12 +49,8 @@ public:
   // The scene routines of each type; tests give their own.
   const TMechDispatch &(*Dispatch)(int T) = MechDispatch;
 
-  // ---- viewer state
-  int MechType = 0;  // 1..27; 0 before the first scene
-  float Phase = 0;   // degrees, 0 up to the phase range
-  std::uint8_t SpinUp = 0;
-  int PulleyRatio = 4;  // 1..4
-  std::array<std::int32_t, 28> Speeds{};  // degrees per second, index = type
+  const TMechAnimation &Animation() const { return FAnimation; }
+  // Set while SelectMechanism runs: spin-edit changes are ignored meanwhile.
   std::uint8_t Building = 0;
 
   // ---- components
@@ -103,17 +100,18 @@ public:
 private:
   void ClearScene(int T);
   void SetMechanismView(int T);
-  void SetPhaseRange(int T);
   void SetSizeMenu(int T);
   void BuildScene();
   void Animate(float AtPhase, std::uint8_t SpinUpFlag);
-  void ReducePhase();
-  void SetScrollPosition(int Position);
+  void ShowRange();
+  void ShowPosition();
+  void ShowDrive();
   void ShowStopped();
   TSceneArgs SceneArgs(std::uint8_t SpinUpFlag);
   void CreateToolbar();
   void CreateScene();
 
+  TMechAnimation FAnimation;
   std::unique_ptr<TGLDummyCube> FObjects;
   QAction *FSizeAction = nullptr;
   QAction *FToggleAction = nullptr;

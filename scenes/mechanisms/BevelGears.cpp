@@ -68,12 +68,12 @@ void AnimateBevelGears(TGLBaseObject &Root, float Phase)
 {
     if (Root.Count() < 2)
         return;
-    Root.Children(0)->SetRollAngle(-Phase / 4);
-    Root.Children(1)->SetPitchAngle(Phase);
+    Root.Children(BevelCrown)->SetRollAngle(-Phase / 4);
+    Root.Children(BevelPinionGroup)->SetPitchAngle(Phase);
 }
 
 void ShowBevelGearsMarkers(TGLBaseObject &Root, bool Visible)
 {
-    SetNodeVisible(Root, {0, 0}, Visible);
-    SetNodeVisible(Root, {1, 2}, Visible);
+    SetNodeVisible(Root, {BevelCrown, BevelCrownMarker}, Visible);
+    SetNodeVisible(Root, {BevelPinionGroup, BevelPinionMarker}, Visible);
 }

@@ -105,22 +105,22 @@ void BuildTwoCog(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int Teeth1, in
     MakeDemoCog(*Second, MatLib, Teeth2, CogPitch, CogDepth, CogThickness, R2 - 0.4f,
                 -GearMeshPhase(Teeth2), Centre);
     TGLDummyCube *Group2 = Root.AddChild(std::move(Second));
-    AddProxy(*Group2, *Group1->Children(3), {pooObjects})->Position().SetZ(-0.6f);
+    AddProxy(*Group2, *Group1->Children(TwoCogAxle), {pooObjects})->Position().SetZ(-0.6f);
 }
 
 void AnimateTwoCog(TGLBaseObject &Root, float Phase, float Teeth1, float Teeth2)
 {
     if (Root.Count() < 2)
         return;
-    Root.Children(0)->SetRollAngle(Phase);
+    Root.Children(TwoCogGroup1)->SetRollAngle(Phase);
     if (Teeth2 != 0)
-        Root.Children(1)->SetRollAngle(-Phase * Teeth1 / Teeth2);
+        Root.Children(TwoCogGroup2)->SetRollAngle(-Phase * Teeth1 / Teeth2);
 }
 
 void ShowTwoCogMarkers(TGLBaseObject &Root, bool Visible)
 {
     if (Root.Count() < 2)
         return;
-    SetNodeVisible(Root, {0, 0}, Visible);
-    SetNodeVisible(Root, {1, 0}, Visible);
+    SetNodeVisible(Root, {TwoCogGroup1, TwoCogMarker}, Visible);
+    SetNodeVisible(Root, {TwoCogGroup2, TwoCogMarker}, Visible);
 }

@@ -6,8 +6,16 @@ class TGLBaseObject;
 class TGLDummyCube;
 class TGLMaterialLibrary;
 
-// Two meshing spur cogs on keyed axles along X in the plane z = 0. Root child 0 is cog 1's
-// group, child 1 cog 2's; each group's child 0 is its rotation marker.
+// Two meshing spur cogs on keyed axles along X in the plane z = 0.
+
+// Root children: the groups of the two cogs.
+constexpr int TwoCogGroup1 = 0;
+constexpr int TwoCogGroup2 = 1;
+// Children of each group: the rotation marker, the cog, its hub cover and the axle (cog 2's a
+// copy of cog 1's).
+constexpr int TwoCogMarker = 0;
+constexpr int TwoCogCog = 1;
+constexpr int TwoCogAxle = 3;
 
 // Adds to Group a cog (sized, both faces, rolled by Roll degrees, "Brass") and the hub cover
 // closing its bore ("DarkBrass"), both at Position.

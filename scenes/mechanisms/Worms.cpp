@@ -98,15 +98,15 @@ void AnimateWormGears(TGLBaseObject &Root, int WheelTeeth, float Phase)
         return;
     const float Turned = WheelTeeth != 0 ? Phase / float(WheelTeeth) : 0.0f;
     const float A = FoldOnce(Turned + WheelAngle);
-    Root.Children(0)->SetPitchAngle(Phase);
-    Root.Children(1)->SetRollAngle(-A);
-    Root.Children(2)->SetRollAngle(-A);
+    Root.Children(WormWorm)->SetPitchAngle(Phase);
+    Root.Children(WormWheelGroup)->SetRollAngle(-A);
+    Root.Children(WormWheelMarker)->SetRollAngle(-A);
 }
 
 void ShowWormGearsMarkers(TGLBaseObject &Root, bool Visible)
 {
-    SetNodeVisible(Root, {0, 0}, Visible);
-    SetNodeVisible(Root, {2}, Visible);
+    SetNodeVisible(Root, {WormWorm, WormMarker}, Visible);
+    SetNodeVisible(Root, {WormWheelMarker}, Visible);
 }
 
 void AdvanceWormWheel(float Delta)

@@ -3,9 +3,15 @@
 class TGLBaseObject;
 class TGLMaterialLibrary;
 
-// A motor turns a worm along X that drives a worm wheel about Z one tooth per turn. Root child
-// 0 is the worm (its child 0 the worm's marker), child 1 the wheel group, child 2 the wheel's
-// marker, child 3 the motor.
+// A motor turns a worm along X that drives a worm wheel about Z one tooth per turn.
+
+// Root children: the worm (with its marker as its first child), the wheel's group, the wheel's
+// marker and the motor.
+constexpr int WormWorm = 0;
+constexpr int WormMarker = 0;
+constexpr int WormWheelGroup = 1;
+constexpr int WormWheelMarker = 2;
+constexpr int WormMotor = 3;
 
 // The wheel's angle in degrees carried over the phase wraps: 0 at start-up and after each build.
 extern float WheelAngle;

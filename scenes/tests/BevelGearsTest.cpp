@@ -72,14 +72,14 @@ TEST(BevelGears, CrownFacesItsPinion)
 TEST(BevelGears, AnimatorTurnsFourToOne)
 {
     TBevelScene Scene(true);
-    const TMatrix4f Crown0 = Scene.Root.Children(0)->AbsoluteMatrix();
-    const TMatrix4f Pinion0 = Scene.Root.Children(1)->Children(0)->AbsoluteMatrix();
+    const TMatrix4f Crown0 = Scene.Root.Children(BevelCrown)->AbsoluteMatrix();
+    const TMatrix4f Pinion0 = Scene.Root.Children(BevelPinionGroup)->Children(0)->AbsoluteMatrix();
     AnimateBevelGears(Scene.Root, 90);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(0)->RollAngle(), -22.5f);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(1)->PitchAngle(), 90);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(BevelCrown)->RollAngle(), -22.5f);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(BevelPinionGroup)->PitchAngle(), 90);
     AnimateBevelGears(Scene.Root, 1440);
-    const TMatrix4f Crown1 = Scene.Root.Children(0)->AbsoluteMatrix();
-    const TMatrix4f Pinion1 = Scene.Root.Children(1)->Children(0)->AbsoluteMatrix();
+    const TMatrix4f Crown1 = Scene.Root.Children(BevelCrown)->AbsoluteMatrix();
+    const TMatrix4f Pinion1 = Scene.Root.Children(BevelPinionGroup)->Children(0)->AbsoluteMatrix();
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(Crown1.m[i], Crown0.m[i], kTol) << i;
         EXPECT_NEAR(Pinion1.m[i], Pinion0.m[i], kTol) << i;
@@ -89,14 +89,14 @@ TEST(BevelGears, AnimatorTurnsFourToOne)
 TEST(BevelGears, MarkersShowAndHideWithoutRebuild)
 {
     TBevelScene Scene(false);
-    TGLBaseObject *CrownArrow = Scene.Root.Children(0)->Children(0);
-    TGLBaseObject *PinionArrow = Scene.Root.Children(1)->Children(2);
+    TGLBaseObject *CrownArrow = Scene.Root.Children(BevelCrown)->Children(BevelCrownMarker);
+    TGLBaseObject *PinionArrow = Scene.Root.Children(BevelPinionGroup)->Children(BevelPinionMarker);
     EXPECT_FALSE(CrownArrow->Visible());
     EXPECT_FALSE(PinionArrow->Visible());
     ShowBevelGearsMarkers(Scene.Root, true);
     EXPECT_TRUE(CrownArrow->Visible());
     EXPECT_TRUE(PinionArrow->Visible());
-    EXPECT_EQ(Scene.Root.Children(1)->Children(2), PinionArrow);
+    EXPECT_EQ(Scene.Root.Children(BevelPinionGroup)->Children(BevelPinionMarker), PinionArrow);
 }
 
 TEST(BevelGears, ShortRootIsLeftAlone)

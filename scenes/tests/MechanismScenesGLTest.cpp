@@ -1,9 +1,10 @@
 #include "scenes/MatLib.h"
+#include "scenes/Stage.h"
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
 
-#include "platform/scene/Lights.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Renderer.h"
 #include "platform/testing/GLTestContext.h"
@@ -16,43 +17,18 @@
 
 namespace {
 
-// The viewer's stage: the camera looks at RootDC, which holds three lights, the scene root and
-// a fourth light.
-struct TStage {
-    TGLDummyCube RootDC;
-    TGLDummyCube *SceneBase;
+// The viewer's stage with a type's camera and root placement on a 768-pixel-high screen.
+struct TPlacedStage {
+    TGLDummyCube Objects;
     TGLCamera Camera;
+    TStage Stage = AddStage(Objects, Camera);
     TGLMaterialLibrary MatLib;
 
-    TStage()
+    TPlacedStage(TAffineVector CameraAt, float RootX, float RootY)
     {
-        AddLight({1, 1, 1}, {0.2f, 0.2f, 0.2f, 1}, {0.6f, 0.6f, 0.6f, 1});
-        AddLight({1, 0, 3}, {0.2f, 0.2f, 0.2f, 1}, {0.3f, 0.3f, 0.3f, 1});
-        AddLight({-1, -2, -3}, {0.2f, 0.2f, 0.2f, 1}, {0, 0, 0, 1});
-        SceneBase = RootDC.AddNewChild<TGLDummyCube>();
-        auto *Fourth = AddLight({-4, 1, -4}, {0, 0, 0, 1}, {0, 0, 0, 1});
-        Fourth->Diffuse = {0.2f, 0.2f, 0.2f, 1};
-        Camera.DepthOfView = 1000;
-        Camera.FocalLength = 200;
-        Camera.SetTargetObject(&RootDC);
         AddSceneMaterials(MatLib);
-    }
-
-    TGLLight *AddLight(TAffineVector Direction, TColorVector Grey, TColorVector Specular)
-    {
-        auto *Light = RootDC.AddNewChild<TGLLight>();
-        Light->ShiningDirection = Direction;
-        Light->Ambient = Grey;
-        Light->Diffuse = Grey;
-        Light->Specular = Specular;
-        return Light;
-    }
-
-    // Camera and root where the viewer puts them for a type, on a 768-pixel-high screen.
-    void Place(TAffineVector CameraAt, float RootX, float RootY)
-    {
         Camera.Position().SetPoint(CameraAt);
-        SceneBase->Position().SetPoint(RootX, RootY, 0);
+        Stage.SceneBase->Position().SetPoint(RootX, RootY, 0);
     }
 };
 
@@ -99,25 +75,25 @@ TEST(MechanismScenesGL, ScenesRender)
     const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
     for (const TSceneCase &Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        TStage Stage;
-        Stage.Place(Case.CameraAt, Case.RootX, Case.RootY);
-        Case.Build(*Stage.SceneBase, Stage.MatLib);
+        TPlacedStage Placed(Case.CameraAt, Case.RootX, Case.RootY);
+        TGLBaseObject &SceneBase = *Placed.Stage.SceneBase;
+        Case.Build(SceneBase, Placed.MatLib);
         for (float Phase : Case.Phases) {
-            Case.Animate(*Stage.SceneBase, Phase);
+            Case.Animate(SceneBase, Phase);
             TRenderSettings Settings;
             Settings.Width = GL.Size().width();
             Settings.Height = GL.Size().height();
-            RenderScene(Stage.RootDC, Stage.Camera, Settings);
+            RenderScene(Placed.Objects, Placed.Camera, Settings);
             const QImage Image = GL.Grab();
             EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 200) << "phase " << Phase;
             if (Shots.isEmpty())
                 continue;
             Image.save(QDir(Shots).filePath(QString("%1-%2.png").arg(Case.Name).arg(int(Phase))));
             // A close-up of the same pose, to see the teeth.
-            Stage.Camera.ScaleDistanceToTarget(0.35f);
-            RenderScene(Stage.RootDC, Stage.Camera, Settings);
+            Placed.Camera.ScaleDistanceToTarget(0.35f);
+            RenderScene(Placed.Objects, Placed.Camera, Settings);
             GL.Grab().save(QDir(Shots).filePath(QString("%1-%2-near.png").arg(Case.Name).arg(int(Phase))));
-            Stage.Camera.ScaleDistanceToTarget(1 / 0.35f);
+            Placed.Camera.ScaleDistanceToTarget(1 / 0.35f);
         }
     }
 }

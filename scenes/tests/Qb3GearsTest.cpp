@@ -22,7 +22,7 @@ struct TTwoCogScene {
     TGLDummyCube Root;
     TGLMaterialLibrary MatLib;
     TTwoCogScene(int Teeth1, int Teeth2, bool Markers) { BuildTwoCog(Root, MatLib, Teeth1, Teeth2, Markers); }
-    TCog &Cog(int Group) { return dynamic_cast<TCog &>(*Root.Children(Group)->Children(1)); }
+    TCog &Cog(int Group) { return dynamic_cast<TCog &>(*Root.Children(Group)->Children(TwoCogCog)); }
 };
 
 TEST(Qb3Gears, CompositionAtTheDefaults)
@@ -45,7 +45,7 @@ TEST(Qb3Gears, CompositionAtTheDefaults)
     EXPECT_NEAR(Scene.Cog(1).HoleRadius, 0.2366f, kTol);
     EXPECT_FLOAT_EQ(Scene.Cog(0).RollAngle(), 0);
     EXPECT_FLOAT_EQ(Scene.Cog(1).RollAngle(), -27);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(1)->Children(0)->RollAngle(), 180);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup2)->Children(TwoCogMarker)->RollAngle(), 180);
 
     auto &Axle = dynamic_cast<TGLExtrusionSolid &>(*Scene.Root.Children(0)->Children(3));
     ASSERT_EQ(Axle.Count(), 3);
@@ -126,23 +126,23 @@ TEST(Qb3Gears, Animator)
 {
     TTwoCogScene Scene(20, 10, true);
     AnimateTwoCog(Scene.Root, 90, 20, 10);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(0)->RollAngle(), 90);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(1)->RollAngle(), -180);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup1)->RollAngle(), 90);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup2)->RollAngle(), -180);
     // No teeth on cog 2: nothing to divide by, so it keeps its pose.
     AnimateTwoCog(Scene.Root, 120, 20, 0);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(0)->RollAngle(), 120);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(1)->RollAngle(), -180);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup1)->RollAngle(), 120);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup2)->RollAngle(), -180);
 }
 
 TEST(Qb3Gears, MarkersShowAndHideWithoutRebuild)
 {
     TTwoCogScene Scene(20, 10, false);
-    TGLBaseObject *Arrow1 = Scene.Root.Children(0)->Children(0);
-    TGLBaseObject *Arrow2 = Scene.Root.Children(1)->Children(0);
+    TGLBaseObject *Arrow1 = Scene.Root.Children(TwoCogGroup1)->Children(TwoCogMarker);
+    TGLBaseObject *Arrow2 = Scene.Root.Children(TwoCogGroup2)->Children(TwoCogMarker);
     EXPECT_FALSE(Arrow1->Visible());
     EXPECT_FALSE(Arrow2->Visible());
     ShowTwoCogMarkers(Scene.Root, true);
-    EXPECT_EQ(Scene.Root.Children(0)->Children(0), Arrow1);
+    EXPECT_EQ(Scene.Root.Children(TwoCogGroup1)->Children(TwoCogMarker), Arrow1);
     EXPECT_TRUE(Arrow1->Visible());
     EXPECT_TRUE(Arrow2->Visible());
 }
@@ -163,7 +163,7 @@ TEST(Qb3Gears, NoTeethBuildsWithoutDividing)
     TTwoCogScene Scene(0, 0, true);
     EXPECT_EQ(Scene.Root.Count(), 2);
     AnimateTwoCog(Scene.Root, 30, 0, 0);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(0)->RollAngle(), 30);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(TwoCogGroup1)->RollAngle(), 30);
 }
 
 } // namespace

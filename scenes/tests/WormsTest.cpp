@@ -54,9 +54,9 @@ TEST(Worms, AnimatorAddsTheCarriedAngle)
     TWormScene Scene(10, true);
     WheelAngle = 300;
     AnimateWormGears(Scene.Root, 10, 700);
-    EXPECT_FLOAT_EQ(Scene.Root.Children(0)->PitchAngle(), 700);
-    EXPECT_NEAR(Scene.Root.Children(1)->RollAngle(), -10, kTol);
-    EXPECT_NEAR(Scene.Root.Children(2)->RollAngle(), -10, kTol);
+    EXPECT_FLOAT_EQ(Scene.Root.Children(WormWorm)->PitchAngle(), 700);
+    EXPECT_NEAR(Scene.Root.Children(WormWheelGroup)->RollAngle(), -10, kTol);
+    EXPECT_NEAR(Scene.Root.Children(WormWheelMarker)->RollAngle(), -10, kTol);
 
     AdvanceWormWheel(50);
     TWormScene Rebuilt(20, true);
@@ -72,7 +72,7 @@ TEST(Worms, WheelAngleContinuesAcrossWraps)
         SCOPED_TRACE(Teeth);
         TWormScene Scene(Teeth, true);
         float Phase = 0;
-        float Previous = Scene.Root.Children(1)->RollAngle();
+        float Previous = Scene.Root.Children(WormWheelGroup)->RollAngle();
         int Wraps = 0;
         while (Wraps < 10) {
             Phase += Speed * Dt;
@@ -82,10 +82,10 @@ TEST(Worms, WheelAngleContinuesAcrossWraps)
                 ++Wraps;
             }
             AnimateWormGears(Scene.Root, Teeth, Phase);
-            const float Roll = Scene.Root.Children(1)->RollAngle();
+            const float Roll = Scene.Root.Children(WormWheelGroup)->RollAngle();
             const float Step = std::remainder(Roll - Previous, 360.0f);
             ASSERT_NEAR(Step, -Speed * Dt / float(Teeth), 1e-3f) << "after " << Wraps << " wraps";
-            EXPECT_FLOAT_EQ(Scene.Root.Children(2)->RollAngle(), Roll);
+            EXPECT_FLOAT_EQ(Scene.Root.Children(WormWheelMarker)->RollAngle(), Roll);
             Previous = Roll;
         }
     }
@@ -94,11 +94,11 @@ TEST(Worms, WheelAngleContinuesAcrossWraps)
 TEST(Worms, MarkersFollowTheButton)
 {
     TWormScene Scene(10, false);
-    EXPECT_FALSE(Scene.Root.Children(0)->Children(0)->Visible());
-    EXPECT_FALSE(Scene.Root.Children(2)->Visible());
+    EXPECT_FALSE(Scene.Root.Children(WormWorm)->Children(WormMarker)->Visible());
+    EXPECT_FALSE(Scene.Root.Children(WormWheelMarker)->Visible());
     ShowWormGearsMarkers(Scene.Root, true);
-    EXPECT_TRUE(Scene.Root.Children(0)->Children(0)->Visible());
-    EXPECT_TRUE(Scene.Root.Children(2)->Visible());
+    EXPECT_TRUE(Scene.Root.Children(WormWorm)->Children(WormMarker)->Visible());
+    EXPECT_TRUE(Scene.Root.Children(WormWheelMarker)->Visible());
 }
 
 TEST(Worms, ShortRootIsLeftAlone)

@@ -1,13 +1,10 @@
 #include "tools/topicindex/TopicIndexSource.h"
 
-#include "platform/system/BinaryReader.h"
 #include "platform/system/CodePage.h"
 
 #include <QStringList>
 
 namespace {
-
-constexpr int32_t IndexVersion = 105122;
 
 struct TLine {
   int Number;
@@ -57,11 +54,11 @@ void SetOnce(const TLine &line, QStringList &seen, QString &target, const QStrin
   target = value;
 }
 
-void AddLine(const TLine &line, TTopicIndexSource &index, QStringList &seen)
+void AddLine(const TLine &line, TIndexFile &index, QStringList &seen)
 {
   if (line.Key == "heading") {
     const QStringList f = Fields(line, 1, 3);
-    index.Headings.push_back({f[0], f[1], f[2], {}});
+    index.Headings.push_back({0, f[0], f[1], f[2], {}});
   } else if (line.Key == "link") {
     if (index.Headings.empty())
       throw Error(line, "a link before the first heading");
@@ -89,9 +86,9 @@ ETopicIndexSourceError::ETopicIndexSourceError(int line, const QString &message)
 {
 }
 
-TTopicIndexSource ParseTopicIndexSource(const QString &source)
+TIndexFile ParseTopicIndexSource(const QString &source)
 {
-  TTopicIndexSource index;
+  TIndexFile index;
   QStringList seen;
   const QStringList lines = source.split('\n');
   for (int i = 0; i < lines.size(); ++i) {
@@ -100,27 +97,4 @@ TTopicIndexSource ParseTopicIndexSource(const QString &source)
       AddLine(SplitLine(i + 1, text), index, seen);
   }
   return index;
-}
-
-QByteArray TopicIndexBytes(const TTopicIndexSource &index)
-{
-  TBinaryWriter out;
-  out.WriteInt32(IndexVersion);
-  out.WriteBool(index.Bold);
-  out.WriteInt32(static_cast<int32_t>(index.Headings.size()));
-  for (const TTopicHeadingSource &heading : index.Headings) {
-    out.WriteInt32(0);
-    out.WriteString(heading.Caption);
-    out.WriteString(heading.ClosedPicture);
-    out.WriteString(heading.OpenPicture);
-    out.WriteInt32(static_cast<int32_t>(heading.Links.size()));
-    for (const TTopicLinkSource &link : heading.Links) {
-      out.WriteString(link.Caption);
-      out.WriteString(link.Link);
-      out.WriteString(link.Picture);
-    }
-  }
-  out.WriteString(index.Title);
-  out.WriteString(index.StyleSheet);
-  return out.Data();
 }

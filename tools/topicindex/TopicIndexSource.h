@@ -1,35 +1,15 @@
 #pragma once
 
-#include <QByteArray>
+#include "indexfile/IndexFile.h"
+
 #include <QString>
 
 #include <stdexcept>
-#include <vector>
 
 // A mistake in a topic index source; what() names the line.
 class ETopicIndexSourceError : public std::runtime_error {
 public:
   ETopicIndexSourceError(int line, const QString &message);
-};
-
-struct TTopicLinkSource {
-  QString Caption;
-  QString Link;
-  QString Picture;
-};
-
-struct TTopicHeadingSource {
-  QString Caption;
-  QString ClosedPicture;
-  QString OpenPicture;
-  std::vector<TTopicLinkSource> Links;
-};
-
-struct TTopicIndexSource {
-  QString Title = "Index";
-  QString StyleSheet;
-  bool Bold = false;
-  std::vector<TTopicHeadingSource> Headings;
 };
 
 // The index a source text describes. One "key: value" line each, "#" lines and blank lines
@@ -41,7 +21,5 @@ struct TTopicIndexSource {
 //   link: caption | page | picture                 (picture optional; belongs to the heading above)
 // Links are written as they stand, so a page is marked current only when written "/" + its file
 // name. Every text must be representable in the index file's code page.
-TTopicIndexSource ParseTopicIndexSource(const QString &source);
-
-// The index file of the newest version, which holds the bold flag, title and style sheet.
-QByteArray TopicIndexBytes(const TTopicIndexSource &index);
+// The index is of the newest version, which holds the bold flag, title and style sheet.
+TIndexFile ParseTopicIndexSource(const QString &source);

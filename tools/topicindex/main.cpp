@@ -15,8 +15,8 @@ int main(int argc, char **argv)
     return 2;
   }
   try {
-    const TTopicIndexSource index = ParseTopicIndexSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]))));
-    WriteFileAtomically(QString::fromLocal8Bit(argv[2]), TopicIndexBytes(index));
+    const TIndexFile index = ParseTopicIndexSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]))));
+    WriteFileAtomically(QString::fromLocal8Bit(argv[2]), IndexFileBytes(index));
   } catch (const std::exception &error) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
     return 1;

@@ -1,7 +1,7 @@
 #include "viewer/HTMLIndex.h"
 
+#include "indexfile/IndexFile.h"
 #include "platform/html/HtmlPane.h"
-#include "platform/system/BinaryReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +21,9 @@ TEST(HTMLIndexGuiTest, ShowIndexPutsThePageInThePaneWithItsPicturesFromTheServer
   picture.fill(Qt::blue);
   picture.save(root + "/Images/Closed.png");
 
-  TBinaryWriter out;
-  out.WriteInt32(THTMLIndex::VersionBold);
-  out.WriteBool(true);
-  out.WriteInt32(1);
-  out.WriteInt32(0);
-  out.WriteString("Rides");
-  out.WriteString("closed.png");
-  out.WriteString("open.png");
-  out.WriteInt32(0);
   QFile file(root + "/WLIndex.ix");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(out.Data());
+  file.write(IndexFileBytes({IndexVersionBold, true, {{0, "Rides", "closed.png", "open.png", {}}}}));
   file.close();
 
   THtmlPane pane;

@@ -1,6 +1,6 @@
 #include "viewer/HTMLIndex.h"
 
-#include "platform/system/BinaryReader.h"
+#include "indexfile/IndexFile.h"
 
 #include <QFile>
 #include <QSet>
@@ -8,45 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-struct TLinkSpec {
-  QString Caption, Link, Image;
-};
+// Version 105122, all bold, one heading "Rides" with one link, title "Topics", no style sheet.
+const QByteArray RidesIndex = IndexFileBytes(
+    {IndexVersionTitled, true, {{0, "Rides", "closed.png", "open.png", {{"Big wheel", "/BIG_WHEEL.HTM", "wheel.png"}}}}, "Topics", ""});
 
-struct THeadingSpec {
-  QString Caption, Closed, Open;
-  std::vector<TLinkSpec> Links;
-  int32_t Reserved = 0;
-};
-
-void WriteHeading(TBinaryWriter &out, const THeadingSpec &heading)
-{
-  out.WriteInt32(heading.Reserved);
-  out.WriteString(heading.Caption);
-  out.WriteString(heading.Closed);
-  out.WriteString(heading.Open);
-  out.WriteInt32(static_cast<int32_t>(heading.Links.size()));
-  for (const TLinkSpec &link : heading.Links) {
-    out.WriteString(link.Caption);
-    out.WriteString(link.Link);
-    out.WriteString(link.Image);
-  }
-}
-
-// A small complete index: version 105122, all bold, one heading "Rides" with one
-// link, title "Topics", no style sheet; 110 bytes.
-const QByteArray RidesIndex = QByteArray::fromHex(
-    "a29a0100" "01" "01000000"
-    "00000000" "05000000" "5269646573" "0a000000" "636c6f7365642e706e67" "08000000" "6f70656e2e706e67"
-    "01000000" "09000000" "42696720776865656c" "0e000000" "2f4249475f574845454c2e48544d" "09000000"
-    "776865656c2e706e67"
-    "06000000" "546f70696373" "00000000");
-
-const THeadingSpec Gears{"Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Worm", "/WORMGEAR.HTM", "worm.png"}}, 7};
-const THeadingSpec Rides{"Rides", "c.png", "o.png", {{"Big wheel", "/BIG_WHEEL.HTM", "w.png"}}};
+const TIndexHeading Gears{7, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Worm", "/WORMGEAR.HTM", "worm.png"}}};
+const TIndexHeading Rides{0, "Rides", "c.png", "o.png", {{"Big wheel", "/BIG_WHEEL.HTM", "w.png"}}};
 
 // Headings as "caption:number of links", in order.
 QString Summary(const THTMLIndex &index)
@@ -76,7 +45,6 @@ protected:
 
 TEST_F(HTMLIndexTest, ReadsEveryVersionIntoItsHeadings)
 {
-  ASSERT_EQ(RidesIndex.size(), 110);
   Load(RidesIndex);
   ASSERT_EQ(Index.Headings.size(), 1u);
   const THeading &rides = Index.Headings[0];
@@ -95,13 +63,8 @@ TEST_F(HTMLIndexTest, ReadsEveryVersionIntoItsHeadings)
   EXPECT_FALSE(UseStyleSheet);
   EXPECT_EQ(Index.BaseDir, Dir.path());
 
-  TBinaryWriter plain;
-  plain.WriteInt32(THTMLIndex::VersionPlain);
-  plain.WriteInt32(2);
-  WriteHeading(plain, Gears);
-  WriteHeading(plain, Rides);
   Index = THTMLIndex(nullptr);
-  Load(plain.Data());
+  Load(IndexFileBytes({IndexVersionPlain, true, {Gears, Rides}, "Topics", "index.css"}));
   EXPECT_EQ(Summary(Index), "Gears:2,Rides:1");
   EXPECT_EQ(Index.Headings[0].Reserved, 7);
   EXPECT_EQ(Index.Headings[0].Children[1].Image, "worm.png");
@@ -109,23 +72,12 @@ TEST_F(HTMLIndexTest, ReadsEveryVersionIntoItsHeadings)
   EXPECT_FALSE(Index.Headings[1].Bold);
   EXPECT_EQ(Index.Title, "Index") << "no title before the third version";
 
-  TBinaryWriter bold;
-  bold.WriteInt32(THTMLIndex::VersionBold);
-  bold.WriteBool(true);
-  bold.WriteInt32(1);
-  WriteHeading(bold, Gears);
-  Load(bold.Data());
+  Load(IndexFileBytes({IndexVersionBold, true, {Gears}, "Topics", "index.css"}));
   EXPECT_EQ(Summary(Index), "Gears:2");
   EXPECT_TRUE(Index.Headings[0].Bold);
   EXPECT_EQ(Index.Title, "Index");
 
-  TBinaryWriter styled;
-  styled.WriteInt32(THTMLIndex::VersionTitled);
-  styled.WriteBool(false);
-  styled.WriteInt32(0);
-  styled.WriteString("Contents");
-  styled.WriteString("index.css");
-  Load(styled.Data());
+  Load(IndexFileBytes({IndexVersionTitled, false, {}, "Contents", "index.css"}));
   EXPECT_EQ(Index.Title, "Contents");
   EXPECT_EQ(Index.StyleSheet, "index.css");
   EXPECT_TRUE(UseStyleSheet);
@@ -160,15 +112,7 @@ TEST_F(HTMLIndexTest, PlainPageCollapsedExpandedAndWithTheCurrentPageMarked)
 
 TEST_F(HTMLIndexTest, StyleSheetPageWithPlainHeadingsAndLinksWithoutPictures)
 {
-  TBinaryWriter out;
-  out.WriteInt32(THTMLIndex::VersionTitled);
-  out.WriteBool(false);
-  out.WriteInt32(2);
-  WriteHeading(out, Gears);
-  WriteHeading(out, Rides);
-  out.WriteString("Topics");
-  out.WriteString("index.css");
-  Load(out.Data());
+  Load(IndexFileBytes({IndexVersionTitled, false, {Gears, Rides}, "Topics", "index.css"}));
   Index.ToggleHeading(0);
   Index.MarkCurrentPage("/TWOCOG.HTM");
   EXPECT_EQ(Index.IndexHtml(),
@@ -197,12 +141,7 @@ TEST_F(HTMLIndexTest, StyleSheetPageWithPlainHeadingsAndLinksWithoutPictures)
 
 TEST_F(HTMLIndexTest, OpeningAHeadingClosesTheOthersAndAClickClosesItAgain)
 {
-  TBinaryWriter out;
-  out.WriteInt32(THTMLIndex::VersionPlain);
-  out.WriteInt32(3);
-  for (const THeadingSpec &heading : {Gears, Rides, Gears})
-    WriteHeading(out, heading);
-  Load(out.Data());
+  Load(IndexFileBytes({IndexVersionPlain, false, {Gears, Rides, Gears}}));
   auto expanded = [&] {
     QString flags;
     for (const THeading &heading : Index.Headings)
@@ -223,11 +162,8 @@ TEST_F(HTMLIndexTest, OpeningAHeadingClosesTheOthersAndAClickClosesItAgain)
 
 TEST_F(HTMLIndexTest, OnlyLinksEqualToThePageExactlyAreMarked)
 {
-  TBinaryWriter out;
-  out.WriteInt32(THTMLIndex::VersionPlain);
-  out.WriteInt32(1);
-  WriteHeading(out, {"Wheels", "", "", {{"a", "/BIG_WHEEL.HTM", "p"}, {"b", "BIG_WHEEL.HTM", "p"}, {"c", "/big_wheel.htm", "p"}}});
-  Load(out.Data());
+  Load(IndexFileBytes(
+      {IndexVersionPlain, false, {{0, "Wheels", "", "", {{"a", "/BIG_WHEEL.HTM", "p"}, {"b", "BIG_WHEEL.HTM", "p"}, {"c", "/big_wheel.htm", "p"}}}}}));
   Index.MarkCurrentPage("/BIG_WHEEL.HTM");
   const auto &links = Index.Headings[0].Children;
   EXPECT_TRUE(links[0].Current);
@@ -237,81 +173,18 @@ TEST_F(HTMLIndexTest, OnlyLinksEqualToThePageExactlyAreMarked)
   EXPECT_FALSE(links[0].Current);
 }
 
-TEST_F(HTMLIndexTest, DamagedFilesGiveWhatWasReadWithoutLargeAllocations)
+// The file's reading stops at the damage (its cases are the index file's own tests); the index
+// shows what came before.
+TEST_F(HTMLIndexTest, DamagedFileShowsWhatWasReadBeforeTheDamage)
 {
-  TBinaryWriter good;
-  good.WriteInt32(THTMLIndex::VersionTitled);
-  good.WriteBool(false);
-  good.WriteInt32(2);
-  WriteHeading(good, Gears);
-  const qsizetype afterGears = good.Data().size();
-  WriteHeading(good, Rides);
-  const qsizetype afterRides = good.Data().size();
-  good.WriteString("Topics");
-  good.WriteString("");
-  const QByteArray full = good.Data();
-
-  // Version, bold byte and heading count, then one heading whose link count is replaced.
-  auto withLinkCount = [](int32_t count) {
-    TBinaryWriter out;
-    out.WriteInt32(THTMLIndex::VersionBold);
-    out.WriteBool(true);
-    out.WriteInt32(1);
-    out.WriteInt32(0);
-    out.WriteString("Rides");
-    out.WriteString("");
-    out.WriteString("");
-    out.WriteInt32(count);
-    out.WriteString("Big wheel");
-    out.WriteString("/BIG_WHEEL.HTM");
-    out.WriteString("");
-    return out.Data();
-  };
-  auto withVersion = [&](int32_t version) {
-    QByteArray bytes = full;
-    TBinaryWriter out;
-    out.WriteInt32(version);
-    return bytes.replace(0, 4, out.Data());
-  };
-  auto withHeadingCount = [&](int32_t count) {
-    QByteArray bytes = full.left(afterGears);
-    TBinaryWriter out;
-    out.WriteInt32(count);
-    return bytes.replace(5, 4, out.Data());
-  };
-  QByteArray hugeCaption = full.left(13);
-  hugeCaption.append("\xff\xff\xff\x7f" "Gears", 9);
-
-  struct TCase {
-    const char *What;
-    QByteArray Bytes;
-    const char *Headings;
-    const char *Title;
-  } cases[] = {
-      {"empty file", QByteArray(), "", "Index"},
-      {"inside the version", full.left(3), "", "Index"},
-      {"inside the second heading's link", full.left(afterRides - 3), "Gears:2,Rides:0", "Index"},
-      {"after the first heading", full.left(afterGears), "Gears:2", "Index"},
-      {"inside the first heading's caption", full.left(20), "", "Index"},
-      {"inside the style sheet name", full.left(full.size() - 1), "Gears:2,Rides:1", "Topics"},
-      {"huge heading count", withHeadingCount(0x7fffffff), "Gears:2", "Index"},
-      {"negative heading count", withHeadingCount(-1), "", "Index"},
-      {"huge link count", withLinkCount(0x7fffffff), "Rides:1", "Index"},
-      {"negative link count", withLinkCount(-5), "Rides:0", "Index"},
-      {"huge caption length", hugeCaption, "", "Index"},
-      {"version 0", withVersion(0), "", "Index"},
-      {"version 105119", withVersion(105119), "", "Index"},
-      {"version 105123", withVersion(105123), "", "Index"},
-      {"version -1", withVersion(-1), "", "Index"},
-      {"text file", QByteArray("heading: Rides\n"), "", "Index"},
-  };
-  for (const TCase &c : cases) {
-    SCOPED_TRACE(c.What);
-    Index = THTMLIndex(nullptr);
-    Load(c.Bytes);
-    EXPECT_EQ(Summary(Index), c.Headings);
-    EXPECT_EQ(Index.Title, c.Title);
-  }
+  const QByteArray full = IndexFileBytes({IndexVersionTitled, true, {Gears, Rides}, "Topics", ""});
+  Load(full.left(full.size() - 20));
+  EXPECT_EQ(Summary(Index), "Gears:2,Rides:0");
+  EXPECT_TRUE(Index.Headings[1].Bold);
+  EXPECT_EQ(Index.Title, "Index");
+  Load(full.left(full.size() - 1));
+  EXPECT_EQ(Summary(Index), "Gears:2,Rides:1");
+  EXPECT_EQ(Index.Title, "Topics");
 }
 
 TEST_F(HTMLIndexTest, MissingFileShowsTheHeaderAndAnEmptyTable)

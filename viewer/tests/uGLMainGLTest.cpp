@@ -29,7 +29,7 @@ TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
   QCoreApplication::processEvents();
 
   form.SelectMechanism(form.MechTypeFromPage("TWOCOG.HTM"));
-  ASSERT_EQ(form.MechType, 19);
+  ASSERT_EQ(form.Animation().MechType(), 19);
   ASSERT_GT(form.SceneBase->Count(), 0);
   const QImage still = form.GLViewer->GrabImage();
   ASSERT_FALSE(still.isNull());
@@ -39,7 +39,7 @@ TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
   form.StartBtnClick();
   clock += 1;
   form.Cadencer.Progress();
-  EXPECT_FLOAT_EQ(form.Phase, 25);
+  EXPECT_FLOAT_EQ(form.Animation().Phase(), 25);
   const QImage moved = form.GLViewer->GrabImage();
   EXPECT_NE(moved, still);
 }

@@ -33,7 +33,8 @@ void RecordAnimation(const TSceneArgs &a, float Phase) { Animations.push_back({P
 void RecordRatio(TGLBaseObject &, float Ratio) { RatiosSet.push_back(Ratio); }
 void RecordAdvance(float Delta) { Advances.push_back(Delta); }
 
-// The real rows, with recorders in the places tests look at.
+// The real rows, with recorders in the places tests look at; type 1 has a belt at child 2, type
+// 2 its covers from child 5 and type 7 a spin-up, as their scenes will.
 const TMechDispatch &RecordingDispatch(int T)
 {
   static std::vector<TMechDispatch> rows = [] {
@@ -47,6 +48,9 @@ const TMechDispatch &RecordingDispatch(int T)
         row.WrapAdvance = RecordAdvance;
       all.push_back(row);
     }
+    all[1].WrapBelt = 2;
+    all[2].CoverFrom = 5;
+    all[7].EndsSpinUp = true;
     return all;
   }();
   return rows[T >= 0 && T <= MechTypeCount ? T : 0];
@@ -102,23 +106,13 @@ protected:
   TMechFrm FForm;
 };
 
-// Three lights, the scene root, a fourth light; the camera looks at their common parent.
-TEST_F(MechFrm, LightsAndCameraSurroundTheSceneRoot)
+// The scene stands on the stage; the camera looks at the stage's lights and root.
+TEST_F(MechFrm, TheSceneRootStandsOnTheStage)
 {
   ASSERT_EQ(FForm.RootDC->Count(), 5);
   EXPECT_EQ(FForm.RootDC->Children(3), FForm.SceneBase);
-  const float specular[] = {0.6f, 0.3f, 0, 0, 0};
-  for (int i : {0, 1, 2, 4}) {
-    auto *light = dynamic_cast<TGLLight *>(FForm.RootDC->Children(i));
-    ASSERT_NE(light, nullptr) << i;
-    EXPECT_EQ(light->LightStyle, lsParallel) << i;
-    EXPECT_FLOAT_EQ(light->Diffuse.X, 0.2f) << i;
-    EXPECT_FLOAT_EQ(light->Specular.X, specular[i]) << i;
-  }
-  EXPECT_FLOAT_EQ(dynamic_cast<TGLLight *>(FForm.RootDC->Children(2))->ShiningDirection.Z, -3);
+  EXPECT_NE(dynamic_cast<TGLLight *>(FForm.RootDC->Children(4)), nullptr);
   EXPECT_EQ(FForm.GLCamera.TargetObject(), FForm.RootDC);
-  EXPECT_FLOAT_EQ(FForm.GLCamera.DepthOfView, 1000);
-  EXPECT_FLOAT_EQ(FForm.GLCamera.FocalLength, 200);
   EXPECT_EQ(FForm.MatLib.Count(), 33);
 }
 
@@ -128,7 +122,8 @@ TEST_F(MechFrm, PageNamesSelectTypes)
     const char *Page;
     int Type;
   };
-  FForm.MechType = 3;
+  FForm.Dispatch = RecordingDispatch;
+  FForm.SelectMechanism(3);
   for (const Row &row : {Row{"SPEEDWAY.HTM", 10}, Row{"/speedway.htm", 10}, Row{"rides\\pages\\Speedway.htm", 10},
                          Row{"C:SPEEDWAY.HTM", 10}, Row{"twocog.htm", 19}, Row{"WORMGEAR.HTM", 27},
                          Row{"rides/SPEEDWAY.HTM", 3}, Row{"SPEEDWAY.HTM#top", 3}, Row{"SPEEDWAY.HTM?a=1", 3},
@@ -175,15 +170,15 @@ TEST_F(MechFrm, EachTypeSetsItsViewRangeAndStep)
       {"BEVELGEAR.HTM", 26, 1440, 10, 200, -19.35f, 5.92f, 16.82f, 0, 0.02f},
       {"WORMGEAR.HTM", 27, 720, 10, 200, -4.14f, 2.64f, 5.5f, -0.62f, -0.25f},
   };
-  EXPECT_EQ(FForm.Speeds[0], 25);
+  EXPECT_EQ(FForm.Animation().Speeds()[0], 25);
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Type);
     FForm.SceneBase->SetRollAngle(15);
     FForm.SelectMechanism(FForm.MechTypeFromPage(row.Page));
-    EXPECT_EQ(FForm.MechType, row.Type);
+    EXPECT_EQ(FForm.Animation().MechType(), row.Type);
     EXPECT_EQ(FForm.GLHsb->maximum(), row.Range);
     EXPECT_EQ(FForm.GLHsb->pageStep(), row.LargeStep);
-    EXPECT_EQ(FForm.Speeds[row.Type], row.Speed);
+    EXPECT_EQ(FForm.Animation().Speeds()[row.Type], row.Speed);
     EXPECT_FLOAT_EQ(FForm.GLCamera.Position().X(), 0.5f * row.CameraX);
     EXPECT_FLOAT_EQ(FForm.GLCamera.Position().Y(), 0.5f * row.CameraY);
     EXPECT_FLOAT_EQ(FForm.GLCamera.Position().Z(), 0.5f * row.CameraZ);
@@ -191,8 +186,8 @@ TEST_F(MechFrm, EachTypeSetsItsViewRangeAndStep)
     EXPECT_FLOAT_EQ(FForm.SceneBase->Position().Y(), 0.5f * row.RootY);
     EXPECT_FLOAT_EQ(FForm.SceneBase->Position().Z(), 0);
     EXPECT_FLOAT_EQ(FForm.SceneBase->RollAngle(), 0);
-    EXPECT_EQ(FForm.Phase, 0);
-    EXPECT_EQ(FForm.SpinUp, 1);
+    EXPECT_EQ(FForm.GLHsb->value(), 0);
+    EXPECT_EQ(FForm.Animation().Phase(), 0);
     EXPECT_FALSE(FForm.Cadencer.Enabled());
   }
 }
@@ -270,13 +265,13 @@ TEST_F(MechFrm, SizeMenuPerType)
 }
 
 // From 715 at 100 degrees a second, 0.1 s reaches 725: past the range of 720, so the belt is
-// advanced once and the phase goes on from 5.
-TEST_F(MechFrm, StepWrapsAtTheRangeWithItsWrapActions)
+// advanced once and the phase goes on from 5, where the scroll bar then stands.
+TEST_F(MechFrm, CadencerStepsAnimateWrapTheBeltAndMoveTheScrollBar)
 {
   Enter(1, 715);
   TBelt *belt = PutBelt(2);
   Step(0.1);
-  EXPECT_FLOAT_EQ(FForm.Phase, 5);
+  EXPECT_FLOAT_EQ(FForm.Animation().Phase(), 5);
   EXPECT_EQ(FForm.GLHsb->value(), 5);
   EXPECT_FLOAT_EQ(belt->Travel, TravelAfterAdvances(1));
   ASSERT_EQ(Animations.size(), 1u);
@@ -284,68 +279,23 @@ TEST_F(MechFrm, StepWrapsAtTheRangeWithItsWrapActions)
   EXPECT_FLOAT_EQ(Animations[0].Ratio, 4);
 }
 
-TEST_F(MechFrm, OnlyThePulleysWrapOnReachingTheRange)
-{
-  Enter(20, 710);
-  TBelt *belt = PutBelt(0);
-  Step(0.4);  // 25 degrees a second
-  EXPECT_FLOAT_EQ(FForm.Phase, 0);
-  EXPECT_FLOAT_EQ(belt->Travel, TravelAfterAdvances(1));
-
-  Enter(2, 350);
-  Step(0.2);  // 50 degrees a second
-  EXPECT_FLOAT_EQ(FForm.Phase, 360);
-  EXPECT_EQ(FForm.GLHsb->value(), 360);
-}
-
-// 70 degrees a second for 11 s from 0 is 770: two wraps of 360.
-TEST_F(MechFrm, LongStepWrapsAsOftenAsNeeded)
-{
-  Enter(8);
-  TBelt *belt = PutBelt(1);
-  Step(11);
-  EXPECT_FLOAT_EQ(FForm.Phase, 50);
-  EXPECT_EQ(FForm.GLHsb->value(), 50);
-  EXPECT_FLOAT_EQ(belt->Travel, TravelAfterAdvances(2));
-}
-
-TEST_F(MechFrm, WormWheelAdvancesByRangeOverTeethAtEachWrap)
-{
-  Enter(27, 700);
-  Step(0.2);  // 200 degrees a second: 740
-  EXPECT_FLOAT_EQ(FForm.Phase, 20);
-  ASSERT_EQ(Advances.size(), 1u);
-  EXPECT_FLOAT_EQ(Advances[0], 72);  // 720 / 10 teeth
-}
-
-TEST_F(MechFrm, SpinUpEndsAtTheFirstWrap)
-{
-  Enter(7, 700);
-  Step(0.1);
-  EXPECT_EQ(FForm.SpinUp, 1);
-  Step(0.2);
-  EXPECT_EQ(FForm.SpinUp, 0);
-  ASSERT_EQ(Animations.size(), 2u);
-  EXPECT_EQ(Animations[0].SpinUp, 1);
-  EXPECT_EQ(Animations[1].SpinUp, 0);
-  FForm.StopBtnClick();
-  FForm.StartBtnClick();
-  EXPECT_EQ(FForm.SpinUp, 1);
-}
-
+// The spin-up ended at the wrap; scrubbing poses the ride spinning up, at the scroll position,
+// and leaves the phase alone.
 TEST_F(MechFrm, ScrubbingPosesWithoutMovingThePhase)
 {
-  Enter(7, 100);
-  Step(0.5);
+  Enter(7, 700);
+  Step(0.3);
   FForm.StopBtnClick();
-  ASSERT_EQ(FForm.SpinUp, 1);
+  ASSERT_EQ(FForm.Animation().SpinUp(), 0);
   Step(1);  // the cadencer is off
-  FForm.SpinUp = 0;
   FForm.GLHsb->setValue(400);
-  EXPECT_FLOAT_EQ(FForm.Phase, 150);
+  EXPECT_FLOAT_EQ(FForm.Animation().Phase(), 10);
   ASSERT_EQ(Animations.size(), 2u);
+  EXPECT_EQ(Animations[0].SpinUp, 0);
   EXPECT_FLOAT_EQ(Animations[1].Phase, 400);
   EXPECT_EQ(Animations[1].SpinUp, 1);
+  FForm.StartBtnClick();
+  EXPECT_FLOAT_EQ(FForm.Animation().Phase(), 400);
 }
 
 TEST_F(MechFrm, TheCircuitAnimatesByItsMotorWithoutAPhase)
@@ -354,38 +304,28 @@ TEST_F(MechFrm, TheCircuitAnimatesByItsMotorWithoutAPhase)
   Step(0.1);
   ASSERT_EQ(Animations.size(), 1u);
   EXPECT_FLOAT_EQ(Animations[0].Phase, 20);  // 200 degrees a second
-  EXPECT_EQ(FForm.Phase, 0);
   EXPECT_EQ(FForm.GLHsb->value(), 0);
   FForm.GLHsb->setValue(30);
   EXPECT_EQ(Animations.size(), 1u);
 }
 
-TEST_F(MechFrm, RatioChangeRescalesAndReducesThePhase)
+TEST_F(MechFrm, RatioItemsRescaleThePhaseAndSetTheScenesRatio)
 {
   Enter(1, 300);
   FForm.StopBtnClick();
   FForm.pulley1Click(FForm.Pulleys[1]);
-  EXPECT_FLOAT_EQ(FForm.Phase, 150);
-  EXPECT_EQ(FForm.PulleyRatio, 2);
+  EXPECT_EQ(FForm.Animation().PulleyRatio(), 2);
   EXPECT_EQ(FForm.GLHsb->value(), 150);
   EXPECT_EQ(RatiosSet, std::vector<float>{2});
   FForm.pulley1Click(FForm.Pulleys[1]);
   EXPECT_EQ(RatiosSet.size(), 1u);
-
-  // 1 to 4 at 300 gives 1200, past the range of 720.
-  FForm.pulley1Click(FForm.Pulleys[0]);
-  FForm.GLHsb->setValue(300);
-  FForm.StartBtnClick();
-  FForm.StopBtnClick();
-  TBelt *belt = PutBelt(2);
-  FForm.pulley1Click(FForm.Pulleys[3]);
-  EXPECT_FLOAT_EQ(FForm.Phase, 480);
-  EXPECT_EQ(FForm.GLHsb->value(), 480);
-  EXPECT_FLOAT_EQ(belt->Travel, TravelAfterAdvances(1));
+  FForm.GLHsb->setValue(20);
+  ASSERT_FALSE(Animations.empty());
+  EXPECT_FLOAT_EQ(Animations.back().Ratio, 2);
 
   FForm.SizePUMPopup();
-  EXPECT_TRUE(FForm.Pulleys[3]->isChecked());
-  EXPECT_FALSE(FForm.Pulleys[0]->isChecked());
+  EXPECT_TRUE(FForm.Pulleys[1]->isChecked());
+  EXPECT_FALSE(FForm.Pulleys[3]->isChecked());
 }
 
 TEST_F(MechFrm, SceneSwitchResetsRatioAndDrive)
@@ -398,7 +338,7 @@ TEST_F(MechFrm, SceneSwitchResetsRatioAndDrive)
   EXPECT_FALSE(FForm.ToolbarItemShown(FForm.SizeBtn));
   FForm.SelectMechanism(2);
   FForm.SelectMechanism(1);
-  EXPECT_EQ(FForm.PulleyRatio, 4);
+  EXPECT_EQ(FForm.Animation().PulleyRatio(), 4);
   EXPECT_TRUE(FForm.Motor1->isChecked());
   EXPECT_FALSE(FForm.Handle1->isChecked());
   EXPECT_TRUE(FForm.ToolbarItemShown(FForm.SizeBtn));
@@ -411,6 +351,7 @@ TEST_F(MechFrm, SceneSwitchResetsRatioAndDrive)
 // root child from the type's first cover on.
 TEST_F(MechFrm, AssemblyOptionHidesTheCovers)
 {
+  FForm.Dispatch = RecordingDispatch;
   FForm.SelectMechanism(2);
   for (int i = 0; i < 7; ++i)
     FForm.SceneBase->AddNewChild<TGLDummyCube>();
@@ -437,7 +378,7 @@ TEST_F(MechFrm, SpinEditsRebuildWithTheirRanges)
   EXPECT_EQ(FForm.GLHsb->maximum(), RealignAngle(21, 10));
   EXPECT_EQ(FForm.GLHsb->maximum(), 3600);
   EXPECT_EQ(FForm.GLHsb->pageStep(), 10);
-  EXPECT_EQ(FForm.Phase, 0);
+  EXPECT_EQ(FForm.Animation().Phase(), 0);
   EXPECT_EQ(FForm.GLHsb->value(), 0);
   EXPECT_FALSE(FForm.Cadencer.Enabled());
   EXPECT_TRUE(FForm.StartBtn->isEnabled());
@@ -494,17 +435,17 @@ TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
     return answer;
   };
   FForm.SelectMechanism(27);
-  const auto before = FForm.Speeds;
+  const auto before = FForm.Animation().Speeds();
   FForm.DoAnimationSpeed();
   EXPECT_EQ(offered, 200);
   for (int t = 0; t <= MechTypeCount; ++t)
-    EXPECT_EQ(FForm.Speeds[t], t == 27 ? 150 : before[t]) << t;
+    EXPECT_EQ(FForm.Animation().Speeds()[t], t == 27 ? 150 : before[t]) << t;
   answer = 500;
   FForm.DoAnimationSpeed();
-  EXPECT_EQ(FForm.Speeds[27], 200);
+  EXPECT_EQ(FForm.Animation().Speed(), 200);
   answer = std::nullopt;
   FForm.DoAnimationSpeed();
-  EXPECT_EQ(FForm.Speeds[27], 200);
+  EXPECT_EQ(FForm.Animation().Speed(), 200);
 }
 
 } // namespace

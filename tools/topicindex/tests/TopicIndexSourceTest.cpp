@@ -6,7 +6,7 @@ namespace {
 
 TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
 {
-  const TTopicIndexSource index = ParseTopicIndexSource(
+  const TIndexFile index = ParseTopicIndexSource(
       "# the format's example\n"
       "title: Topics\n"
       "bold: yes\n"
@@ -20,12 +20,12 @@ TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
       "01000000" "09000000" "42696720776865656c" "0e000000" "2f4249475f574845454c2e48544d" "09000000"
       "776865656c2e706e67"
       "06000000" "546f70696373" "00000000");
-  EXPECT_EQ(TopicIndexBytes(index).toHex(), expected.toHex());
+  EXPECT_EQ(IndexFileBytes(index).toHex(), expected.toHex());
 }
 
 TEST(TopicIndexSourceTest, OptionalFieldsAndDefaults)
 {
-  const TTopicIndexSource index = ParseTopicIndexSource("heading: Gears\nlink: Two cogs | /TWOCOG.HTM\nstyle-sheet:\n");
+  const TIndexFile index = ParseTopicIndexSource("heading: Gears\nlink: Two cogs | /TWOCOG.HTM\nstyle-sheet:\n");
   EXPECT_EQ(index.Title, "Index");
   EXPECT_FALSE(index.Bold);
   EXPECT_TRUE(index.StyleSheet.isEmpty());
