@@ -7,7 +7,8 @@
 // The one emission layer: every GL call of the scene library and of the part drawings goes
 // through xgl, which forwards it to the current back end (real OpenGL by default, a recorder in
 // tests). The functions are named after the GL calls without the gl prefix and take the same
-// arguments.
+// arguments. Built on it, each in its own unit: the real back end (RealGLBackend.h), the release
+// queue of GL objects (GLReleases.h), the quadrics (Quadrics.h) and tessellation (Tessellation.h).
 
 class TGLBackend {
 public:
