@@ -32,7 +32,7 @@ void PaintHullSide(QImage &atlas, const QColor &wood, const QColor &band, const 
   painter.setPen(QPen(QColor(240, 200, 60), 2));
   painter.setBrush(ports);
   for (int k = 1; k < 7; ++k)
-    for (float u : {0.2f, 0.8f})
+    for (float u : {0.17f, 0.83f})
       painter.drawEllipse(QPointF(r.left() + u * r.width(), r.top() + r.height() * k / 7.0), 5, 5);
 }
 
@@ -66,7 +66,7 @@ QImage ShipPicture()
   // The skull and crossbones amidships on either side.
   QPainter painter(&atlas);
   const QRect r = AtlasCellPixels(kHullOutside);
-  for (float u : {0.38f, 0.62f}) {
+  for (float u : {0.3f, 0.7f}) {
     const QPointF centre(r.left() + u * r.width(), r.center().y());
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
