@@ -41,7 +41,8 @@ using TShowAssemblyRoutine = void(TGLBaseObject &Root, bool Show);
 using TSetRatioRoutine = void(TGLBaseObject &Root, float Ratio);
 using TSetDriveRoutine = void(TGLBaseObject &Root, bool UseHandle);
 using TShowMarkersRoutine = void(TGLBaseObject &Root, bool Visible);
-// Adds Delta degrees to a unit's accumulated angle (the worm wheel's).
+// Carries a unit's driven angle over a wrap of the phase by Delta: the worm wheel's degrees, or
+// the degrees of phase that wrapped (the speedway's wheels).
 using TAdvanceRoutine = void(float Delta);
 
 // What the viewer passes to a type's scene routines.
@@ -104,10 +105,11 @@ struct TMechDispatch {
   TSetRatioRoutine *SetRatio = nullptr;
   TSetDriveRoutine *SetDrive = nullptr;
   TShowMarkersRoutine *ShowMarkers = nullptr;
-  // At each wrap of the phase: the belt at this root child is advanced, and WrapAdvance gets
-  // the phase range divided by the first spin value.
+  // At each wrap of the phase: the belt at this root child is advanced, WrapAdvance gets the
+  // phase range divided by the first spin value, and WrapCarry the phase range itself.
   int WrapBelt = -1;
   TAdvanceRoutine *WrapAdvance = nullptr;
+  TAdvanceRoutine *WrapCarry = nullptr;
   bool WrapAtRange = false;  // wraps when the phase reaches the range, not only past it
   bool EndsSpinUp = false;   // the first wrap ends the spin-up
   // Without ShowAssembly, "Show complete assembly" shows or hides the root's children from

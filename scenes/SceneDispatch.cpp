@@ -3,6 +3,9 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/ExForce.h"
+#include "scenes/rides/FlyBoats.h"
+#include "scenes/rides/Speedway.h"
 
 #include <array>
 
@@ -15,16 +18,17 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  0 */ {},
   /*  1 */ {},
   /*  2 */ {},
-  /*  3 */ {},
+  /*  3 */ {.Build = BuildPlain<BuildFlyBoats>, .Animate = AnimatePlain<AnimateFlyBoats>, .CoverFrom = FlyBoatsCovers},
   /*  4 */ {},
   /*  5 */ {},
   /*  6 */ {},
   /*  7 */ {},
   /*  8 */ {},
   /*  9 */ {},
-  /* 10 */ {},
+  /* 10 */ {.Build = BuildPlain<BuildSpeedway>, .Animate = AnimatePlain<AnimateSpeedway>,
+           .ShowAssembly = ShowSpeedwayAssembly, .WrapCarry = AdvanceSpeedwayWheels},
   /* 11 */ {},
-  /* 12 */ {},
+  /* 12 */ {.Build = BuildPlain<BuildExForce>, .Animate = AnimatePlain<AnimateExForce>},
   /* 13 */ {},
   /* 14 */ {},
   /* 15 */ {},

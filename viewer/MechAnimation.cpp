@@ -112,6 +112,8 @@ void TMechAnimation::ReducePhase()
       OnWrapBelt(FRow->WrapBelt);
     if (FRow->WrapAdvance && FSpin1 > 0)
       FRow->WrapAdvance(float(range / FSpin1));
+    if (FRow->WrapCarry)
+      FRow->WrapCarry(float(range));
     phase -= range;
     wrapped = true;
   }

@@ -17,6 +17,7 @@ const TMechDispatch ShuttleRow{.WrapBelt = 1};
 const TMechDispatch PulleysRow{.WrapBelt = 0, .WrapAtRange = true};
 const TMechDispatch SpinUpRow{.EndsSpinUp = true};
 const TMechDispatch WormRow{.WrapAdvance = RecordAdvance};
+const TMechDispatch CarryRow{.WrapCarry = RecordAdvance};
 const TMechDispatch PlainRow{};
 
 class MechAnimation : public ::testing::Test {
@@ -81,6 +82,16 @@ TEST_F(MechAnimation, WormWheelAdvancesByRangeOverTeethAtEachWrap)
   EXPECT_FLOAT_EQ(FAnimation.Phase(), 20);
   EXPECT_EQ(Advances, std::vector<float>{72});  // 720 / 10 teeth
   EXPECT_TRUE(FBelts.empty());
+}
+
+// Whatever the spin values, which this type has none of.
+TEST_F(MechAnimation, CarriedAngleGetsTheWholeRangeAtEachWrap)
+{
+  Enter(10, CarryRow, 350);
+  FAnimation.Step(1);  // 30 degrees a second: 380, wrapped to 20
+  FAnimation.Step(0.67);
+  EXPECT_NEAR(FAnimation.Phase(), 40.1f, 1e-3f);
+  EXPECT_EQ(Advances, std::vector<float>{360});
 }
 
 TEST_F(MechAnimation, SpinUpEndsAtTheFirstWrapAndAgainAtAStart)
