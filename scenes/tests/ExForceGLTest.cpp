@@ -16,7 +16,7 @@ TEST_F(ExForceGL, RendersFramed)
     for (const float Phase : {0.0f, 270.0f, 495.0f}) {
         SCOPED_TRACE(Phase);
         AnimateExForce(FStage.Root(), Phase);
-        ExpectFramed(Shot(QString("exforce-%1").arg(int(Phase))));
+        ExpectFramed(ShotAndNear(QString("exforce-%1").arg(int(Phase)), 0.5f));
     }
     AnimateExForce(FStage.Root(), 0);
     FStage.Camera.ScaleDistanceToTarget(0.25f);

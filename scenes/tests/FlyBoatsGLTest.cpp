@@ -20,7 +20,7 @@ TEST_F(FlyBoatsGL, RendersFramed)
     for (const float Phase : {0.0f, 90.0f, 500.0f}) {
         SCOPED_TRACE(Phase);
         AnimateFlyBoats(FStage.Root(), Phase);
-        ExpectFramed(Shot(QString("flyboats-%1").arg(int(Phase))));
+        ExpectFramed(ShotAndNear(QString("flyboats-%1").arg(int(Phase)), 0.45f));
     }
     for (int i = FlyBoatsCovers; i < FStage.Root().Count(); ++i)
         FStage.Root().Children(i)->SetVisible(false);

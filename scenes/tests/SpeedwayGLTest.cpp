@@ -20,7 +20,7 @@ TEST_F(SpeedwayGL, RendersFramed)
     for (const float Phase : {0.0f, 120.0f, 250.0f}) {
         SCOPED_TRACE(Phase);
         AnimateSpeedway(FStage.Root(), Phase);
-        ExpectFramed(Shot(QString("speedway-%1").arg(int(Phase))));
+        ExpectFramed(ShotAndNear(QString("speedway-%1").arg(int(Phase)), 0.45f));
     }
     AnimateSpeedway(FStage.Root(), 0);
     ShowSpeedwayAssembly(FStage.Root(), false);

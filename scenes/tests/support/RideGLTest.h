@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
-// A GL test of one ride: a context of the viewer's proportions and the ride's stage; the scene
-// folders are set for the test and cleared after it.
+// A GL test of one ride: a context of the viewer's proportions and the ride's stage placed as
+// the viewer places it on the 1200 pixel high screen the tests run on; the scene folders are set
+// for the test and cleared after it.
 class RideGLTest : public ::testing::Test {
 protected:
-    RideGLTest(const TAffineVector &CameraAt, float RootX, float RootY) : FStage(WHRLN_BIN_DIR, CameraAt, RootX, RootY) {}
+    static constexpr float s = 768.0f / 1200;
+    RideGLTest(const TAffineVector &CameraAt, float RootX, float RootY)
+        : FStage(WHRLN_BIN_DIR, VectorScale(CameraAt, s), s * RootX, s * RootY)
+    {
+    }
     void SetUp() override
     {
         ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)";
@@ -25,11 +30,22 @@ protected:
     {
         return FStage.Shot(FGL.Size(), [this] { return FGL.Grab(); }, Name);
     }
-    // The picture shows the ride across at least half its width without running off its edges.
+    // Shot, and Name-near from closer by Factor, to judge the parts.
+    QImage ShotAndNear(const QString &Name, float Factor)
+    {
+        const QImage Image = Shot(Name);
+        FStage.Camera.ScaleDistanceToTarget(Factor);
+        Shot(Name + "-near");
+        FStage.Camera.ScaleDistanceToTarget(1 / Factor);
+        return Image;
+    }
+    // The picture shows the ride round its middle, across a fifth of its width or height at
+    // least, without running off its edges.
     void ExpectFramed(const QImage &Image)
     {
         const QRect Box = ContentBox(Image);
-        EXPECT_GT(Box.width(), Image.width() / 2);
+        EXPECT_TRUE(Box.width() * 5 > Image.width() || Box.height() * 5 > Image.height()) << "too small";
+        EXPECT_TRUE(Box.contains(Image.rect().center()));
         EXPECT_TRUE(QRect(1, 1, Image.width() - 2, Image.height() - 2).contains(Box)) << "content runs off the view";
     }
 
