@@ -46,6 +46,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -54,6 +55,8 @@ constexpr float ZoomInFactor = 0.9523f, ZoomOutFactor = 1.05f;
 constexpr double WheelFactor = 1.05, WheelNotch = 120;
 constexpr float PanPerPixel = 0.12f;  // times the distance over the focal length
 constexpr int FontSizes[] = {10, 12, 14};
+// The type table's cameras frame their models for this angle across the view's larger side.
+constexpr double ViewAngle = 60.87;
 
 struct TNamedColour {
   const char *Caption;
@@ -209,9 +212,9 @@ void TMechFrm::CreateLayout()
   GLViewer = new TGLViewer(LeftPanel);
   GLViewer->SetScene(FObjects.get());
   GLViewer->SetCamera(&GLCamera);
-  GLViewer->SetFieldOfView(60.87f);
   GLViewer->SetBackgroundColor(Qt::black);
   GLViewer->SetSmoothShading(true);
+  SetViewAngle();
   GLViewer->setFocusPolicy(Qt::ClickFocus);
   GLViewer->setMouseTracking(true);
   GLViewer->installEventFilter(this);
@@ -568,6 +571,9 @@ bool TMechFrm::eventFilter(QObject *Watched, QEvent *Event)
   if (Watched != GLViewer)
     return QWidget::eventFilter(Watched, Event);
   switch (Event->type()) {
+  case QEvent::Resize:
+    SetViewAngle();
+    return false;
   case QEvent::MouseButtonPress: {
     auto *mouse = static_cast<QMouseEvent *>(Event);
     GLViewerMouseDown(mouse->button(), mouse->position().toPoint().x(), mouse->position().toPoint().y());
@@ -857,6 +863,16 @@ bool TMechFrm::ToolbarItemShown(const QObject *Item) const
       return action->isVisible();
   auto *widget = qobject_cast<const QWidget *>(Item);
   return widget && !widget->isHidden();
+}
+
+// The view takes its angle across the smaller side: the same field across the larger side is
+// the narrower angle there.
+void TMechFrm::SetViewAngle()
+{
+  const double small = std::max(std::min(GLViewer->width(), GLViewer->height()), 1);
+  const double large = std::max(std::max(GLViewer->width(), GLViewer->height()), 1);
+  const double half = ViewAngle * std::numbers::pi / 360;
+  GLViewer->SetFieldOfView(float(360 / std::numbers::pi * std::atan(std::tan(half) * small / large)));
 }
 
 void TMechFrm::FreeSplash()

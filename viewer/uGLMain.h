@@ -267,6 +267,7 @@ private:
   void SaveViewerSettings();
   TViewerSettings CurrentSettings() const;
   void ApplySettings(const TViewerSettings &Settings);
+  void SetViewAngle();
   void FreeSplash();
   void SelectPageOnShow();
   void ShowIndexPage();
