@@ -1193,14 +1193,14 @@ void TMechFrm::CopyAnimationPicture()
 void TMechFrm::FullScreenBtnClick()
 {
   const bool full = FullScreenBtn->isChecked();
-  if (full) {
+  if (full)
     FSplitterSizes = Splitter->sizes();
-  } else if (FSplitterSizes.size() == 2) {
+  Viewer->setVisible(!full);
+  HTMLToolbar->setVisible(!full);
+  if (!full && FSplitterSizes.size() == 2) {
     const int pane = FSplitterSizes[1];
     Splitter->setSizes({Splitter->width() - pane - Splitter->handleWidth(), pane});
   }
-  Viewer->setVisible(!full);
-  HTMLToolbar->setVisible(!full);
   TopDockResize();
 }
 
