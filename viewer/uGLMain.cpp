@@ -96,6 +96,8 @@ QToolButton *AddMenuButton(QToolBar *toolbar, const QString &caption, const QStr
   SetHint(button, hint);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setToolButtonStyle(toolbar->toolButtonStyle());
+  button->setIconSize(toolbar->iconSize());
+  QObject::connect(toolbar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
   button->setMenu(new QMenu(button));
   return button;
 }

@@ -71,7 +71,7 @@ protected:
     Html = Dir.path() + "/HTML";
     ASSERT_TRUE(QDir().mkpath(Html + "/Images"));
     WriteFile(Html + "/TWOCOG.HTM", Page("Two cogs", "<p><a href=\"BEVELGEAR.HTM\">bevel</a></p>"));
-    WriteFile(Html + "/BEVELGEAR.HTM", Page("Bevel gears"));
+    WriteFile(Html + "/BEVELGEAR.HTM", Page("Bevel gears", "<p>Crown <img src=\"images/big.png\"> wheel</p>"));
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::green);
     picture.save(Html + "/Images/Big.png");
@@ -420,6 +420,25 @@ TEST_F(ViewerScreen, CopyIsEnabledBySelectedText)
   EXPECT_TRUE(Form->CopyBtn->isEnabled());
   Form->CopyInfoText1Click();
   EXPECT_TRUE(QApplication::clipboard()->text().contains("Two cogs"));
+}
+
+// A right click on a picture of the page offers it for the clipboard; elsewhere nothing opens.
+TEST_F(ViewerScreen, RightClickOnAPictureCopiesIt)
+{
+  Make();
+  Form->Viewer->LoadFromFile(Html + "/BEVELGEAR.HTM");
+  QTextCursor cursor(Form->Viewer->document());
+  cursor.setPosition(Form->Viewer->toPlainText().indexOf(QChar::ObjectReplacementCharacter));
+  const QRect image = Form->Viewer->cursorRect(cursor);
+  Form->ViewerRightClick(QPoint(image.left() + 10, image.center().y()));
+  ASSERT_TRUE(Form->PicPopUp->isVisible());
+  Form->PicPopUp->hide();
+  Form->CopyImage1Click();
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(30, 20));
+  Form->PicImage = QImage();
+  Form->ViewerRightClick(QPoint(2, 2));
+  EXPECT_FALSE(Form->PicPopUp->isVisible());
+  EXPECT_TRUE(Form->PicImage.isNull());
 }
 
 }  // namespace

@@ -111,6 +111,9 @@ TEST(MechFrmGL, CopyAnimationPutsTheViewOnTheClipboard)
   const QImage copied = QApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), form.GLViewer->size() * form.GLViewer->devicePixelRatio());
   EXPECT_GT(LitPixels(copied), 0);
+
+  form.Antialias1->trigger();
+  EXPECT_EQ(form.GLViewer->Samples(), 0);
 }
 
 } // namespace
