@@ -2,7 +2,7 @@
 
 #include "indexfile/IndexFile.h"
 #include "platform/html/HtmlPane.h"
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "viewer/HotSpots.h"
 #include "viewer/HTMLIndex.h"

@@ -1,7 +1,7 @@
 #include "viewer/uGLMain.h"
 
 #include "platform/scene/Primitives.h"
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drawing/Polygons.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A drawing file: the number of top-level shapes, then their records, back to front.
+QByteArray DrawingFileBytes(const TShapeList &Shapes);
+
+// The shapes of a drawing file's bytes, each with its boxes and handles at Scale (of a group's
+// children only the ellipses and texts get boxes). Raises EReadError with kStreamReadError when
+// the data is damaged; bytes after the last record are ignored.
+TShapeList ShapesFromDrawingBytes(const QByteArray &Data, double Scale);
+
+// Writes a temporary file and renames it over FileName, so a failed save leaves the old file
+// whole; raises EWriteError with the system's reason.
+void SaveDrawingFile(const QString &FileName, const TShapeList &Shapes);
+
+// The shapes of the file, as ShapesFromDrawingBytes; a file that cannot be read raises EReadError
+// with the system's reason.
+TShapeList LoadDrawingFile(const QString &FileName, double Scale);

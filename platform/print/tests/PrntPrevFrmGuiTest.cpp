@@ -1,0 +1,93 @@
+#include "platform/print/PrntPrevFrm.h"
+
+#include "platform/html/HtmlPane.h"
+#include "platform/print/Printers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Tolerance = 1;  // pixels of rounding
+
+TEST(PreviewPanelSize, FitsThePaperToTheWidthWhenZoomedElseToTheHeight)
+{
+  // A4 at 600 ppi is 4961 x 7016 pixels: 8.27 x 11.69 inches.
+  struct TRow {
+    QSize Client;
+    bool Zoom;
+    QSize Want;
+  } rows[] = {
+    {{620, 900}, false, {622, 880}},
+    {{620, 900}, true, {600, 849}},
+    {{1000, 420}, false, {283, 400}},
+  };
+  for (const TRow &row : rows) {
+    const QSize got = PreviewPanelSize(row.Client, row.Zoom, QSize(4961, 7016), 600, 600, 96);
+    EXPECT_NEAR(got.width(), row.Want.width(), Tolerance) << row.Client.width() << " zoom " << row.Zoom;
+    EXPECT_NEAR(got.height(), row.Want.height(), Tolerance) << row.Client.width() << " zoom " << row.Zoom;
+  }
+}
+
+class PrntPrevFrmTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    Saved = PrintPrompts();
+    PrintPrompts().Message = [this](QWidget *, const QString &text) { Messages << text; };
+    PrintPrompts().PrintDialog = [this](QPrinter &, QWidget *, int pageCount) {
+      DialogPageCount = pageCount;
+      return true;
+    };
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(Dir.filePath("out.pdf"));
+    QString html;
+    for (int i = 1; i <= 150; ++i)
+      html += QString("<p>Line %1</p>").arg(i);
+    Pane.LoadFromString(html);
+  }
+  void TearDown() override { PrintPrompts() = Saved; }
+
+  QTemporaryDir Dir;
+  TPrintPrompts Saved;
+  QStringList Messages;
+  int DialogPageCount = 0;
+  THtmlPane Pane;
+};
+
+TEST_F(PrntPrevFrmTest, LabelAndButtonsFollowThePage)
+{
+  TPrntPrevFrm preview(nullptr, &Pane);
+  const int count = preview.Pages().PageCount();
+  ASSERT_GT(count, 1);
+  EXPECT_EQ(preview.PageLabel->text(), QString("Page 1 of %1").arg(count));
+  EXPECT_FALSE(preview.PrevPageBtn->isEnabled());
+  EXPECT_TRUE(preview.NextPageBtn->isEnabled());
+  for (int i = 1; i < count + 2; ++i)
+    preview.NextPageBtn->trigger();
+  EXPECT_EQ(preview.CurrentPage(), count - 1);
+  EXPECT_EQ(preview.PageLabel->text(), QString("Page %1 of %1").arg(count));
+  EXPECT_FALSE(preview.NextPageBtn->isEnabled());
+  EXPECT_TRUE(preview.PrevPageBtn->isEnabled());
+  preview.PrevPageBtn->trigger();
+  EXPECT_EQ(preview.CurrentPage(), count - 2);
+}
+
+TEST_F(PrntPrevFrmTest, PrintOffersEveryPageAndShowsAFailure)
+{
+  TPrntPrevFrm preview(nullptr, &Pane);
+  preview.PrintBtn->trigger();
+  EXPECT_EQ(DialogPageCount, preview.Pages().PageCount());
+  EXPECT_TRUE(Messages.isEmpty());
+  EXPECT_TRUE(QFile::exists(Dir.filePath("out.pdf")));
+
+  Printer().setOutputFileName(Dir.filePath("missing folder/out.pdf"));
+  preview.PrintBtn->trigger();
+  EXPECT_EQ(Messages, QStringList{"Printer corrupt or not installed!"});
+}
+
+}  // namespace
