@@ -1,9 +1,9 @@
 #include "tools/assets/AssetTable.h"
 
 #include "platform/scene/FreeForm.h"
-#include "platform/sceneload/FreeFormLoader.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Renderer.h"
+#include "platform/sceneload/FreeFormLoader.h"
 #include "platform/testing/GLTestContext.h"
 
 #include <QDir>
