@@ -12,7 +12,7 @@
 #include "viewer/uGLInfo.h"
 #include "viewer/uGLMain.h"
 
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>

@@ -1,7 +1,7 @@
 #include "viewer/FrameMain.h"
 #include "viewer/Splash.h"
 
-#include "platform/scene/Viewer.h"
+#include "platform/scene/GLFormat.h"
 #include "platform/ui/Application.h"
 
 int main(int argc, char **argv)

@@ -1,6 +1,6 @@
 #include "viewer/uGLInfo.h"
 
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>

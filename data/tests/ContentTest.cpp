@@ -31,7 +31,7 @@ QString ReadText(const QString &path)
   return QString::fromUtf8(ReadWholeFile(path));
 }
 
-TTopicIndexSource IndexSource()
+TIndexFile IndexSource()
 {
   return ParseTopicIndexSource(ReadText(WHRLN_INDEX_SOURCE));
 }
@@ -202,12 +202,12 @@ TEST_F(TContentFolders, EveryLinkOfEveryTopicPageResolvesInsideItsFolder)
 
 TEST_F(TContentFolders, TheIndexListsEveryPageOnceWithItsPictures)
 {
-  const TTopicIndexSource index = IndexSource();
+  const TIndexFile index = IndexSource();
   QStringList linked;
-  for (const TTopicHeadingSource &heading : index.Headings) {
+  for (const TIndexHeading &heading : index.Headings) {
     for (const QString &picture : {heading.ClosedPicture, heading.OpenPicture})
       EXPECT_TRUE(IsPicture(ResolveDataFile(Html() + "images", picture))) << picture.toStdString();
-    for (const TTopicLinkSource &link : heading.Links) {
+    for (const TIndexLink &link : heading.Links) {
       // Written "/" + the exact file name, so that the index marks the page on show.
       EXPECT_TRUE(link.Link.startsWith('/') && QFileInfo::exists(Html() + link.Link.mid(1))) << link.Link.toStdString();
       EXPECT_TRUE(IsPicture(ResolveDataFile(Html() + "images", link.Picture))) << link.Picture.toStdString();

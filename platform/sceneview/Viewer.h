@@ -12,12 +12,9 @@
 
 #include <memory>
 
-// Makes a compatibility-profile context with a depth buffer the default, as immediate mode and
-// display lists need; call it before the application object is made.
-void UseCompatibilityGLFormat();
-
 // The 3D view: shows a tree through a camera, repainting whenever the tree signals a change.
-// It needs the compatibility-profile default format set before the application object is made.
+// It needs the compatibility-profile default format (UseCompatibilityGLFormat) set before the
+// application object is made.
 // Antialiasing renders into a multisampled framebuffer of its own that is blitted into the
 // widget, so it can be switched at run time without a new context. Positions taken by the
 // methods below are widget pixels with y down, as mouse events give them.

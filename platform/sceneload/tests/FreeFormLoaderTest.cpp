@@ -1,10 +1,10 @@
-#include "platform/scene/FreeForm.h"
+#include "platform/sceneload/FreeFormLoader.h"
 
+#include "platform/scene/FreeForm.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/Solids.h"
+#include "platform/sceneload/tests/support/ThreeDsFile.h"
 #include "platform/system/SafeSave.h"
-
-#include "support/ThreeDsFile.h"
 
 #include <QTemporaryDir>
 
@@ -34,7 +34,7 @@ protected:
 TEST_F(FreeForm, LoadsATriangleWithTheFileCoordinatesUnchanged)
 {
   TGLFreeForm model;
-  ASSERT_TRUE(model.LoadFromFile(Write("tri.3ds", OneTriangleModel())));
+  ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", OneTriangleModel())));
   ASSERT_EQ(model.MeshObjects().size(), 1u);
   TGLRecorder recorder;
   TGLRenderContext rci;
@@ -68,12 +68,12 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
   };
   for (const TCase &c : cases) {
     TGLFreeForm model;
-    ASSERT_TRUE(model.LoadFromFile(Write("tri.3ds", whole)));
-    EXPECT_FALSE(model.LoadFromFile(Write(QString("%1.3ds").arg(c.Name), c.Data))) << c.Name;
+    ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", whole)));
+    EXPECT_FALSE(LoadFreeFormFromFile(model, Write(QString("%1.3ds").arg(c.Name), c.Data))) << c.Name;
     EXPECT_TRUE(model.IsEmpty()) << c.Name;
   }
   TGLFreeForm ship;
-  EXPECT_FALSE(ship.LoadFromFile(FDir.filePath("Ship.3ds")));
+  EXPECT_FALSE(LoadFreeFormFromFile(ship, FDir.filePath("Ship.3ds")));
   ship.AddNewChild<TGLPlane>()->Position().SetPoint(0, 3, 0);
   TGLRecorder recorder;
   TGLRenderContext rci;

@@ -1,7 +1,8 @@
-#include "platform/scene/Cadencer.h"
+#include "platform/scene/GLFormat.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Cadencer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "platform/scene/Cadencer.h"
+#include "platform/sceneview/Cadencer.h"
 
 #include <chrono>
 

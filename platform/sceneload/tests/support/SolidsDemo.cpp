@@ -9,6 +9,7 @@
 #include "platform/scene/Proxy.h"
 #include "platform/scene/Revolution.h"
 #include "platform/scene/Solids.h"
+#include "platform/sceneload/FreeFormLoader.h"
 
 #include <QImage>
 #include <QPainter>
@@ -118,7 +119,7 @@ std::vector<TDemoMark> BuildSolidsDemo(TGLBaseObject &root, const QString &model
   AddPipe(root);
   TGLSphere *globe = AddGlobe(root);
   auto *model = root.AddNewChild<TGLFreeForm>();
-  model->LoadFromFile(modelFile);
+  LoadFreeFormFromFile(*model, modelFile);
   model->Position().SetPoint(-4.5f, kBottom, 0);
   model->SetTurnAngle(30);
   Colour(*model, 0.8f, 0.8f, 0.8f);

@@ -1,9 +1,8 @@
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include "platform/scene/XOpenGL.h"
 
 #include <QOpenGLContext>
-#include <QSurfaceFormat>
 
 #ifndef GL_MAX_SAMPLES
 #define GL_MAX_SAMPLES 0x8D57
@@ -14,15 +13,6 @@ namespace {
 constexpr int AntiAliasingSamples = 4;
 
 } // namespace
-
-void UseCompatibilityGLFormat()
-{
-  QSurfaceFormat format;
-  format.setVersion(2, 1);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
-}
 
 TGLViewer::TGLViewer(QWidget *parent) : QOpenGLWidget(parent)
 {

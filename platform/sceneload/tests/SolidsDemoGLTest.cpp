@@ -1,7 +1,6 @@
-#include "support/SolidsDemo.h"
-
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
+#include "platform/sceneload/tests/support/SolidsDemo.h"
 #include "platform/system/SafeSave.h"
 #include "platform/testing/GLTestContext.h"
 
