@@ -285,8 +285,10 @@ void TFrameFrm::FormCreate()
 {
   if (auto *app = qobject_cast<TApplication *>(qApp))
     app->OnException = [this](const std::exception &E) { AppException(E); };
-  if (!LoadSettings())
+  if (!LoadSettings()) {
+    ApplySkin(DefaultSkinName);
     FitToWorkArea();
+  }
   CreateScreens();
   if (FMechScreen)
     Mechanisms1Click();
