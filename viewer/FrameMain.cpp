@@ -8,7 +8,9 @@
 #include "platform/ui/SkinGroup.h"
 #include "platform/ui/Skins.h"
 #include "viewer/About.h"
+#include "viewer/HotSpots.h"
 #include "viewer/Splash.h"
+#include "viewer/uFlashVideo.h"
 #include "viewer/uGLInfo.h"
 #include "viewer/uGLMain.h"
 
@@ -28,8 +30,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
+#include <QStyleOptionMenuItem>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtEndian>
@@ -41,17 +45,28 @@ const char *const Publisher = "Vorlen";
 // How much of a stored window must lie on a work area for it to be used.
 constexpr int MinVisible = 40;
 
+// The viewer screen; its videos play in the video window.
 class TMechScreen : public TViewerScreen {
 public:
-  explicit TMechScreen(QWidget *Parent) : FForm(new TMechFrm(Parent)) {}
+  explicit TMechScreen(QWidget *Parent) : FForm(new TMechFrm(Parent))
+  {
+    FForm->PlayVideo = [form = FForm](const TVideoLink &Video) {
+      const QString error = ::PlayVideo(form, Video.Width, Video.Height, Video.File, Video.FullScreen, Video.Loop);
+      if (!error.isEmpty())
+        form->ShowMessage(error);
+    };
+  }
 
   QWidget *Form() override { return FForm; }
-  QMenuBar *Menu() override { return nullptr; }
-  QAction *CopyCommand() override { return nullptr; }
-  QWidget *Splitter() override { return nullptr; }
-  void AppHint(const QString &) override {}
+  QMenuBar *Menu() override { return FForm->MechMenu; }
+  QAction *CopyCommand() override { return FForm->CopyInfoText1; }
+  QWidget *Splitter() override { return FForm->Splitter; }
+  void AppHint(const QString &Hint) override { FForm->AppHint(Hint); }
   void StopCadencer() override { FForm->StopCadencer(); }
-  void SetLeftPanelWidth(int) override {}
+  void SetLeftPanelWidth(int Width) override
+  {
+    FForm->Splitter->setSizes({Width, FForm->window()->width() - Width - FForm->Splitter->handleWidth()});
+  }
   bool HasRenderingContext() override { return FForm->GLViewer->HasRenderingContext(); }
   void ShowGLInfo() override { ::ShowGLInfo(FForm, *FForm->GLViewer); }
 
@@ -99,6 +114,23 @@ QIcon DesignImage()
   p.drawPolygon(QPolygonF({{6, 13}, {9, 16}, {4.5, 17.5}}));
   return QIcon(pixmap);
 }
+
+// The row of menu bars and the navigation toolbar, drawn as one menu bar.
+class TMenuDock : public QWidget {
+public:
+  explicit TMenuDock(QWidget *parent) : QWidget(parent) {}
+
+protected:
+  void paintEvent(QPaintEvent *) override
+  {
+    QPainter painter(this);
+    QStyleOptionMenuItem option;
+    option.initFrom(this);
+    option.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    option.rect = rect();
+    style()->drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, this);
+  }
+};
 
 QAction *AddItem(QMenu *menu, const QString &caption, bool checkable = false)
 {
@@ -205,7 +237,7 @@ TFrameFrm::~TFrameFrm()
 
 void TFrameFrm::CreateMenuDock()
 {
-  MenuDock = new QWidget(this);
+  MenuDock = new TMenuDock(this);
   FDockLayout = new QHBoxLayout(MenuDock);
   FDockLayout->setContentsMargins(0, 0, 0, 0);
   FDockLayout->setSpacing(0);
