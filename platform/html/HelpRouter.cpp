@@ -93,6 +93,10 @@ THelpFrm::THelpFrm(QWidget *parent)
   connect(Pane, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
     FCurrentPage = source.toLocalFile() + (source.hasFragment() ? "#" + source.fragment() : QString());
   });
+  connect(Pane->document(), &QTextDocument::contentsChanged, this, [this] {
+    const QString title = Pane->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString("Help") : title);
+  });
 
   Tabs->addTab(ContentsList, "Contents");
   connect(ContentsList, &QListWidget::itemClicked, this,
