@@ -1,20 +1,20 @@
-#include "viewer/uGLMain.h"
+#include "viewer/FrameMain.h"
+#include "viewer/Splash.h"
 
 #include "platform/scene/GLFormat.h"
-
-#include <QApplication>
-#include <QScreen>
+#include "platform/ui/Application.h"
 
 int main(int argc, char **argv)
 {
   // Display lists and immediate mode need a compatibility-profile context, the default before
   // the application object exists.
   UseCompatibilityGLFormat();
-  QApplication app(argc, argv);
+  TApplication app(argc, argv);
   app.setApplicationName("Whrln");
-  TMechFrm viewer;
-  viewer.setWindowTitle("Whirlane Rides");
-  viewer.setGeometry(app.primaryScreen()->availableGeometry());
-  viewer.showMaximized();
+  app.setApplicationVersion(WHRLN_VERSION);
+  ShowSplash();
+  app.setApplicationDisplayName("Whirlane Rides");
+  TFrameFrm frame;
+  frame.show();
   return app.exec();
 }
