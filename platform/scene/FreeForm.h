@@ -16,8 +16,8 @@ struct TMeshObject {
   std::vector<uint32_t> Indices;                // three per triangle
 };
 
-// A model loaded from a .3ds file: the meshes' points exactly as the file stores them (no axis
-// change, centring or scaling), normals from the file's smoothing groups and texture
+// A model loaded from a .3ds file: the meshes' points where the file places them (no axis
+// change, centring or scaling), unit normals from the file's smoothing groups and texture
 // coordinates as stored (t upwards). It draws with the node's own material; the file's
 // materials are ignored. The children are drawn whether or not a model is loaded.
 class TGLFreeForm : public TGLSceneObject {
