@@ -3,6 +3,9 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/Galleon.h"
+#include "scenes/rides/Pirates.h"
+#include "scenes/rides/SwingBoats.h"
 
 #include <array>
 
@@ -14,7 +17,7 @@ namespace {
 const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  0 */ {},
   /*  1 */ {},
-  /*  2 */ {},
+  /*  2 */ {.Build = BuildPlain<BuildSwingBoats>, .Animate = AnimatePlain<AnimateSwingBoats>, .CoverFrom = SwingBoatsCoverFrom},
   /*  3 */ {},
   /*  4 */ {},
   /*  5 */ {},
@@ -25,11 +28,12 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 10 */ {},
   /* 11 */ {},
   /* 12 */ {},
-  /* 13 */ {},
+  /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
+           .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {},
   /* 15 */ {},
   /* 16 */ {},
-  /* 17 */ {},
+  /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {},
