@@ -3,6 +3,7 @@
 #include "platform/scene/FreeForm.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Renderer.h"
+#include "platform/sceneload/FreeFormLoader.h"
 #include "platform/testing/GLTestContext.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ TEST(AssetsGL, ModelsRenderWithTheirPictures)
     AddLights(root);
     auto *centre = root.AddNewChild<TGLDummyCube>();
     auto *model = centre->AddNewChild<TGLFreeForm>();
-    ASSERT_TRUE(model->LoadFromFile(QDir(WHRLN_BIN_DIR).filePath(QString("3DS/") + view.Model)));
+    ASSERT_TRUE(LoadFreeFormFromFile(*model, QDir(WHRLN_BIN_DIR).filePath(QString("3DS/") + view.Model)));
     TGLTexture texture;
     ASSERT_TRUE(texture.LoadImageFromFile(QDir(WHRLN_BIN_DIR).filePath(QString("Textures/") + view.Picture)));
     texture.Enabled = true;

@@ -3,6 +3,7 @@
 #include "tools/assets/ThreeDsWriter.h"
 
 #include "platform/scene/FreeForm.h"
+#include "platform/sceneload/FreeFormLoader.h"
 #include "platform/system/SafeSave.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
   for (const TModelCase &c : kModels) {
     SCOPED_TRACE(c.Name);
     TGLFreeForm model;
-    ASSERT_TRUE(model.LoadFromFile(BinFile("3DS", c.Name)));
+    ASSERT_TRUE(LoadFreeFormFromFile(model, BinFile("3DS", c.Name)));
     const TBounds b = BoundsOf(model);
     for (int axis = 0; axis < 3; ++axis) {
       EXPECT_NEAR(b.Low[axis], c.Low[axis], kTolerance) << "axis " << axis;
@@ -141,7 +142,7 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
   const QString path = dir.filePath("box.3ds");
   WriteFileAtomically(path, ThreeDsFileBytes({builder.Object("Box")}, "box.png"));
   TGLFreeForm model;
-  ASSERT_TRUE(model.LoadFromFile(path));
+  ASSERT_TRUE(LoadFreeFormFromFile(model, path));
   int boxPoints = 0, roundPoints = 0;
   for (const TMeshObject &mesh : model.MeshObjects())
     for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
