@@ -10,6 +10,7 @@
 #include "platform/scene/Solids.h"
 #include "scenes/SceneDispatch.h"
 #include "support/RideChecks.h"
+#include "support/ShippedSceneFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST(GalleonBase, WaveTrackGeometry)
     Record(Recorder, Base);
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(AllFinite(Recorder));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     int TrackPoints = 0;
     for (const TRecordedVertex &V : Recorder.Vertices()) {
         const float R = std::hypot(V.World.X, V.World.Z);

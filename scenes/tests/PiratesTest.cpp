@@ -10,6 +10,7 @@
 #include "platform/scene/Proxy.h"
 #include "scenes/SceneDispatch.h"
 #include "support/RideChecks.h"
+#include "support/ShippedSceneFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST(ShipCanopy, OutlineAndSlab)
         Record(Recorder, Canopy);
         EXPECT_TRUE(Balanced(Recorder));
         EXPECT_TRUE(AllFinite(Recorder));
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const TBounds World = WorldBounds(Recorder);
         EXPECT_NEAR(World.Max.Y - World.Min.Y, Canopy.Height, kTol);
         EXPECT_GT(VerticesInColour(Recorder, Canopy.FaceColour), 0);

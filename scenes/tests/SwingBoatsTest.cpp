@@ -8,6 +8,7 @@
 #include "platform/scene/Proxy.h"
 #include "scenes/SceneDispatch.h"
 #include "support/RideChecks.h"
+#include "support/ShippedSceneFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ TEST(SwingBoat, HullGeometry)
     Record(Recorder, Boat);
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(AllFinite(Recorder));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     EXPECT_EQ(ModeSequence(Recorder), "SSSSSU");
     EXPECT_GT(VerticesInColour(Recorder, Boat.HullColour), 0);
     EXPECT_GT(VerticesInColour(Recorder, Boat.InsideColour), 0);
@@ -186,7 +187,7 @@ TEST(Roof, ProfileAndFaces)
     Record(Recorder, Roof);
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(AllFinite(Recorder));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     EXPECT_EQ(ModeSequence(Recorder), "SSSSSS");
     // The grey faces cover the textured ones, seen from the other side.
     const auto &Primitives = Recorder.Primitives();

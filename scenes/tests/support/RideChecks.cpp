@@ -8,7 +8,6 @@
 #include "platform/testing/GLTestContext.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
-#include "scenes/WhlConst.h"
 
 #include <QDir>
 
@@ -117,18 +116,6 @@ float CogOverlap(const TGLBaseObject &First, const TGLBaseObject &Second)
     const auto &A = dynamic_cast<const TCog &>(First);
     const auto &B = dynamic_cast<const TCog &>(Second);
     return std::max(Penetration(A, B), Penetration(B, A));
-}
-
-TShippedSceneFiles::TShippedSceneFiles()
-{
-    ModelDir = QStringLiteral(WHRLN_BIN_DIR "/3DS/");
-    TextureDir = QStringLiteral(WHRLN_BIN_DIR "/Textures/");
-}
-
-TShippedSceneFiles::~TShippedSceneFiles()
-{
-    ModelDir.clear();
-    TextureDir.clear();
 }
 
 TRideStage::TRideStage(const TAffineVector &CameraAt, float RootX, float RootY)

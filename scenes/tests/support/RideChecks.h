@@ -30,13 +30,6 @@ bool SamePose(const std::vector<TMatrix4f> &A, const std::vector<TMatrix4f> &B, 
 // in their drawn places, measured in the plane of the first.
 float CogOverlap(const TGLBaseObject &First, const TGLBaseObject &Second);
 
-// While it lives, scene builders find the generated models and pictures beside the programs.
-class TShippedSceneFiles {
-public:
-    TShippedSceneFiles();
-    ~TShippedSceneFiles();
-};
-
 // The viewer's stage with a type's camera and root placement on a 768-pixel-high screen and the
 // shared materials.
 struct TRideStage {
