@@ -8,14 +8,14 @@
 // top lies at y = 1 on the waves and the track at y = 0.7.
 class TGalleonBase : public TGLSceneObject {
 public:
-    TGalleonBase();
+  TGalleonBase();
 
-    int Segments = 32;     // round the circle; below 1 nothing is drawn
-    float Depth = 1.0f;    // the base reaches down to y = -Depth
-    float Radius = 5.0f;   // outer; not above 0 draws nothing
-    float RimRadius = 4.5f;
-    float InnerRadius = 3.0f;  // of the track
-    float Wave = 0.25f;
+  int Segments = 32;    // round the circle; below 1 nothing is drawn
+  float Depth = 1.0f;   // the base reaches down to y = -Depth
+  float Radius = 5.0f;  // outer; not above 0 draws nothing
+  float RimRadius = 4.5f;
+  float InnerRadius = 3.0f;  // of the track
+  float Wave = 0.25f;
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

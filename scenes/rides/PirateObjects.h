@@ -9,17 +9,17 @@
 // facing out and facing in, in SideColour; never textured.
 class TShipCanopy : public TGLSceneObject {
 public:
-    TShipCanopy();
+  TShipCanopy();
 
-    float Radius = 0.2f;  // of the corners, in the x-z plane
-    float Height = 0.5f;
-    float Length = 2.0f;
-    float Width = 1.0f;
-    int Slices = 12;      // of the four corners together, taken down to a multiple of 4
-    TColorVector FaceColour{0.3f, 0.3f, 0.3f, 1};
-    TColorVector SideColour{0.6f, 0.6f, 0.6f, 1};
+  float Radius = 0.2f;  // of the corners, in the x-z plane
+  float Height = 0.5f;
+  float Length = 2.0f;
+  float Width = 1.0f;
+  int Slices = 12;  // of the four corners together, taken down to a multiple of 4
+  TColorVector FaceColour{0.3f, 0.3f, 0.3f, 1};
+  TColorVector SideColour{0.6f, 0.6f, 0.6f, 1};
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // The canopy's outline at height Y: 4 (Slices div 4 + 1) points, counter-clockwise seen from +y,

@@ -9,12 +9,12 @@
 // thwart across the middle at 0.7. Untextured.
 class TSWBoat : public TGLSceneObject {
 public:
-    TSWBoat();
+  TSWBoat();
 
-    TColorVector HullColour{0.502f, 0.525f, 0.882f, 1};    // outside and gunwale
-    TColorVector InsideColour{1, 0, 0, 1};
+  TColorVector HullColour{0.502f, 0.525f, 0.882f, 1};  // outside and gunwale
+  TColorVector InsideColour{1, 0, 0, 1};
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // The boat's rim points from bow to stern along one side and back along the other (2 x 10 + 1):
@@ -26,14 +26,14 @@ std::vector<TAffineVector> SwingBoatRim(float HalfLength);
 // skin take the node's texture; the faces seen from below are grey.
 class TRoof : public TGLSceneObject {
 public:
-    TRoof();
+  TRoof();
 
-    float Width = 2.4f;
-    float Depth = 1.1f;
-    float Height = 0.4f;
-    float Thickness = 0.2f;
+  float Width = 2.4f;
+  float Depth = 1.1f;
+  float Height = 0.4f;
+  float Thickness = 0.2f;
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // The ten points of the roof's gable profile, R0 to R9, in the x-y plane; none for a Width not

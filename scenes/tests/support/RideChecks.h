@@ -33,12 +33,12 @@ float CogOverlap(const TGLBaseObject &First, const TGLBaseObject &Second);
 // The viewer's stage with a type's camera and root placement on a 768-pixel-high screen and the
 // shared materials.
 struct TRideStage {
-    TGLDummyCube Objects;
-    TGLCamera Camera;
-    TGLDummyCube *SceneBase;
-    TGLMaterialLibrary MatLib;
+  TGLDummyCube Objects;
+  TGLCamera Camera;
+  TGLDummyCube *SceneBase;
+  TGLMaterialLibrary MatLib;
 
-    TRideStage(const TAffineVector &CameraAt, float RootX, float RootY);
+  TRideStage(const TAffineVector &CameraAt, float RootX, float RootY);
 };
 
 // The stage drawn into the context's framebuffer; saved as Name.png, with a close-up beside it,

@@ -8,14 +8,14 @@
 // (WHRLN_BIN_DIR, which only the test programs know).
 class TShippedSceneFiles {
 public:
-    TShippedSceneFiles()
-    {
-        ModelDir = QStringLiteral(WHRLN_BIN_DIR "/3DS/");
-        TextureDir = QStringLiteral(WHRLN_BIN_DIR "/Textures/");
-    }
-    ~TShippedSceneFiles()
-    {
-        ModelDir.clear();
-        TextureDir.clear();
-    }
+  TShippedSceneFiles()
+  {
+    ModelDir = QStringLiteral(WHRLN_BIN_DIR "/3DS/");
+    TextureDir = QStringLiteral(WHRLN_BIN_DIR "/Textures/");
+  }
+  ~TShippedSceneFiles()
+  {
+    ModelDir.clear();
+    TextureDir.clear();
+  }
 };
