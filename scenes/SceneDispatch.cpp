@@ -4,8 +4,11 @@
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
+#include "scenes/rides/Galleon.h"
 #include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/Pirates.h"
 #include "scenes/rides/SeaShells.h"
+#include "scenes/rides/SwingBoats.h"
 
 #include <array>
 
@@ -19,7 +22,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  1 */ {.Build = BuildWithRatio<BuildBigWheel>, .Animate = AnimateWithDrive<AnimateBigWheel>,
            .ShowAssembly = ShowBigWheelAssembly, .SetRatio = SetBigWheelRatio, .SetDrive = SetBigWheelDrive,
            .WrapBelt = BigWheelBelt},
-  /*  2 */ {},
+  /*  2 */ {.Build = BuildPlain<BuildSwingBoats>, .Animate = AnimatePlain<AnimateSwingBoats>, .CoverFrom = SwingBoatsCoverFrom},
   /*  3 */ {},
   /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
@@ -32,13 +35,14 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 10 */ {},
   /* 11 */ {},
   /* 12 */ {},
-  /* 13 */ {},
+  /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
+           .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {},
   /* 15 */ {},
   /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
            .DrivenSymmetry = MiniWheelSymmetry},
-  /* 17 */ {},
+  /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {},
