@@ -3,9 +3,15 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/BigWheel.h"
 #include "scenes/rides/ExForce.h"
 #include "scenes/rides/FlyBoats.h"
+#include "scenes/rides/Galleon.h"
+#include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/Pirates.h"
+#include "scenes/rides/SeaShells.h"
 #include "scenes/rides/Speedway.h"
+#include "scenes/rides/SwingBoats.h"
 
 #include <array>
 
@@ -16,10 +22,14 @@ namespace {
 // clang-format off
 const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  0 */ {},
-  /*  1 */ {},
-  /*  2 */ {},
+  /*  1 */ {.Build = BuildWithRatio<BuildBigWheel>, .Animate = AnimateWithDrive<AnimateBigWheel>,
+           .ShowAssembly = ShowBigWheelAssembly, .SetRatio = SetBigWheelRatio, .SetDrive = SetBigWheelDrive,
+           .WrapBelt = BigWheelBelt},
+  /*  2 */ {.Build = BuildPlain<BuildSwingBoats>, .Animate = AnimatePlain<AnimateSwingBoats>, .CoverFrom = SwingBoatsCoverFrom},
   /*  3 */ {.Build = BuildPlain<BuildFlyBoats>, .Animate = AnimatePlain<AnimateFlyBoats>, .CoverFrom = FlyBoatsCovers},
-  /*  4 */ {},
+  /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
+           .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
+           .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
   /*  5 */ {},
   /*  6 */ {},
   /*  7 */ {},
@@ -29,11 +39,14 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowSpeedwayAssembly, .WrapCarry = AdvanceSpeedwayWheels},
   /* 11 */ {},
   /* 12 */ {.Build = BuildPlain<BuildExForce>, .Animate = AnimatePlain<AnimateExForce>},
-  /* 13 */ {},
+  /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
+           .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {},
   /* 15 */ {},
-  /* 16 */ {},
-  /* 17 */ {},
+  /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
+           .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
+           .DrivenSymmetry = MiniWheelSymmetry},
+  /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {},

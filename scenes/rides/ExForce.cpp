@@ -67,16 +67,17 @@ void AddSeatGroup(TGLBaseObject &Arm, TGLMaterialLibrary &MatLib)
 {
     auto *Group = Arm.AddNewChild<TGLDummyCube>();
     Group->Position().SetZ(0.6f);
-    auto *Seat = AddExtrusion(*Group, 0.8f, AllExtrusionParts,
-                              {{{-0.2f, -0.2f}, {0, 1.5f}, {0, 1.7f}, {-0.2f, 1.8f}, {-0.4f, 1.5f}, {-0.4f, 0},
+    auto *Seat = AddExtrusion(*Group, 0.8f, {{{-0.2f, -0.2f}, {0, 1.5f}, {0, 1.7f}, {-0.2f, 1.8f}, {-0.4f, 1.5f}, {-0.4f, 0},
                                 {-1, 0}, {-1, -0.2f}}});
     UseLibMaterial(*Seat, MatLib, "Blue");
     Seat->Position().SetPoint(0, -SeatRadius, -0.4f);
     const TOutline Plate{{-0.2f, -0.2f}, {0, 1.5f}, {0, 1.7f}, {-0.2f, 1.8f}, {-0.4f, 1.5f}, {-0.4f, -0.2f}};
-    auto *Outer = AddExtrusion(*Group, 0.1f, {espOutside, espStopPolygon}, {Plate});
+    auto *Outer = AddExtrusion(*Group, 0.1f, {Plate});
+    Outer->SetParts({espOutside, espStopPolygon});
     UseLibMaterial(*Outer, MatLib, "Metal");
     Outer->Position().SetPoint(0, -SeatRadius, 0.4f);
-    auto *Inner = AddExtrusion(*Group, 0.1f, {espOutside, espStartPolygon}, {Plate});
+    auto *Inner = AddExtrusion(*Group, 0.1f, {Plate});
+    Inner->SetParts({espOutside, espStartPolygon});
     UseLibMaterial(*Inner, MatLib, "Metal");
     Inner->Position().SetPoint(0, -SeatRadius, -0.5f);
     for (const float Side : {1.0f, -1.0f})
@@ -124,7 +125,7 @@ TGLProxyObject *AddPlacedCopy(TGLBaseObject &Arm, TGLBaseObject &Master, const T
 
 void AddBrackets(TGLBaseObject &Arm)
 {
-    auto *Bracket = AddExtrusion(Arm, 0.1f, AllExtrusionParts, {{{-0.1f, 0}, {0, -0.9f}, {0.2f, -0.9f}, {0.4f, 0}}});
+    auto *Bracket = AddExtrusion(Arm, 0.1f, {{{-0.1f, 0}, {0, -0.9f}, {0.2f, -0.9f}, {0.4f, 0}}});
     SetOwnColour(*Bracket, Purple);
     Bracket->Position().SetPoint(0, -BracketRadius, 1.1f);
     for (int i = 1; i <= 3; ++i)
@@ -172,7 +173,7 @@ void AddGondolaRails(TGLBaseObject &Arm, TGLMaterialLibrary &MatLib)
 TGLExtrusionSolid *AddLetter(TGLBaseObject &Arm, TGLMaterialLibrary &MatLib, const std::vector<TOutline> &Shape,
                              float Angle)
 {
-    auto *Letter = AddExtrusion(Arm, 0.2f, AllExtrusionParts, Shape);
+    auto *Letter = AddExtrusion(Arm, 0.2f, Shape);
     UseLibMaterial(*Letter, MatLib, "Yellow");
     Letter->Position().SetPoint(OnCircle(LetterRadius, Angle, 1.1f));
     // Upright along the arc.
@@ -260,7 +261,7 @@ void AddArmAssembly(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
         Floor.push_back({7.8f * CosDeg(235.0f + 7.0f * float(i)), 7.8f * SinDeg(235.0f + 7.0f * float(i))});
     for (int i = 10; i >= 0; --i)
         Floor.push_back({7.4f * CosDeg(240.0f + 6.0f * float(i)), 7.4f * SinDeg(240.0f + 6.0f * float(i))});
-    auto *Gondola = AddExtrusion(*Arm, 0.25f, AllExtrusionParts, {Floor});
+    auto *Gondola = AddExtrusion(*Arm, 0.25f, {Floor});
     UseLibMaterial(*Gondola, MatLib, "Metal");
     Gondola->Position().SetZ(1.025f);
 
@@ -286,8 +287,7 @@ void AddDrive(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
 
 void AddStand(TGLBaseObject &Root)
 {
-    auto *Tower = AddExtrusion(Root, 0.4f, AllExtrusionParts,
-                               {{{0.6f, -11.3f}, {0.3f, -0.6f}, {1.2f, -0.3f}, {1.2f, -0.2f}, {0.3f, -0.2f},
+    auto *Tower = AddExtrusion(Root, 0.4f, {{{0.6f, -11.3f}, {0.3f, -0.6f}, {1.2f, -0.3f}, {1.2f, -0.2f}, {0.3f, -0.2f},
                                  {0.3f, 0.3f}, {-0.3f, 0.3f}, {-0.3f, -0.2f}, {-0.6f, -11.3f}}});
     SetOwnColour(*Tower, Purple);
     Tower->Position().SetPoint(0, 0, -0.45f);
@@ -297,12 +297,15 @@ void AddStand(TGLBaseObject &Root)
                       {3.2f, 0.6f}, {1.6f, 0.4f}, {1.6f, 0.2f}};
     for (int i = 9; i >= 0; --i)
         Platform.push_back({-Platform[i].X, Platform[i].Y});
-    AddExtrusion(Root, 3, {espOutside}, {Platform})->Position().SetPoint(0, -11.3f, 0.15f);
-    auto *Caps = AddExtrusion(Root, 3, {espStartPolygon, espStopPolygon}, {Platform});
+    auto *Walls = AddExtrusion(Root, 3, {Platform});
+    Walls->SetParts({espOutside});
+    Walls->Position().SetPoint(0, -11.3f, 0.15f);
+    auto *Caps = AddExtrusion(Root, 3, {Platform});
+    Caps->SetParts({espStartPolygon, espStopPolygon});
     SetOwnColour(*Caps, Purple);
     Caps->Position().SetPoint(0, -11.3f, 0.15f);
 
-    auto *Mount = AddExtrusion(Root, 0.1f, AllExtrusionParts, {HalfDisc(0.25f, -0.2f)});
+    auto *Mount = AddCradle(Root, 0.25f, -0.2f, 0.1f);
     Mount->SetNormals(nsSmooth);
     Mount->SetMinSmoothAngle(45);
     SetOwnColour(*Mount, Purple);

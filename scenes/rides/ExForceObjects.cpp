@@ -1,6 +1,7 @@
 #include "scenes/rides/ExForceObjects.h"
 
 #include "platform/scene/XOpenGL.h"
+#include "scenes/rides/RideNodes.h"
 
 #include <array>
 
@@ -55,11 +56,7 @@ TExForceArm::TExForceArm() : Colour{0.6f, 0.6f, 0.6f, 1} {}
 void TExForceArm::BuildList(TGLRenderContext &)
 {
     EmitFace(Front);
-    xgl::PushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
-    xgl::Disable(GL_TEXTURE_2D);
-    xgl::Enable(GL_COLOR_MATERIAL);
-    xgl::Color3f(Colour.X, Colour.Y, Colour.Z);
+    const TColourFaces Plain({Colour.X, Colour.Y, Colour.Z, 1}, GL_ENABLE_BIT | GL_LIGHTING_BIT, true);
     EmitFace(-Front);
     EmitEdges();
-    xgl::PopAttrib();
 }

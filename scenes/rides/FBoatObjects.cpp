@@ -2,6 +2,7 @@
 
 #include "platform/scene/VectorGeometry.h"
 #include "platform/scene/XOpenGL.h"
+#include "scenes/rides/RideNodes.h"
 
 #include <cmath>
 #include <vector>
@@ -138,15 +139,12 @@ void TFBoatBase::BuildList(TGLRenderContext &)
     xgl::Scalef(Radius, Radius, Radius);
     EmitTop(D);
     EmitWall(D, true);
-    xgl::PushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
-    xgl::Disable(GL_TEXTURE_2D);
-    xgl::Enable(GL_COLOR_MATERIAL);
-    xgl::ColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    xgl::Color3f(0.502f, 0.525f, 0.882f);
-    EmitWall(D, false);
-    EmitUnderside(D);
-    EmitLedge(D);
-    EmitSkirt(D);
-    xgl::PopAttrib();
+    {
+        const TColourFaces Plain({0.502f, 0.525f, 0.882f, 1}, GL_ENABLE_BIT | GL_LIGHTING_BIT, true);
+        EmitWall(D, false);
+        EmitUnderside(D);
+        EmitLedge(D);
+        EmitSkirt(D);
+    }
     xgl::PopMatrix();
 }

@@ -94,8 +94,7 @@ void AddHub(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
     }
     AddBoatArms(*Hub, MatLib);
 
-    auto *Bracket = AddExtrusion(*Hub, 0.2f, AllExtrusionParts,
-                                 {{{0, -0.6f}, {0.7f, -0.1f}, {0.7f, 0.1f}, {0, 0}, {-0.15f, -0.6f}}});
+    auto *Bracket = AddExtrusion(*Hub, 0.2f, {{{0, -0.6f}, {0.7f, -0.1f}, {0.7f, 0.1f}, {0, 0}, {-0.15f, -0.6f}}});
     SetStandMaterial(*Bracket);
     Bracket->SetTurnAngle(-90);
     Bracket->Position().SetPoint(0.1f, 0, 1.75f);
@@ -162,8 +161,7 @@ void AddCrankShaft(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, TCog &Gear)
 
 void AddCovers(TGLBaseObject &Root)
 {
-    auto *Casing = AddExtrusion(Root, 1.9f, AllExtrusionParts,
-                                {{{1.35f, -0.27f}, {1.35f, 0.27f}, {-1.35f, 0.27f}, {-1.35f, -0.27f}},
+    auto *Casing = AddExtrusion(Root, 1.9f, {{{1.35f, -0.27f}, {1.35f, 0.27f}, {-1.35f, 0.27f}, {-1.35f, -0.27f}},
                                  {{1.3f, -0.22f}, {1.3f, 0.22f}, {-1.3f, 0.22f}, {-1.3f, -0.22f}}});
     SetOwnColour(*Casing, {0.5f, 0.5f, 0.5f, 1});
     SetOwnShine(*Casing, {1, 1, 1, 1}, 128);
@@ -176,7 +174,7 @@ void AddCovers(TGLBaseObject &Root)
     Base->Position().SetY(-6.4f);
     Base->SetTurnAngle(5);
 
-    auto *Leg = AddExtrusion(Root, 0.1f, AllExtrusionParts, {{{0.5f, 0}, {0.15f, 3.5f}, {-0.15f, 3.5f}, {-0.5f, 0}}});
+    auto *Leg = AddExtrusion(Root, 0.1f, {{{0.5f, 0}, {0.15f, 3.5f}, {-0.15f, 3.5f}, {-0.5f, 0}}});
     SetStandMaterial(*Leg);
     Leg->SetPitchAngle(8);
     Leg->Position().SetPoint(0, -6.15f, 0.7f);

@@ -169,15 +169,16 @@ TGLExtrusionSolid *AddBracket(TGLBaseObject &Drive, TGLMaterialLibrary &MatLib, 
                               TExtrusionSolidParts Parts)
 {
     const float Inner = Width - 0.05f;
-    auto *Bracket = AddExtrusion(Drive, Height, Parts,
+    auto *Bracket = AddExtrusion(Drive, Height,
                                  {{{0, -0.5f}, {Width, -0.5f}, {Width, 0.5f}, {0, 0.5f}, {0, 0.45f},
                                    {Inner, 0.45f}, {Inner, -0.45f}, {0, -0.45f}}});
+    Bracket->SetParts(Parts);
     UseLibMaterial(*Bracket, MatLib, "Metal");
     Bracket->SetPitchAngle(90);
     return Bracket;
 }
 
-void AddMotor(TGLBaseObject &Drive, TGLMaterialLibrary &MatLib, float AxisY)
+void AddDriveMotor(TGLBaseObject &Drive, TGLMaterialLibrary &MatLib, float AxisY)
 {
     auto *Motor = AddCylinder(Drive, MatLib, "Blue", 0.2f, 0.2f, 0.4f, 16, {cySides, cyBottom});
     AddCylinder(*Motor, MatLib, "Blue", 0.2f, 0.15f, 0.04f, 16, {cySides, cyTop})->Position().SetY(0.22f);
@@ -203,7 +204,7 @@ void AddDrive(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
     UseLibMaterial(*Worm, MatLib, "PaleWhite");
     AddCylinder(*Worm, MatLib, "PaleWhite", 0.05f, 0.05f, 0.5f, 10)->SetRollAngle(90);
     Worm->Position().SetPoint(-1.425f, AxisY, TrackRadius);
-    AddMotor(*Drive, MatLib, AxisY);
+    AddDriveMotor(*Drive, MatLib, AxisY);
 
     auto *Axle = AddCylinder(*Drive, MatLib, "Bronze", 0.03f, 0.03f, 1.8f, 16, {cySides});
     Axle->SetPitchAngle(90);
@@ -216,11 +217,11 @@ void AddDrive(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
     Plate->SetCubeHeight(0.05f);
     Plate->SetCubeDepth(1.2f);
     Plate->Position().SetPoint(-0.1f, -0.075f, TrackRadius);
-    auto *Second = AddBracket(*Drive, MatLib, 0.3f, 0.3f, AllExtrusionParts);
+    auto *Second = AddBracket(*Drive, MatLib, 0.3f, 0.3f, {espOutside, espStartPolygon, espStopPolygon});
     Second->SetTurnAngle(90);
     Second->Position().SetPoint(1.15f, 0.25f, TrackRadius);
 
-    auto *Cradle = AddExtrusion(*Drive, 0.1f, AllExtrusionParts, {HalfDisc(0.25f, -0.4f)});
+    auto *Cradle = AddCradle(*Drive, 0.25f, -0.4f, 0.1f);
     Cradle->SetNormals(nsSmooth);
     Cradle->SetMinSmoothAngle(30);
     UseLibMaterial(*Cradle, MatLib, "Metal");

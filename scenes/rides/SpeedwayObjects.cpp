@@ -1,6 +1,7 @@
 #include "scenes/rides/SpeedwayObjects.h"
 
 #include "platform/scene/XOpenGL.h"
+#include "scenes/rides/RideNodes.h"
 
 #include <array>
 #include <initializer_list>
@@ -38,16 +39,12 @@ void EmitFront(GLenum Mode, const std::array<TWallPoint, N> &Points, std::initia
 template <size_t N>
 void EmitBack(GLenum Mode, const std::array<TWallPoint, N> &Points, std::initializer_list<int> Order)
 {
-    xgl::PushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT);
-    xgl::Disable(GL_TEXTURE_2D);
-    xgl::Enable(GL_COLOR_MATERIAL);
-    xgl::Color3f(0.7729f, 0.7129f, 0.5329f);
+    const TColourFaces Plain({0.7729f, 0.7129f, 0.5329f, 1}, GL_ENABLE_BIT | GL_LIGHTING_BIT, true);
     xgl::Begin(Mode);
     xgl::Normal3f(0, 0, -1);
     for (int i : Order)
         xgl::Vertex3f(Points[i].X, Points[i].Y, 0);
     xgl::End();
-    xgl::PopAttrib();
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/BigWheel.h"
+#include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/SeaShells.h"
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
@@ -71,6 +74,15 @@ TEST(MechanismScenesGL, ScenesRender)
         {"wormgear", {-4.14f, 2.64f, 5.5f}, -0.62f, -0.25f,
          [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildWormGears(Root, MatLib, 10, true); },
          [](TGLBaseObject &Root, float Phase) { AnimateWormGears(Root, 10, Phase); }, {0, 300}},
+        {"bigwheel", {-27.19f, 7, 23.63f}, -0.02f, 1.82f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildBigWheel(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateBigWheel(Root, false, Phase, 0.25f); }, {0, 250}},
+        {"seashells", {-26.87f, 6.36f, 29.85f}, 0.09f, 1.08f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildSeaShells(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateSeaShells(Root, false, Phase, 0.25f); }, {0, 250}},
+        {"miniwheel", {-65, 16.72f, 83.2f}, 1.16f, 2.47f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildMiniWheel(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateMiniWheel(Root, Phase, 0.25f); }, {0, 500}},
     };
     const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
     for (const TSceneCase &Case : Cases) {
