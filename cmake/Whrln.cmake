@@ -1,13 +1,31 @@
-# whrln_module(NAME SOURCES ... DEPENDS ...): one module as a static library, included by
-# module path from the source root; tests/ beside it joins the build when tests are on.
+# whrln_module(NAME SOURCES ... PUBLIC ... PRIVATE ...): one module as a static library; tests/
+# beside it joins the build when tests are on. Modules reach each other's headers by module path
+# from the source root, which every target of ours gets as a private include folder. PUBLIC names
+# what the module's own headers include, PRIVATE what only its sources use. The modules named
+# here are the dependency order that the layering check enforces.
 function(whrln_module name)
-  cmake_parse_arguments(M "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  if("DEPENDS" IN_LIST M_SOURCES)
+    message(FATAL_ERROR "whrln_module(${name}): name dependencies under PUBLIC or PRIVATE")
+  endif()
   add_library(${name} STATIC ${M_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${M_DEPENDS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_PUBLIC} PRIVATE ${M_PRIVATE})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY WHRLN_LAYER_MODULES ${name})
+  set_property(GLOBAL PROPERTY WHRLN_LAYER_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY WHRLN_LAYER_DEPENDS_${name} ${M_PUBLIC} ${M_PRIVATE})
   if(WHRLN_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
   endif()
+endfunction()
+
+# whrln_program(NAME SOURCES ... DEPENDS ...): an executable of ours.
+function(whrln_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${P_DEPENDS})
 endfunction()
 
 # whrln_test(NAME LABEL unit|gui|gl SOURCES ... DEPENDS ...): a GoogleTest executable with the
@@ -18,6 +36,7 @@ function(whrln_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/platform/testing/TestMain.cpp)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPENDS} whrln_testing GTest::gtest GTest::gmock)
   string(TOUPPER ${T_LABEL} label)
   target_compile_definitions(${name} PRIVATE WHRLN_TEST_LABEL_${label}
@@ -38,6 +57,7 @@ function(whrln_benchmark name)
   endif()
   add_executable(${name} ${B_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${B_DEPENDS} benchmark::benchmark)
 endfunction()
 
@@ -57,11 +77,20 @@ endfunction()
 
 # whrln_module_tests(module DEPENDS ...): the tests of a module's tests/ folder, by file name:
 # *GLTest.cpp need a GL context (label gl), *GuiTest.cpp use widgets (label gui), every other
-# *Test.cpp is a unit test. Each label becomes one test program.
+# *Test.cpp is a unit test. Each label becomes one test program. The folder's support/ becomes
+# the library <module>_test_support that its programs link, and other modules' tests may link.
 function(whrln_module_tests module)
   cmake_parse_arguments(T "" "" "DEPENDS" ${ARGN})
+  string(REPLACE "/" "_" prefix ${module})
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+  set(depends ${T_DEPENDS})
+  if(support)
+    add_library(${prefix}_test_support STATIC ${support})
+    target_include_directories(${prefix}_test_support PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${prefix}_test_support PUBLIC ${T_DEPENDS} GTest::gtest)
+    list(APPEND depends ${prefix}_test_support)
+  endif()
   set(gl ${all})
   list(FILTER gl INCLUDE REGEX "GLTest\\.cpp$")
   set(gui ${all})
@@ -70,8 +99,53 @@ function(whrln_module_tests module)
   list(FILTER unit EXCLUDE REGEX "(GL|Gui)Test\\.cpp$")
   foreach(label unit gui gl)
     if(${label})
-      string(REPLACE "/" "_" prefix ${module})
-      whrln_test(${prefix}_${label}_tests LABEL ${label} SOURCES ${${label}} ${support} DEPENDS ${T_DEPENDS})
+      whrln_test(${prefix}_${label}_tests LABEL ${label} SOURCES ${${label}} DEPENDS ${depends})
     endif()
   endforeach()
+endfunction()
+
+# The below-relation of the modules: each module with every module it depends on, directly or
+# through others.
+function(whrln_modules_below module out)
+  get_property(known GLOBAL PROPERTY WHRLN_LAYER_BELOW_${module} SET)
+  if(NOT known)
+    get_property(modules GLOBAL PROPERTY WHRLN_LAYER_MODULES)
+    get_property(depends GLOBAL PROPERTY WHRLN_LAYER_DEPENDS_${module})
+    set(below)
+    foreach(dependency IN LISTS depends)
+      if(dependency IN_LIST modules)
+        whrln_modules_below(${dependency} further)
+        list(APPEND below ${dependency} ${further})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+    set_property(GLOBAL PROPERTY WHRLN_LAYER_BELOW_${module} "${below}")
+  endif()
+  get_property(below GLOBAL PROPERTY WHRLN_LAYER_BELOW_${module})
+  set(${out} ${below} PARENT_SCOPE)
+endfunction()
+
+# whrln_layering_check(): after every module is declared, the test "layering" that fails when a
+# module's sources or tests include a header of a module that is not below it. It reads the
+# order declared in the modules' whrln_module calls, written to layers.cmake in the build tree.
+function(whrln_layering_check)
+  get_property(modules GLOBAL PROPERTY WHRLN_LAYER_MODULES)
+  set(folders)
+  set(rules)
+  foreach(module IN LISTS modules)
+    get_property(folder GLOBAL PROPERTY WHRLN_LAYER_FOLDER_${module})
+    list(APPEND folders ${folder})
+    whrln_modules_below(${module} below)
+    set(below_folders)
+    foreach(other IN LISTS below)
+      get_property(other_folder GLOBAL PROPERTY WHRLN_LAYER_FOLDER_${other})
+      list(APPEND below_folders ${other_folder})
+    endforeach()
+    string(APPEND rules "set(\"WHRLN_BELOW_${folder}\" \"${below_folders}\")\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/layers.cmake "set(WHRLN_LAYER_FOLDERS \"${folders}\")\n${rules}")
+  add_test(NAME layering
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
+  set_tests_properties(layering PROPERTIES LABELS unit)
 endfunction()

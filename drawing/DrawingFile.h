@@ -5,11 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
-using TShapeList = std::vector<std::unique_ptr<TPolygon>>;
-
 // A drawing file: the number of top-level shapes, then their records, back to front.
 QByteArray DrawingFileBytes(const TShapeList &Shapes);
 

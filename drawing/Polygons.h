@@ -106,8 +106,7 @@ public:
   void SetCornerPoints(const TMMRect &R, double Scale);
   void SetSinePoints(const TMMRect &R, double Scale);
   void SetTubeBendPoints(const TMMRect &R, double Scale);
-
-private:
+  // MMBounds := R and Bounds from it, whatever the points.
   void SetBoundsFromRect(const TMMRect &R, double Scale);
 };
 
@@ -127,6 +126,19 @@ public:
   int ChildCount() const { return int(Children.size()); }
   // Every child's boxes when All, else only those of ellipse and text children.
   void UpdateChildBounds(bool All, double Scale);
+
+  // Geometry of shapes and groups (ShapeGeometry.cpp); distances in millimetres.
+  void MoveBy(double DX, double DY, double Scale);
+  // Moves the children; only ellipse and text children get new boxes, the group's own box is
+  // shifted.
+  void MoveGroupBy(double DX, double DY, double Scale);
+  // A group hands over its children (TakeChildren); any other shape becomes a child. The box
+  // grows by the shape's box.
+  void AddChild(std::unique_ptr<TPolygon> Shape, double Scale);
+  // Moves every child of Group to the end of Children; Group is left empty.
+  void TakeChildren(TPolygon &Group, double Scale);
+  // A clear brush for clNone, else the colour, on every child.
+  void SetChildFill(TColor Colour);
 };
 
 // (Round(x * Scale) - OffsetX, Round(y * Scale) - OffsetY): the placing of boxes, markers and
@@ -141,6 +153,12 @@ void DrawShapeScaled(TPolygon &Shape, TCanvas &Canvas, double Scale, int32_t Off
 // segment. Needs two points.
 std::array<TPoint, 3> MakeArrowHead(const TPointArray &Points, uint8_t LineEnd, double Scale);
 
+// The logical height of a text's font on a screen of the given resolution at Scale: the font has
+// its point size at BaseScale.
+int32_t ScreenFontHeight(int32_t FontSize, double Scale, int LogPixelsY);
+
 // Text lines split at carriage returns, the first at S and each next one a line height further
 // along the direction from S to D; the font's escapement turns the characters.
 void DrawRotatedText(TCanvas &Canvas, const TFont &Font, TPoint S, const QString &Text, double Scale, TPoint D);
+
+using TShapeList = std::vector<std::unique_ptr<TPolygon>>;

@@ -416,6 +416,11 @@ std::array<TPoint, 3> MakeArrowHead(const TPointArray &Points, uint8_t LineEnd, 
   return head;
 }
 
+int32_t ScreenFontHeight(int32_t FontSize, double Scale, int LogPixelsY)
+{
+  return Trunc(-(FontSize * Scale * LogPixelsY / (72.0 * BaseScale)));
+}
+
 void DrawRotatedText(TCanvas &Canvas, const TFont &Font, TPoint S, const QString &Text, double Scale, TPoint D)
 {
   const double dx = double(D.X) - S.X, dy = double(D.Y) - S.Y;
@@ -424,7 +429,7 @@ void DrawRotatedText(TCanvas &Canvas, const TFont &Font, TPoint S, const QString
   const double ux = length == 0 ? 0.0 : dx / length, uy = length == 0 ? 1.0 : dy / length;
 
   TFont font = Font;
-  font.SetHeight(Trunc(-(Font.Size() * Scale * Canvas.LogPixelsY() / (72.0 * BaseScale))));
+  font.SetHeight(ScreenFontHeight(Font.Size(), Scale, Canvas.LogPixelsY()));
   const int64_t h = std::llabs(int64_t(font.Height()));
   const TPoint step = {Round(h * ux), Round(h * uy)};
 

@@ -1,6 +1,7 @@
 #include "parts/GLGearCogs.h"
 
 #include "parts/GearUtils.h"
+#include "parts/PartConventions.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <algorithm>
@@ -22,24 +23,15 @@ void VertexAt(const TAffineVector &P, float Z)
     xgl::Vertex3f(P.X, P.Y, Z);
 }
 
-// A disc of the outline round the centre (0, 0, Z): counter-clockwise seen from the side the
-// normal points to when Up, else wound the other way.
+// A disc of the outline round the centre (0, 0, Z), closed: counter-clockwise seen from +Z when
+// Up, else facing -Z.
 void EmitFan(const TPoints &Outline, float Z, bool Up)
 {
-    const int Count = int(Outline.size());
-    xgl::Begin(GL_TRIANGLE_FAN);
-    xgl::Normal3f(0, 0, Up ? 1.0f : -1.0f);
-    xgl::Vertex3f(0, 0, Z);
-    if (Up) {
-        for (int i = 0; i < Count; ++i)
-            VertexAt(Outline[i], Z);
-        VertexAt(Outline[0], Z);
-    } else {
-        for (int i = Count - 1; i >= 0; --i)
-            VertexAt(Outline[i], Z);
-        VertexAt(Outline[Count - 1], Z);
-    }
-    xgl::End();
+    const TAffineVector Centre{};
+    if (Up)
+        EmitFrontFan(Centre, Outline, Z, true);
+    else
+        EmitBackFan(Centre, Outline, Z, true);
 }
 
 // A ring between two outlines at height Z: First i then Second i for every point, closed.

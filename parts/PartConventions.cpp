@@ -79,3 +79,29 @@ void EmitFacetedStrip(const std::vector<TAffineVector>& Front, const std::vector
     EmitFacet(Front[Count - 1], Back[Count - 1], Front[0], Back[0]);
     xgl::End();
 }
+
+void EmitFrontFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
+                  bool CloseOnFirst)
+{
+    xgl::Begin(GL_TRIANGLE_FAN);
+    xgl::Normal3f(0, 0, 1);
+    xgl::Vertex3(WithZ(Centre, Z));
+    for (const TAffineVector& P : Outline)
+        xgl::Vertex3(WithZ(P, Z));
+    if (CloseOnFirst && !Outline.empty())
+        xgl::Vertex3(WithZ(Outline.front(), Z));
+    xgl::End();
+}
+
+void EmitBackFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
+                 bool CloseOnLast)
+{
+    xgl::Begin(GL_TRIANGLE_FAN);
+    xgl::Normal3f(0, 0, -1);
+    xgl::Vertex3(WithZ(Centre, Z));
+    for (auto P = Outline.rbegin(); P != Outline.rend(); ++P)
+        xgl::Vertex3(WithZ(*P, Z));
+    if (CloseOnLast && !Outline.empty())
+        xgl::Vertex3(WithZ(Outline.back(), Z));
+    xgl::End();
+}

@@ -41,3 +41,17 @@ std::vector<TAffineVector> AtHeight(const std::vector<TAffineVector>& Points, fl
 // (Front[k], Back[k], Back[k+1]), then Front[k], Back[k], Front[k+1], Back[k+1]; a closing facet
 // joins the last pair to pair 0. Emits nothing for fewer than two pairs or unequal sizes.
 void EmitFacetedStrip(const std::vector<TAffineVector>& Front, const std::vector<TAffineVector>& Back);
+
+inline TAffineVector WithZ(const TAffineVector& P, float Z)
+{
+    return AffineVectorMake(P.X, P.Y, Z);
+}
+
+// Front face (+Z) at height Z: a fan from Centre through the outline in order, closed on its
+// first point when asked.
+void EmitFrontFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
+                  bool CloseOnFirst);
+// Back face (-Z) at height Z: a fan from Centre through the outline in reverse, closed on its
+// last point when asked.
+void EmitBackFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
+                 bool CloseOnLast);

@@ -2,6 +2,7 @@
 
 #include "parts/Qb3GLObjectsEmit.h"
 #include "parts/ZqGeometry.h"
+#include "platform/scene/Quadrics.h"
 
 #include <algorithm>
 #include <array>
@@ -28,32 +29,6 @@ void BeginShinyColour(const TColorVector& Colour)
     xgl::Materialfv(GL_FRONT, GL_SPECULAR, Specular);
     xgl::Materiali(GL_FRONT, GL_SHININESS, 60);
     EmitColour(Colour);
-}
-
-void EmitFrontFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
-                  bool CloseOnFirst)
-{
-    xgl::Begin(GL_TRIANGLE_FAN);
-    xgl::Normal3f(0, 0, 1);
-    xgl::Vertex3(WithZ(Centre, Z));
-    for (const TAffineVector& P : Outline)
-        xgl::Vertex3(WithZ(P, Z));
-    if (CloseOnFirst && !Outline.empty())
-        xgl::Vertex3(WithZ(Outline.front(), Z));
-    xgl::End();
-}
-
-void EmitBackFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
-                 bool CloseOnLast)
-{
-    xgl::Begin(GL_TRIANGLE_FAN);
-    xgl::Normal3f(0, 0, -1);
-    xgl::Vertex3(WithZ(Centre, Z));
-    for (auto P = Outline.rbegin(); P != Outline.rend(); ++P)
-        xgl::Vertex3(WithZ(*P, Z));
-    if (CloseOnLast && !Outline.empty())
-        xgl::Vertex3(WithZ(Outline.back(), Z));
-    xgl::End();
 }
 
 TBeltPath::TBeltPath(float DriveRadius, float DrivenRadius, float CentreDistance, float Inset)

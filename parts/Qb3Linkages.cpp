@@ -2,6 +2,7 @@
 
 #include "parts/Qb3GLObjectsEmit.h"
 #include "parts/ZqGeometry.h"
+#include "platform/scene/Quadrics.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,9 @@
 #include "questions/MechQuestions.h"
 
 #include "platform/system/BinaryReader.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
 
 #include <QFileInfo>
@@ -69,6 +71,47 @@ QString PictureAddress(const QString &picture)
   return QString::fromLatin1(QUrl::toPercentEncoding(SafeFileName(picture)));
 }
 
+// The answers under the letters the screen shows, so that a paper copy and an answer key agree
+// also when an earlier answer is not offered.
+QString PrintedAnswers(const QStringList &answers)
+{
+  QString html = QStringLiteral("<table border=\"0\" cellpadding=\"2\">");
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    if (!answers[i].isEmpty())
+      html += QStringLiteral("<tr><td width=\"24\" valign=\"top\">") + AnswerLetter(i) +
+              QStringLiteral(".</td><td>") + EscapeHtml(answers[i]) + QStringLiteral("</td></tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+bool FitsCodePage(char32_t ch)
+{
+  if (ch < 0x80)
+    return true;
+  const QString text = QString::fromUcs4(&ch, 1);
+  return UnicodeToAnsi(text) != "?";
+}
+
+// What a text field holds in a file: line breaks as CR LF, and each character that the code
+// page cannot hold as a numeric character reference, which both programs render, since the
+// texts are shown as HTML.
+QString StoredText(const QString &text)
+{
+  QString result;
+  result.reserve(text.size());
+  char32_t previous = 0;
+  for (char32_t ch : text.toUcs4()) {
+    if (ch == U'\n' && previous != U'\r')
+      result += QStringLiteral("\r\n");
+    else if (FitsCodePage(ch))
+      result += QString::fromUcs4(&ch, 1);
+    else
+      result += QStringLiteral("&#%1;").arg(static_cast<uint32_t>(ch));
+    previous = ch;
+  }
+  return result;
+}
+
 QString BadFileMessage(const QString &fileName, TBadFileWording wording)
 {
   const char *sentence = wording == TBadFileWording::Editor ? "This is not a valid question file"
@@ -111,11 +154,11 @@ void TMechQuestion::SaveToStream(TBinaryWriter &Stream) const
   Stream.WriteUInt16(Topics);
   Stream.WriteInt32(CorrectAnswer);
   Stream.WriteBytes(QByteArray(reinterpret_cast<const char *>(Reserved.data()), Reserved.size()));
-  Stream.WriteString(Text);
+  Stream.WriteString(StoredText(Text));
   Stream.WriteString(Picture);
   Stream.WriteInt32(static_cast<int32_t>(Answers.size()));
   for (const QString &answer : Answers)
-    Stream.WriteString(answer);
+    Stream.WriteString(StoredText(answer));
 }
 
 void TMechQuestion::LoadFromStream(TBinaryReader &Stream)
@@ -168,18 +211,14 @@ QString TMechQuestion::AsPrintHTML() const
   QString html;
   const QString picture = PictureAddress(Picture);
   if (picture.isEmpty()) {
-    html = QStringLiteral("<p>") + EscapeHtml(Text) + QStringLiteral("</p><ol type=\"A\">");
+    html = QStringLiteral("<p>") + EscapeHtml(Text) + QStringLiteral("</p>");
   } else {
     html = QStringLiteral("<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" "
                           "align=\"left\"><img src=\"/Images/") + picture +
            QStringLiteral("\"></td><td width=\"75%\" valign=\"top\" align=\"left\">") + EscapeHtml(Text) +
-           QStringLiteral("  </tr></table><ol type=\"A\">");
+           QStringLiteral("  </tr></table>");
   }
-  for (const QString &answer : Answers) {
-    if (!answer.isEmpty())
-      html += QStringLiteral("<li>&nbsp; ") + EscapeHtml(answer) + QStringLiteral("</li>");
-  }
-  return html + QStringLiteral("</ol>");
+  return html + PrintedAnswers(Answers);
 }
 
 void TMechQuestion::CheckAnswer(const QString &Letter)
@@ -225,4 +264,19 @@ QByteArray QuestionsToBytes(std::span<const TMechQuestion *const> questions)
 void WriteQuestionFile(const QString &fileName, std::span<const TMechQuestion *const> questions)
 {
   WriteFileAtomically(fileName, QuestionsToBytes(questions));
+}
+
+QString FindQuestionImage(const QString &serverRoot, const QString &src)
+{
+  const QString name = SafeFileName(src);
+  if (name.isEmpty())
+    return {};
+  for (const QString &folder : {ResolveDataPath(serverRoot, QStringLiteral("Images")),
+                                ResolveDataPath(ProgramDir(), QStringLiteral("Questions/Images")),
+                                ResolveDataPath(ProgramDir(), QStringLiteral("HTML/Images"))}) {
+    const QString file = ResolveDataFile(folder, name);
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+      return file;
+  }
+  return {};
 }

@@ -50,6 +50,7 @@ public:
   // Copies everything but AnswerState; a null Source does nothing.
   void Assign(const TMechQuestion *Source);
 
+  // Line breaks are written as CR LF, characters outside the code page as "&#N;".
   void SaveToStream(TBinaryWriter &Stream) const;
   // Raises EReadError (BinaryReader.h) on a short record or a count that cannot be right,
   // leaving the question as it was.
@@ -59,7 +60,8 @@ public:
   // offered answer; Number is shown in the header. Pictures and buttons are "/Images/..." under
   // the pane's server root.
   QString AsHTML(int32_t Number) const;
-  // A fragment for printing: the text, the picture beside it, the offered answers as a list.
+  // A fragment for printing: the text, the picture beside it, the offered answers under their
+  // letters.
   QString AsPrintHTML() const;
   // Sets AnswerState from the clicked button's link text; case matters.
   void CheckAnswer(const QString &Letter);
@@ -80,3 +82,9 @@ QByteArray QuestionsToBytes(std::span<const TMechQuestion *const> questions);
 // Replaces the file only once the whole of it is written; raises EWriteError (SafeSave.h) on
 // failure, leaving any old file as it was.
 void WriteQuestionFile(const QString &fileName, std::span<const TMechQuestion *const> questions);
+
+// The picture file that an image address of a question page ("/Images/cogs.png") stands for: the
+// name in the images folder under serverRoot, else in the question editor's images folder
+// ("Questions/Images"), else in the topic pages' ("HTML/Images"), so that a picture added in the
+// editor also shows in a topic test. Empty when none of them holds it.
+QString FindQuestionImage(const QString &serverRoot, const QString &src);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/FreeForm.h"
 #include "platform/scene/Material.h"
+#include "platform/sceneload/FreeFormLoader.h"
 #include "platform/system/DataPaths.h"
 #include "scenes/WhlConst.h"
 
@@ -27,7 +28,7 @@ bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName)
     Model.Clear();
     return false;
   }
-  return Model.LoadFromFile(path);
+  return LoadFreeFormFromFile(Model, path);
 }
 
 bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName)

@@ -1,6 +1,6 @@
 #include "viewer/FrameMain.h"
 
-#include "platform/scene/Viewer.h"
+#include "platform/scene/GLFormat.h"
 
 #include <QApplication>
 

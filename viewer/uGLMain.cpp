@@ -1,7 +1,7 @@
 #include "viewer/uGLMain.h"
 
 #include "parts/Qb3GLObjects.h"
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"

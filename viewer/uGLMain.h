@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/scene/Cadencer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
+#include "platform/sceneview/Cadencer.h"
 #include "viewer/MechAnimation.h"
 
 #include <QWidget>

@@ -20,10 +20,10 @@ TEST(BodyObjects, HeadIsClosedAndFacesOutwards)
         TGLRecorder Recorder;
         Record(Recorder, Head);
         EXPECT_TRUE(Balanced(Recorder));
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const TTriangles Shell = Solid(Recorder.Triangles());
-        EXPECT_EQ(UnpairedEdges(Shell), 0);
-        EXPECT_GT(SignedVolume(Shell), 0);
+        EXPECT_EQ(OpenEdges(Shell, TSpace::World), 0);
+        EXPECT_GT(SignedVolume(Shell, TSpace::World), 0);
         TRange Y;
         for (const auto& V : Recorder.Vertices())
             Y.Add(V.World.Y);

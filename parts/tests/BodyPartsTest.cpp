@@ -239,12 +239,22 @@ TEST(BodyParts, PlacedFigureLeansWithItsHead)
     EXPECT_EQ(static_cast<const TGLExtrusionSolid*>(F.Parent.Children(4))->Normals(), nsSmooth);
 }
 
+// The same calls that build a figure on a parent add nothing anywhere without one: no node and
+// nothing in the library.
 TEST(BodyParts, NoParentNoFigure)
 {
-    TGLMaterialLibrary Library;
-    BuildFigure(nullptr, &Library, "FaceBrown", "Blue", "Green", 0, 0, {fgArms});
-    BuildPlacedFigure(nullptr, &Library, "FaceBrown", "Blue", "Green", 0, 0, 0, 0, 0, {fgArms});
-    SUCCEED();
+    const auto BuildAll = [](TGLDummyCube* Parent, TGLMaterialLibrary* Library) {
+        BuildFigure(Parent, Library, "FaceBrown", "Blue", "Green", 0, 0, {fgArms, fgHands});
+        BuildPlacedFigure(Parent, Library, "FaceBrown", "Blue", "Green", 0, 0, -20, 0.8f, 0.3f, {fgArms});
+        BuildReachingFigure(Parent, Library, "FaceBrown", "Blue", "Green", -70, 70, 20, {fgArms, fgArmsPitched});
+    };
+    TFigure F;
+    F.Library.AddMaterial("Blue");
+    BuildAll(nullptr, &F.Library);
+    EXPECT_EQ(F.Library.Count(), 1);
+    EXPECT_EQ(F.Library.Materials(0).Name, "Blue");
+    BuildAll(&F.Parent, &F.Library);
+    EXPECT_EQ(F.Parent.Count(), 3 * 8);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(TSwitch, ColouredBodyRestoresState)
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_TRUE(Recorder.IsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     const TColorVector Body{0.847059f, 0.847059f, 0.749020f, 1};
     EXPECT_EQ(VerticesInColour(Recorder, Body), 8 + 10);
     EXPECT_EQ(VerticesInColour(Recorder, Grey60), 20);
@@ -52,7 +52,7 @@ TEST(TSwitch, OnlyTheBottomIsOpen)
     TSwitch Switch;
     TGLRecorder Recorder;
     Record(Recorder, Switch);
-    const auto Open = OpenEdges(Recorder);
+    const auto Open = RimEdges(Recorder.Triangles(), TSpace::World);
     EXPECT_EQ(Open.size(), 4u);
     for (const auto& [A, B] : Open) {
         EXPECT_EQ(std::get<1>(A), -1500);

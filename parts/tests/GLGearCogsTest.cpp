@@ -67,7 +67,7 @@ TEST(GLGearCogs, CogPrimitives)
         TGLRecorder Recorder;
         Record(Recorder, *Cog);
         EXPECT_EQ(ModeSequence(Recorder), R.Modes);
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         EXPECT_EQ(Recorder.AttribDepth(), 0);
         EXPECT_FALSE(Recorder.Unbalanced());
     }
@@ -127,7 +127,7 @@ TEST(GLGearCogs, CrownWheel)
     TGLRecorder Recorder;
     Record(Recorder, Crown);
     EXPECT_EQ(ModeSequence(Recorder), "QSSSFF");
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     const float S = 0.6f * std::sin(25 * 3.14159265f / 180);
     const auto &Face = Recorder.Primitives().at(0).Vertices;
     for (size_t k = 0; k < Face.size(); k += 4) {
@@ -198,7 +198,7 @@ TEST(GLGearCogs, Pinion)
         TGLRecorder Recorder;
         Record(Recorder, Pinion);
         EXPECT_EQ(ModeSequence(Recorder), "QFF");
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const auto &Cone = Recorder.Primitives().at(0).Vertices;
         EXPECT_NEAR(RadiusXY(Cone[0].Position), Small, kTol);
         EXPECT_NEAR(Cone[0].Position.Z, 0.0f, kTol);

@@ -38,8 +38,8 @@ TEST(MakeVPulley, ProfileAndSolid)
     TGLRecorder Recorder;
     Record(Recorder, *Pulley);
     EXPECT_TRUE(Balanced(Recorder));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
-    EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
+    EXPECT_GT(SignedVolume(Recorder.Triangles(), TSpace::World), 0.0f);
     const TBounds B = WorldBounds(Recorder);
     EXPECT_NEAR(B.Min.Y, -0.1f, kTol);
     EXPECT_NEAR(B.Max.Y, 0.1f, kTol);

@@ -93,9 +93,9 @@ TEST(TBelt, ClosedOrientedBandWithMovingMark)
         TGLRecorder Recorder;
         Record(Recorder, Belt);
         EXPECT_EQ(ModeSequence(Recorder), "SSSSSSSS");
-        EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_TRUE(IsClosedAndOriented(Recorder.Triangles(), TSpace::World));
+        EXPECT_GT(SignedVolume(Recorder.Triangles(), TSpace::World), 0.0f);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         EXPECT_TRUE(Balanced(Recorder));
         EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
         // Four bands of MarkSegments + 1 sections, two vertices each.
@@ -192,7 +192,7 @@ TEST(TBelt, DegenerateSettingsDrawNothingOrStayClosed)
         EXPECT_TRUE(Balanced(Recorder));
         EXPECT_EQ(!Recorder.Primitives().empty(), C.Draws);
         if (C.Draws) {
-            EXPECT_TRUE(IsClosedAndOriented(Recorder));
+            EXPECT_TRUE(IsClosedAndOriented(Recorder.Triangles(), TSpace::World));
         }
         Belt.SetAngle(100);
         AdvanceBelt(Belt);
@@ -215,7 +215,7 @@ TPulleyFacing ClassifyPulley(const TGLRecorder& Recorder, const TVPulley& P)
     TPulleyFacing F;
     const float W = P.Width;
     for (const auto& T : Recorder.Triangles()) {
-        if (Area(T, true) < 1e-8f)
+        if (Area(T, TSpace::World) < 1e-8f)
             continue;
         const TAffineVector Facing = CalcPlaneNormal(T[0].World, T[1].World, T[2].World);
         const TAffineVector Centre = VectorScale(

@@ -48,9 +48,9 @@ TEST(TLinkage, ClosedOrientedSolid)
         Link.Alignment = 1;
         TGLRecorder Recorder;
         Record(Recorder, Link);
-        EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_TRUE(IsClosedAndOriented(Recorder.Triangles(), TSpace::World));
+        EXPECT_GT(SignedVolume(Recorder.Triangles(), TSpace::World), 0.0f);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         EXPECT_TRUE(Balanced(Recorder));
     }
 }
@@ -71,7 +71,7 @@ TEST(TLinkage, UseColorColoursOnlyTheEdgeBand)
         EXPECT_TRUE(SameColour(V.Color, Link.Colour));
     EXPECT_TRUE(Balanced(Recorder));
     EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
-    EXPECT_TRUE(IsClosedAndOriented(Recorder));
+    EXPECT_TRUE(IsClosedAndOriented(Recorder.Triangles(), TSpace::World));
 }
 
 TEST(TLinkage, AssignCopiesShapeAndColourNotPlacement)
@@ -109,7 +109,7 @@ TEST(TLinkAxle, CollarsReachBeyondTheEnds)
         TGLRecorder Recorder;
         Record(Recorder, Axle);
         EXPECT_TRUE(Balanced(Recorder));
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const TBounds B = WorldBounds(Recorder);
         const float Reach = NoCollars ? 0.5f : 0.58f;
         EXPECT_NEAR(B.Min.Z, -Reach, kTol);
@@ -141,7 +141,7 @@ TEST(TSpoke, BigWheelElement)
     TGLRecorder Recorder;
     Record(Recorder, Spoke);
     EXPECT_EQ(ModeSequence(Recorder), "FFS");
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     EXPECT_TRUE(Balanced(Recorder));
 
     const auto& Front = Recorder.Primitives()[0].Vertices;
@@ -196,9 +196,9 @@ TEST(TPearCam, ClosedOrientedSolids)
         Cam.PivotAtSmallEnd = C.PivotAtSmallEnd;
         TGLRecorder Recorder;
         Record(Recorder, Cam);
-        EXPECT_TRUE(IsClosedAndOriented(Recorder));
-        EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_TRUE(IsClosedAndOriented(Recorder.Triangles(), TSpace::World));
+        EXPECT_GT(SignedVolume(Recorder.Triangles(), TSpace::World), 0.0f);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         EXPECT_TRUE(Balanced(Recorder));
     }
 }
@@ -210,7 +210,7 @@ TEST(TBattery, ExtentAndTextureBands)
     Record(Recorder, Battery);
     EXPECT_EQ(ModeSequence(Recorder), "SSS");
     EXPECT_TRUE(Balanced(Recorder));
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     const TBounds B = WorldBounds(Recorder);
     EXPECT_NEAR(B.Min.Y, -0.7f, kTol);
     EXPECT_NEAR(B.Max.Y, 0.7f, kTol);

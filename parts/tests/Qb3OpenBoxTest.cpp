@@ -37,11 +37,11 @@ TEST(TOpenBox, StylesDrawTheirFaces)
         TGLRecorder Recorder;
         Record(Recorder, Box);
         EXPECT_EQ(ModeSequence(Recorder), C.Modes);
-        EXPECT_EQ(IsClosedAndOriented(Recorder), C.Closed);
+        EXPECT_EQ(IsClosedAndOriented(Recorder.Triangles(), TSpace::World), C.Closed);
         if (C.Closed) {
-            EXPECT_GT(SignedVolume(Recorder.Triangles()), 0.0f);
+            EXPECT_GT(SignedVolume(Recorder.Triangles(), TSpace::World), 0.0f);
         }
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         EXPECT_TRUE(Balanced(Recorder));
         EXPECT_FALSE(Recorder.IsEnabled(GL_COLOR_MATERIAL));
         EXPECT_EQ(VerticesInColour(Recorder, BoxColour), C.ColouredVertices);

@@ -101,13 +101,13 @@ TEST(WhrlnObjects, SolidsAreClosedAndFaceOutwards)
         TGLRecorder Recorder;
         Record(Recorder, *Part);
         EXPECT_TRUE(Balanced(Recorder));
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         // Inner faces (untextured twins) of the frustum and the cube are checked apart.
         const bool HasInner = dynamic_cast<TFrustrumEx*>(Part.get()) || dynamic_cast<TCubeEx*>(Part.get());
         const TTriangles Shell = HasInner ? Select(Solid(Recorder.Triangles()), Textured)
                                           : Solid(Recorder.Triangles());
-        EXPECT_EQ(UnpairedEdges(Shell), 0);
-        const double Volume = SignedVolume(Shell);
+        EXPECT_EQ(OpenEdges(Shell, TSpace::World), 0);
+        const double Volume = SignedVolume(Shell, TSpace::World);
         EXPECT_GT(Volume, 0);
         if (Case.Volume > 0) {
             EXPECT_NEAR(Volume, Case.Volume, 1e-3 * Case.Volume);
@@ -287,7 +287,7 @@ TEST(WhrlnObjects, RoundaboutPanelOutlinesAndBack)
         }
         EXPECT_NEAR(Front[1].Position.X, 2, kTol);
         EXPECT_NEAR(Front.back().Position.X, 0, kTol);
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const TTriangles All = Solid(Recorder.Triangles());
         EXPECT_TRUE(ReversedTwins(Select(All, Textured),
                                   Select(All, [](const TTriangle& T) { return !Textured(T); })));
@@ -303,7 +303,7 @@ TEST(WhrlnObjects, CanopySegmentsAlternateColours)
         TGLRecorder Recorder;
         Record(Recorder, Canopy);
         EXPECT_TRUE(Balanced(Recorder));
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const TTriangles All = Recorder.Triangles();
         ASSERT_EQ(All.size(), size_t(2 * Segments));
         const TTriangles Roof = Select(All, [](const TTriangle& T) { return T[0].Normal.Y > 0; });
@@ -368,11 +368,11 @@ TEST(WhrlnObjects, CarouselPanelExtentsAndBack)
     EXPECT_NEAR(Tex.T.Max, 0.75f, kTol);
 
     // Front and back split the strip along different diagonals, so compare what they cover.
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     const TTriangles All = Solid(Recorder.Triangles());
     double FrontArea = 0, BackArea = 0;
     for (const TTriangle& T : All)
-        (Textured(T) ? FrontArea : BackArea) += Area(T, true);
+        (Textured(T) ? FrontArea : BackArea) += Area(T, TSpace::World);
     EXPECT_GT(FrontArea, 1);
     EXPECT_NEAR(FrontArea, BackArea, 1e-4);
 }

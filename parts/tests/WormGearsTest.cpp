@@ -23,7 +23,7 @@ TEST(WormGears, WormThread)
     TGLRecorder Recorder;
     Record(Recorder, Worm);
     EXPECT_EQ(ModeSequence(Recorder), "SSSFF");
-    EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+    EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
     const auto &Prims = Recorder.Primitives();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Prims[i].Vertices.size(), 242u) << i; // 121 rings
@@ -66,7 +66,7 @@ TEST(WormGears, Wheel)
         TGLRecorder Recorder;
         Record(Recorder, Wheel);
         EXPECT_EQ(ModeSequence(Recorder), "QFF");
-        EXPECT_EQ(NormalsAgainstWinding(Recorder), 0);
+        EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
         const auto &Side = Recorder.Primitives()[0].Vertices;
         ASSERT_EQ(Side.size(), 4u * 41); // 4N facets and the zero-area closing one
         for (size_t k = 0; k < 40; ++k) {

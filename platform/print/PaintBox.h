@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
 
-// A plain area that its owner paints: OnPaint runs inside each paint event.
+// A plain area that its owner paints: OnPaint runs inside each paint event, and the mouse
+// handlers get the position in the box.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
@@ -12,11 +14,23 @@ public:
   using QWidget::QWidget;
 
   std::function<void()> OnPaint;
+  std::function<void(QPoint Position)> OnMouseMove;
+  std::function<void(QPoint Position)> OnMouseDown;
 
 protected:
   void paintEvent(QPaintEvent *) override
   {
     if (OnPaint)
       OnPaint();
+  }
+  void mouseMoveEvent(QMouseEvent *Event) override
+  {
+    if (OnMouseMove)
+      OnMouseMove(Event->position().toPoint());
+  }
+  void mousePressEvent(QMouseEvent *Event) override
+  {
+    if (OnMouseDown)
+      OnMouseDown(Event->position().toPoint());
   }
 };

@@ -90,6 +90,7 @@ void PrinterSetup(QWidget *Parent)
 
 TPrintPrompts &PrintPrompts()
 {
-  static TPrintPrompts prompts{ShowMessage, ShowPrintDialog, AskUserName, PreviewPicture};
+  static TPrintPrompts prompts{ShowMessage, ShowPrintDialog, AskUserName, PreviewPicture,
+                               [](QDialog &preview) { preview.exec(); }};
   return prompts;
 }

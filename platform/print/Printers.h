@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,5 +32,7 @@ struct TPrintPrompts {
   std::function<QString(QWidget *Parent)> AskUserName;
   // The picture preview (TMechPPFrm): true when the user confirmed printing there.
   std::function<bool(QWidget *Parent, const QImage &Picture)> PreviewPicture;
+  // Shows a print preview modally and returns when it is closed.
+  std::function<void(QDialog &Preview)> ShowModal;
 };
 TPrintPrompts &PrintPrompts();

@@ -2,8 +2,6 @@
 
 #include "platform/scene/SceneObject.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,16 +14,14 @@ struct TMeshObject {
   std::vector<uint32_t> Indices;                // three per triangle
 };
 
-// A model loaded from a .3ds file: the meshes' points exactly as the file stores them (no axis
-// change, centring or scaling), normals from the file's smoothing groups and texture
-// coordinates as stored (t upwards). It draws with the node's own material; the file's
-// materials are ignored. The children are drawn whether or not a model is loaded.
+// A model: its meshes as the model loader (platform/sceneload) fills them from a .3ds file. It
+// draws with the node's own material; the file's materials are ignored. The children are drawn
+// whether or not a model is loaded.
 class TGLFreeForm : public TGLSceneObject {
 public:
-  // Replaces the model. A missing file, or one that is not a readable .3ds file, leaves the
-  // node empty and returns false, without a message.
-  bool LoadFromFile(const QString &path);
   const std::vector<TMeshObject> &MeshObjects() const { return FMeshObjects; }
+  // Replaces the model.
+  void SetMeshObjects(std::vector<TMeshObject> meshes);
   bool IsEmpty() const { return FMeshObjects.empty(); }
   void Clear();
   void BuildList(TGLRenderContext &rci) override;

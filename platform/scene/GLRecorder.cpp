@@ -1,5 +1,7 @@
 #include "platform/scene/GLRecorder.h"
 
+#include "platform/scene/GLReleases.h"
+
 #include <cstring>
 
 TGLRecorder::TGLRecorder() : FPrevious(&xgl::Backend()), FContextId(xgl::NewContextId())

@@ -1,5 +1,6 @@
 #include "platform/scene/Material.h"
 
+#include "platform/scene/GLReleases.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "platform/scene/Primitives.h"
 
+#include "platform/scene/Quadrics.h"
+
 namespace {
 
 struct TCubeFace {

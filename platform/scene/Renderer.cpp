@@ -1,5 +1,6 @@
 #include "platform/scene/Renderer.h"
 
+#include "platform/scene/GLReleases.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/XOpenGL.h"
 

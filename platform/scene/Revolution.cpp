@@ -5,8 +5,6 @@
 
 namespace {
 
-double Radians(double degrees) { return degrees * M_PI / 180; }
-
 // The normal (-dy, dx) of the segment from a to b in the (radius, height) half-plane.
 TAffineVector SegmentNormal(const TAffineVector &a, const TAffineVector &b)
 {
@@ -40,27 +38,6 @@ std::vector<TProfilePoint> SmoothProfile(const std::vector<TAffineVector> &point
 }
 
 } // namespace
-
-TTriangleMesh RevolveProfile(const std::vector<TProfilePoint> &profile, float startAngle, float stopAngle, int slices)
-{
-  TTriangleMesh mesh;
-  mesh.HasTexCoords = true;
-  slices = std::max(slices, 1);
-  const bool full = stopAngle - startAngle >= 360 - 1e-3f;
-  auto vertex = [&](const TProfilePoint &p, int j) {
-    // A full sweep ends on its start's exact points, so that it closes.
-    const int step = full && j == slices ? 0 : j;
-    const double a = Radians(startAngle + (stopAngle - startAngle) * double(step) / slices);
-    const float c = float(std::cos(a)), s = float(std::sin(a));
-    return TMeshVertex{AffineVectorMake(p.R * c, p.Y, -p.R * s), AffineVectorMake(p.NR * c, p.NY, -p.NR * s),
-                       float(j) / slices, p.T};
-  };
-  for (size_t i = 0; i + 1 < profile.size(); ++i)
-    for (int j = 0; j < slices; ++j)
-      mesh.AddQuad(vertex(profile[i], j), vertex(profile[i + 1], j), vertex(profile[i + 1], j + 1),
-                   vertex(profile[i], j + 1));
-  return mesh;
-}
 
 void TGLRevolutionSolid::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
 void TGLRevolutionSolid::SetStartAngle(float value) { SetStructureField(*this, FStartAngle, value); }

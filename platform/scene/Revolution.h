@@ -2,23 +2,9 @@
 
 #include "platform/scene/PathNodes.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Solids.h"
+#include "platform/scene/TriangleMesh.h"
 
 #include <vector>
-
-// A point of a profile in the (radius, height) half-plane, with its normal there and the
-// texture coordinate t it carries round the sweep.
-struct TProfilePoint {
-  float R, Y;
-  float NR, NY;
-  float T;
-};
-
-// Sweeps a profile about the local Y axis, the point (r, y) at angle a going to
-// (r cos a, y, -r sin a) (a turn, as TurnAngle turns), from startAngle to stopAngle degrees in
-// `slices` steps; s runs from 0 to 1 along the sweep. A profile that runs clockwise in the
-// half-plane, with normals (-dy, dx), faces away from the axis side it encloses.
-TTriangleMesh RevolveProfile(const std::vector<TProfilePoint> &profile, float startAngle, float stopAngle, int slices);
 
 enum TRevolutionSolidPart { rspOutside, rspInside, rspStartPolygon, rspStopPolygon };
 using TRevolutionSolidParts = TSet<TRevolutionSolidPart>;

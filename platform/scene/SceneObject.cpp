@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/scene/GLReleases.h"
+
 #include <QDebug>
 
 #include <exception>

@@ -2,6 +2,7 @@
 
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Material.h"
+#include "platform/scene/Quadrics.h"
 #include "platform/scene/XOpenGL.h"
 
 // A node that draws: its geometry, emitted by BuildList in the local frame, is compiled into a

@@ -2,41 +2,9 @@
 
 #include "platform/scene/PathNodes.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TriangleMesh.h"
 
 #include <vector>
-
-struct TMeshVertex {
-  TAffineVector Position;
-  TAffineVector Normal;
-  float S = 0, T = 0;
-};
-
-// The triangles a solid builds on the CPU before it emits them: counter-clockwise seen from the
-// front, with a normal and texture coordinates per vertex.
-class TTriangleMesh {
-public:
-  bool HasNormals = true;
-  bool HasTexCoords = false;
-
-  // Drops triangles without area, so that degenerate input draws nothing.
-  void Add(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c);
-  // Two triangles a b c and a c d.
-  void AddQuad(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c, const TMeshVertex &d);
-  void Append(const TTriangleMesh &other);
-  // Every vertex of a triangle gets the triangle's own normal.
-  void UseFacetNormals();
-  // Turns every triangle round and negates the normals: the back becomes the front.
-  void Reverse();
-  // Applies a quadric object's normal settings (flat, smooth or none; inside or outside).
-  void ApplyQuadricStyle(TNormalSmoothing normals, TNormalDirection direction);
-  const std::vector<TMeshVertex> &Vertices() const { return FVertices; }
-  int TriangleCount() const { return int(FVertices.size() / 3); }
-  // As GL_TRIANGLES through xgl.
-  void Emit() const;
-
-private:
-  std::vector<TMeshVertex> FVertices;
-};
 
 enum TFrustrumPart { fpTop, fpBottom, fpFront, fpBack, fpLeft, fpRight };
 using TFrustrumParts = TSet<TFrustrumPart>;
@@ -165,7 +133,3 @@ private:
   TGLPathNodes FNodes{this};
   TPolygonParts FParts{ppTop, ppBottom};
 };
-
-// The filled area of closed outlines lying in one plane (inner outlines are holes, by the odd
-// winding rule), as triangles facing `normal`.
-TTriangleMesh PlanarCap(const std::vector<std::vector<TAffineVector>> &outlines, const TAffineVector &normal);

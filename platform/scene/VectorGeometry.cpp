@@ -5,6 +5,8 @@
 
 TAffineVector AffineVectorMake(float x, float y, float z) { return {x, y, z}; }
 
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
 TVector4f VectorMake(float x, float y, float z, float w) { return {x, y, z, w}; }
 
 TVector4f VectorMake(const TAffineVector &v, float w) { return {v.X, v.Y, v.Z, w}; }

@@ -63,6 +63,8 @@ TAffineVector TransformDirection(const TMatrix4f &m, const TAffineVector &v);
 
 TMatrix4f TranslationMatrix(float x, float y, float z);
 TMatrix4f ScaleMatrix(float x, float y, float z);
+double Radians(double degrees);
+
 // Rotation by angle degrees about axis (normalised here), right-handed, as glRotatef.
 TMatrix4f RotationMatrix(float degrees, float x, float y, float z);
 

@@ -3,15 +3,12 @@
 #include "platform/scene/VectorGeometry.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
-
-#include <array>
-#include <vector>
 
 // The one emission layer: every GL call of the scene library and of the part drawings goes
 // through xgl, which forwards it to the current back end (real OpenGL by default, a recorder in
 // tests). The functions are named after the GL calls without the gl prefix and take the same
-// arguments.
+// arguments. Built on it, each in its own unit: the real back end (RealGLBackend.h), the release
+// queue of GL objects (GLReleases.h), the quadrics (Quadrics.h) and tessellation (Tessellation.h).
 
 class TGLBackend {
 public:
@@ -77,70 +74,6 @@ public:
   // A number that identifies the current context for the life of the process (0: none).
   // Display lists and textures belong to the context they were made in.
   virtual int ContextId() = 0;
-};
-
-// Calls OpenGL in the current context.
-class TRealGLBackend : public TGLBackend {
-public:
-  void Begin(GLenum mode) override;
-  void End() override;
-  void Vertex3f(GLfloat x, GLfloat y, GLfloat z) override;
-  void Normal3f(GLfloat x, GLfloat y, GLfloat z) override;
-  void TexCoord2f(GLfloat s, GLfloat t) override;
-  void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override;
-  void Materialfv(GLenum face, GLenum pname, const GLfloat *params) override;
-  void Materialf(GLenum face, GLenum pname, GLfloat param) override;
-  void Enable(GLenum cap) override;
-  void Disable(GLenum cap) override;
-  void PushAttrib(GLbitfield mask) override;
-  void PopAttrib() override;
-  void MatrixMode(GLenum mode) override;
-  void PushMatrix() override;
-  void PopMatrix() override;
-  void LoadIdentity() override;
-  void LoadMatrixf(const GLfloat *m) override;
-  void MultMatrixf(const GLfloat *m) override;
-  void ColorMaterial(GLenum face, GLenum mode) override;
-  void ShadeModel(GLenum mode) override;
-  void LineWidth(GLfloat width) override;
-  void FrontFace(GLenum mode) override;
-  void CullFace(GLenum mode) override;
-  void Hint(GLenum target, GLenum mode) override;
-  void BlendFunc(GLenum sfactor, GLenum dfactor) override;
-  void DepthFunc(GLenum func) override;
-  void LightModelfv(GLenum pname, const GLfloat *params) override;
-  void LightModeli(GLenum pname, GLint param) override;
-  void Lightfv(GLenum light, GLenum pname, const GLfloat *params) override;
-  void TexEnvi(GLenum target, GLenum pname, GLint param) override;
-  void TexGeni(GLenum coord, GLenum pname, GLint param) override;
-  void TexParameteri(GLenum target, GLenum pname, GLint param) override;
-  void TexParameterf(GLenum target, GLenum pname, GLfloat param) override;
-  void GenTextures(GLsizei n, GLuint *textures) override;
-  void DeleteTextures(GLsizei n, const GLuint *textures) override;
-  void BindTexture(GLenum target, GLuint texture) override;
-  void TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps) override;
-  GLuint GenLists(GLsizei range) override;
-  void NewList(GLuint list, GLenum mode) override;
-  void EndList() override;
-  void CallList(GLuint list) override;
-  void DeleteLists(GLuint list, GLsizei range) override;
-  void Viewport(GLint x, GLint y, GLsizei width, GLsizei height) override;
-  void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) override;
-  void Clear(GLbitfield mask) override;
-  void SelectBuffer(GLsizei size, GLuint *buffer) override;
-  GLint RenderMode(GLenum mode) override;
-  void InitNames() override;
-  void PushName(GLuint name) override;
-  void LoadName(GLuint name) override;
-  void Finish() override;
-  float MaxAnisotropy() override;
-  const char *GetString(GLenum name) override;
-  void GetIntegerv(GLenum pname, GLint *value) override;
-  int ContextId() override;
-
-private:
-  const void *FLastContext = nullptr;
-  int FLastId = 0;
 };
 
 namespace xgl {
@@ -216,45 +149,5 @@ inline void LoadName(GLuint name) { Backend().LoadName(name); }
 inline void Finish() { Backend().Finish(); }
 inline const char *GetString(GLenum name) { return Backend().GetString(name); }
 inline void GetIntegerv(GLenum pname, GLint *value) { Backend().GetIntegerv(pname, value); }
-
-// GLU quadrics, emitted through xgl so that they record. Same shapes, normals, windings and
-// texture coordinates as the GLU calls of the same names.
-struct TQuadric {
-  GLenum Normals = GLU_SMOOTH;       // GLU_SMOOTH, GLU_FLAT or GLU_NONE
-  GLenum Orientation = GLU_OUTSIDE;  // GLU_OUTSIDE or GLU_INSIDE
-  bool Texture = false;
-};
-void QuadricNormals(TQuadric &q, GLenum normals);
-void QuadricOrientation(TQuadric &q, GLenum orientation);
-void QuadricTexture(TQuadric &q, bool texture);
-// Along +Z from z = 0 (radius base) to z = height (radius top).
-void Cylinder(const TQuadric &q, double base, double top, double height, int slices, int stacks);
-// In the z = 0 plane, facing +Z (-Z when inside).
-void Disk(const TQuadric &q, double inner, double outer, int slices, int loops);
-// Angles in degrees, clockwise from +Y seen from +Z, as gluPartialDisk.
-void PartialDisk(const TQuadric &q, double inner, double outer, int slices, int loops, double startAngle,
-                 double sweepAngle);
-// Centred on the origin with its poles on the Z axis.
-void Sphere(const TQuadric &q, double radius, int slices, int stacks);
-
-using TTriangle = std::array<TAffineVector, 3>;
-// Triangulates closed outlines (concave ones and holes too) lying in a plane with the given
-// normal, by the GLU tessellator on the CPU. Every triangle winds counter-clockwise seen from
-// the normal. windingRule is a GLU_TESS_WINDING_* value.
-std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> &contours, const TAffineVector &normal,
-                                  GLenum windingRule = GLU_TESS_WINDING_ODD);
-// Emits triangles as GL_TRIANGLES with one normal.
-void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector &normal);
-
-// Deletion of display lists and textures made in the given context. While the context is
-// current the handles are deleted at once; otherwise they wait until FlushReleases runs in that
-// context, and are dropped when the context goes (its objects go with it).
-void ReleaseList(int contextId, GLuint list);
-void ReleaseTexture(int contextId, GLuint texture);
-void FlushReleases();
-// For back ends: a new context number, and the end of one.
-int NewContextId();
-void ContextDestroyed(int contextId);
-bool ContextAlive(int contextId);
 
 } // namespace xgl

@@ -1,6 +1,7 @@
 #include "questions/MechQuestions.h"
 
 #include "platform/system/BinaryReader.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
 #include "support/QuestionFixtures.h"
 
@@ -133,6 +134,42 @@ TEST(QuestionFile, FailedSaveLeavesTheOldFileWhole)
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), fixtures::DefaultQuestionFile());
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"lesson.mcq"});
+}
+
+TEST(QuestionFile, CharactersOutsideTheCodePageAreStoredAsReferencesAndLineBreaksAsCrLf)
+{
+  TMechQuestion question;
+  question.Text = QString::fromUtf8("\u03a9 = 2\u03c0f\n\u201cGear\u201d \u20ac\r\nok \U0001F600");
+  question.Answers = QStringList({QString::fromUtf8("\u2192 up"), "", "", "", ""});
+  const TMechQuestion *one[] = {&question};
+  const TQuestionList back = QuestionsFromBytes(QuestionsToBytes(one), "f.qz", TBadFileWording::Editor);
+  ASSERT_EQ(back.size(), 1u);
+  // Curly quotes and the euro sign are in Windows-1252 and stay characters; a CR LF stays one.
+  EXPECT_EQ(back[0]->Text, QString::fromUtf8("&#937; = 2&#960;f\r\n\u201cGear\u201d \u20ac\r\nok &#128512;"));
+  EXPECT_EQ(back[0]->GetAnswer(0), "&#8594; up");
+  EXPECT_EQ(QuestionsToBytes(Pointers(back)), QuestionsToBytes(one)) << "a second save writes the same bytes";
+}
+
+TEST(QuestionFile, ImagesAreFoundUnderTheRootThenInTheEditorsAndTheTopicPagesFolders)
+{
+  QTemporaryDir program;
+  SetProgramDir(program.path());
+  QDir(program.path()).mkpath("questions/images");
+  QDir(program.path()).mkpath("HTML/Images");
+  WriteFile(program.filePath("questions/images/cogs.png"), "png");
+  WriteFile(program.filePath("HTML/Images/button.gif"), "gif");
+  WriteFile(program.filePath("HTML/Images/cogs.png"), "other");
+  const QString html = program.filePath("HTML");
+  const QString questions = program.filePath("questions");
+
+  EXPECT_EQ(FindQuestionImage(html, " /Images/cogs.png"), program.filePath("HTML/Images/cogs.png"));
+  EXPECT_EQ(FindQuestionImage(questions, "/Images/COGS.PNG"), program.filePath("questions/images/cogs.png"));
+  EXPECT_EQ(FindQuestionImage(questions, "/Images/button.gif"), program.filePath("HTML/Images/button.gif"));
+  QFile::remove(program.filePath("HTML/Images/cogs.png"));
+  EXPECT_EQ(FindQuestionImage(html, "/Images/cogs.png"), program.filePath("questions/images/cogs.png"));
+  EXPECT_EQ(FindQuestionImage(html, "/Images/none.png"), "");
+  EXPECT_EQ(FindQuestionImage(html, "/Images/.."), "");
+  SetProgramDir({});
 }
 
 TEST(QuestionFile, MissingFileRaisesReadError)

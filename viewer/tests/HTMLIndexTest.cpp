@@ -209,8 +209,10 @@ TEST(HTMLIndexShippedTest, ListsEveryModelPageOnceUnderAServerRootLink)
       EXPECT_TRUE(item.Link.startsWith('/') && item.Link.endsWith(".HTM")) << item.Link.toStdString();
     }
   }
-  EXPECT_EQ(links, 27);
-  EXPECT_EQ(pages.size(), 27);
+  // The 27 model pages and the start page.
+  EXPECT_EQ(links, 28);
+  EXPECT_EQ(pages.size(), 28);
+  EXPECT_TRUE(pages.contains("/START.HTM"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "viewer/uGLMain.h"
 
-#include "platform/scene/Viewer.h"
+#include "platform/sceneview/Viewer.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-
-bool Balanced(const TGLRecorder& Recorder)
-{
-    return Recorder.AttribDepth() == 0 && Recorder.MatrixDepth() == 0 && !Recorder.Unbalanced();
-}
 
 float RadiusXY(const TAffineVector& P)
 {
@@ -91,31 +85,6 @@ std::string ModeSequence(const TGLRecorder& Recorder)
     return Modes;
 }
 
-int NormalsAgainstWinding(const TGLRecorder& Recorder)
-{
-    int Bad = 0;
-    for (const auto& T : Recorder.Triangles()) {
-        const TAffineVector Edge1 = VectorSubtract(T[1].Position, T[0].Position);
-        const TAffineVector Edge2 = VectorSubtract(T[2].Position, T[0].Position);
-        if (VectorLength(VectorCrossProduct(Edge1, Edge2)) < 1e-9f)
-            continue;
-        const TAffineVector Facing = CalcPlaneNormal(T[0].Position, T[1].Position, T[2].Position);
-        TAffineVector Lit{};
-        for (const auto& V : T)
-            Lit = VectorAdd(Lit, VectorNormalize(V.Normal));
-        if (VectorLength(Lit) > 0.0f && VectorDotProduct(Facing, Lit) <= 0.0f)
-            ++Bad;
-    }
-    return Bad;
-}
-
-float Area(const TTriangle& T, bool World)
-{
-    const auto Corner = [&](int i) { return World ? T[i].World : T[i].Position; };
-    const TAffineVector A = Corner(0);
-    return VectorLength(VectorCrossProduct(VectorSubtract(Corner(1), A), VectorSubtract(Corner(2), A))) / 2.0f;
-}
-
 TTriangles Solid(const TTriangles& All)
 {
     return Select(All, [](const TTriangle& T) { return Area(T) > 1e-7f; });
@@ -128,55 +97,7 @@ TTriangles Select(const TTriangles& All, const std::function<bool(const TTriangl
     return Kept;
 }
 
-double SignedVolume(const TTriangles& Triangles)
-{
-    double Volume = 0;
-    for (const TTriangle& T : Triangles)
-        Volume += VectorDotProduct(T[0].World, VectorCrossProduct(T[1].World, T[2].World)) / 6.0;
-    return Volume;
-}
-
-TWeldedPoint Weld(const TAffineVector& P)
-{
-    constexpr float Grid = 1e4f;
-    return {std::lround(P.X * Grid), std::lround(P.Y * Grid), std::lround(P.Z * Grid)};
-}
-
-int UnpairedEdges(const TTriangles& Triangles)
-{
-    std::map<TDirectedEdge, int> Edges;
-    for (const TTriangle& T : Triangles)
-        for (int i = 0; i < 3; ++i) {
-            const TWeldedPoint A = Weld(T[i].World);
-            const TWeldedPoint B = Weld(T[(i + 1) % 3].World);
-            if (A == B)
-                continue;
-            ++Edges[{A, B}];
-            --Edges[{B, A}];
-        }
-    int Open = 0;
-    for (const auto& [Edge, Balance] : Edges)
-        Open += Balance > 0 ? Balance : 0;
-    return Open;
-}
-
 namespace {
-
-// How often each directed edge occurs among the triangles of non-zero area.
-std::map<TDirectedEdge, int> DirectedEdges(const TGLRecorder& Recorder)
-{
-    std::map<TDirectedEdge, int> Edges;
-    for (const auto& T : Recorder.Triangles()) {
-        if (Area(T, true) < 1e-7f)
-            continue;
-        for (int i = 0; i < 3; ++i) {
-            const TWeldedPoint A = Weld(T[i].World), B = Weld(T[(i + 1) % 3].World);
-            if (A != B)
-                ++Edges[{A, B}];
-        }
-    }
-    return Edges;
-}
 
 // The corners as welded points, turned round so the smallest comes first (winding kept).
 std::array<TWeldedPoint, 3> Canonical(const TTriangle& T, bool Reversed)
@@ -189,29 +110,6 @@ std::array<TWeldedPoint, 3> Canonical(const TTriangle& T, bool Reversed)
 }
 
 } // namespace
-
-std::vector<TDirectedEdge> OpenEdges(const TGLRecorder& Recorder)
-{
-    const auto Edges = DirectedEdges(Recorder);
-    std::vector<TDirectedEdge> Open;
-    for (const auto& [Edge, Count] : Edges)
-        if (Count == 1 && !Edges.count({Edge.second, Edge.first}))
-            Open.push_back(Edge);
-    return Open;
-}
-
-bool IsClosedAndOriented(const TGLRecorder& Recorder)
-{
-    const auto Edges = DirectedEdges(Recorder);
-    if (Edges.empty())
-        return false;
-    for (const auto& [Edge, Count] : Edges) {
-        const auto Reverse = Edges.find({Edge.second, Edge.first});
-        if (Count != 1 || Reverse == Edges.end() || Reverse->second != 1)
-            return false;
-    }
-    return true;
-}
 
 bool ReversedTwins(const TTriangles& Front, const TTriangles& Back)
 {

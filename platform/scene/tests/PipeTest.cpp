@@ -1,6 +1,6 @@
 #include "platform/scene/Pipe.h"
 
-#include "support/RecordedGeometry.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/Primitives.h"
+#include "platform/scene/Quadrics.h"
+#include "platform/scene/Tessellation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/SceneObject.h"
-#include "support/RecordedGeometry.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TPlaces Render(TGLBaseObject &root)
   TGLRecorder recorder;
   TGLRenderContext rci;
   root.Render(rci);
-  ExpectBalanced(recorder);
+  EXPECT_TRUE(Balanced(recorder));
   TPlaces places;
   for (const TRecordedVertex &v : recorder.Vertices()) {
     auto round = [](float f) { return std::round(f * 1000) / 1000 + 0.0f; };

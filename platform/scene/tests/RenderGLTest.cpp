@@ -1,43 +1,10 @@
-#include "platform/scene/Lights.h"
-#include "platform/scene/Primitives.h"
 #include "platform/scene/Renderer.h"
-#include "platform/scene/Viewer.h"
+#include "platform/scene/tests/support/BoardScene.h"
 #include "platform/testing/GLTestContext.h"
-
-#include <QApplication>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A board facing the camera with a small lever in front of it, lit from the front.
-struct TBoardScene {
-  TGLDummyCube Root;
-  TGLCamera Camera;
-  TGLCube *Board;
-  TGLCube *Lever;
-
-  TBoardScene()
-  {
-    auto *light = Root.AddNewChild<TGLLight>();
-    light->ShiningDirection = {0, 0, -1};
-    Board = Root.AddNewChild<TGLCube>();
-    Board->SetCubeWidth(4);
-    Board->SetCubeHeight(4);
-    Board->SetCubeDepth(0.2f);
-    Board->Material().FrontProperties.Diffuse = {0, 0, 1, 1};
-    Lever = Board->AddNewChild<TGLCube>();
-    Lever->Position().SetPoint(0, 0, 0.5f);
-    Lever->SetCubeWidth(0.5f);
-    Lever->SetCubeHeight(0.5f);
-    Lever->Material().FrontProperties.Diffuse = {1, 0, 0, 1};
-    Lever->Material().FrontProperties.Ambient = {1, 0, 0, 1};
-    Lever->Tag = 7;
-    Camera.Position().SetPoint(0, 0, 8);
-    Camera.SetTargetObject(&Root);
-  }
-};
 
 TRenderSettings Settings(QSize size)
 {
@@ -46,8 +13,6 @@ TRenderSettings Settings(QSize size)
   settings.Height = size.height();
   return settings;
 }
-
-bool IsBackground(QRgb pixel) { return qRed(pixel) < 5 && qGreen(pixel) < 5 && qBlue(pixel) < 5; }
 
 } // namespace
 
@@ -137,35 +102,4 @@ TEST_F(RenderGL, TexturedNodeShowsItsPicture)
   const QRgb pixel = FGL.Grab().pixel(128, 128);
   EXPECT_GT(qGreen(pixel), 100);
   EXPECT_LT(qRed(pixel), 50);
-}
-
-TEST(ViewerGL, SnapshotPickAndPlaneRayWithAntialiasingOnAndOff)
-{
-  TBoardScene scene;
-  TGLViewer viewer;
-  viewer.resize(320, 200);
-  viewer.SetScene(&scene.Root);
-  viewer.SetCamera(&scene.Camera);
-  viewer.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-  ASSERT_TRUE(viewer.HasRenderingContext());
-  EXPECT_FALSE(viewer.Vendor().isEmpty());
-  EXPECT_FALSE(viewer.Version().isEmpty());
-  for (bool antialiasing : {true, false}) {
-    SCOPED_TRACE(antialiasing);
-    viewer.SetAntiAliasing(antialiasing);
-    EXPECT_EQ(viewer.Samples(), antialiasing && viewer.MultisampleSupported() ? 4 : 0);
-    const QImage image = viewer.GrabImage();
-    EXPECT_EQ(image.size(), QSize(320, 200) * viewer.devicePixelRatioF());
-    EXPECT_EQ(image.depth(), 32);
-    EXPECT_GT(qRed(image.pixel(image.width() / 2, image.height() / 2)), 100);
-    EXPECT_TRUE(IsBackground(image.pixel(2, 2)));
-  }
-  EXPECT_EQ(viewer.PickObjectAt(160, 100), scene.Lever);
-  EXPECT_EQ(viewer.PickObjectAt(5, 5), nullptr);
-  scene.Camera.Position().SetPoint(0, 6, 6);
-  TVector4f hit;
-  ASSERT_TRUE(viewer.ScreenToPlaneY(160, 100, 0, hit));
-  EXPECT_NEAR(hit.X, 0, 1e-3);
-  EXPECT_NEAR(hit.Z, 0, 1e-3);
 }

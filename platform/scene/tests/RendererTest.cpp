@@ -2,7 +2,7 @@
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Renderer.h"
-#include "support/RecordedGeometry.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(Renderer, StateContractAndBalancedStacks)
   EXPECT_TRUE(part->Lighting);
   EXPECT_FALSE(part->ColorMaterial);
   EXPECT_EQ(part->ColorMaterialMode, GLenum(GL_AMBIENT_AND_DIFFUSE));
-  ExpectBalanced(recorder);
+  EXPECT_TRUE(Balanced(recorder));
   EXPECT_FALSE(recorder.IsEnabled(GL_COLOR_MATERIAL));
   EXPECT_EQ(recorder.ShadeModelMode(), GLenum(GL_SMOOTH));
   // The part's triangle sits at its group's place in the world, seen from the camera.

@@ -1,6 +1,6 @@
 #include "platform/scene/Revolution.h"
 
-#include "support/RecordedGeometry.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(Revolution, ClosedProfileOverAFullSweepIsClosedWithOutwardNormals)
     EXPECT_EQ(OpenEdges(triangles), 0) << normals;
     EXPECT_EQ(AgainstWinding(triangles), 0) << normals;
     // Six times the volume of the ring, pi (2^2 - 1^2) x 1, less a little for the 32 facets.
-    const double volume = SignedVolume(triangles) / 6;
+    const double volume = SignedVolume(triangles);
     EXPECT_NEAR(volume, 3 * M_PI, 3 * M_PI * 0.01) << normals;
     for (const TRecordedTriangle &t : triangles)
       for (const TRecordedVertex &v : t)
@@ -69,7 +69,7 @@ TEST(Revolution, PartialSweepCapsLieInTheirPlanesFacingOut)
   AddCupProfile(cup);
   const auto triangles = BuildTriangles(cup);
   EXPECT_EQ(AgainstWinding(triangles), 0);
-  EXPECT_EQ(OpenEdges(triangles, 1e-3f), 0);
+  EXPECT_EQ(OpenEdges(triangles, TSpace::Object, 1e-3f), 0);
   EXPECT_GT(SignedVolume(triangles), 0);
   // A turn by a carries +Z to (sin a, 0, cos a): the start cap faces back along the sweep,
   // the stop cap on along it.

@@ -1,7 +1,7 @@
+#include "platform/scene/GLFormat.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Renderer.h"
-#include "platform/scene/Viewer.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <QGuiApplication>

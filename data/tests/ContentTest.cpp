@@ -1,0 +1,253 @@
+// The shipped pages, pictures, videos, index and help, as they stand beside the built programs:
+// every link a page makes must lead somewhere inside its own folder, through the program's own
+// resolver.
+
+#include "platform/system/DataPaths.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/SafeSave.h"
+#include "tools/topicindex/TopicIndexSource.h"
+#include "viewer/MechTypes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TContentFolders : ::testing::Test {
+  void SetUp() override { SetProgramDir(WHRLN_BIN_DIR); }
+  void TearDown() override { SetProgramDir(QString()); }
+
+  static QString Html() { return DataDir(TDataFolder::Html); }
+  static QString Help() { return DataDir(TDataFolder::Help); }
+};
+
+QString ReadText(const QString &path)
+{
+  return QString::fromUtf8(ReadWholeFile(path));
+}
+
+TIndexFile IndexSource()
+{
+  return ParseTopicIndexSource(ReadText(WHRLN_INDEX_SOURCE));
+}
+
+QStringList FilesIn(const QString &folder, const QString &pattern)
+{
+  QStringList files;
+  for (const QString &name : QDir(folder).entryList({pattern}, QDir::Files))
+    files << QDir(folder).filePath(name);
+  return files;
+}
+
+// A resolved name that exists and lies inside root.
+bool Inside(const QString &resolved, const QString &root)
+{
+  if (resolved.isEmpty() || !QFileInfo::exists(resolved))
+    return false;
+  const QString folder = QDir(root).canonicalPath() + '/';
+  return QFileInfo(resolved).canonicalFilePath().startsWith(folder);
+}
+
+bool IsPicture(const QString &resolved)
+{
+  return !QImage(resolved).isNull();
+}
+
+// Checks every href and src of one page and returns what is wrong, one line each.
+class TPageWalk {
+public:
+  TPageWalk(const QString &page, const QString &root, int headings) : FPage(page), FRoot(root), FHeadings(headings)
+  {
+    FText = ReadText(page);
+  }
+
+  QStringList Faults()
+  {
+    static const QRegularExpression attribute(R"re(\b(href|src)\s*=\s*"([^"]*)")re", QRegularExpression::CaseInsensitiveOption);
+    for (auto match = attribute.globalMatch(FText); match.hasNext();) {
+      const auto found = match.next();
+      if (found.captured(1).compare("src", Qt::CaseInsensitive) == 0)
+        CheckPicture(found.captured(2));
+      else
+        CheckLink(found.captured(2));
+    }
+    return FFaults;
+  }
+
+  // The videos the page links to, as file names in flv/.
+  QStringList Videos() const { return FVideos; }
+
+private:
+  void Fault(const QString &link, const QString &why) { FFaults << QFileInfo(FPage).fileName() + ": " + link + ": " + why; }
+
+  QString Resolve(const QString &name) const
+  {
+    const bool rooted = name.startsWith('/') || name.startsWith('\\');
+    return ResolveDataPath(rooted ? FRoot : QFileInfo(FPage).absolutePath(), name);
+  }
+
+  void CheckPicture(const QString &src)
+  {
+    const QString file = Resolve(src);
+    if (!Inside(file, FRoot))
+      Fault(src, "no such picture in the folder");
+    else if (!IsPicture(file))
+      Fault(src, "not a picture");
+  }
+
+  // The order of the viewer's hot-spot rules: big picture, video, web, index heading, page.
+  void CheckLink(const QString &href)
+  {
+    const bool topicPage = FHeadings >= 0;
+    if (topicPage && href.startsWith('$'))
+      CheckBigPicture(href.mid(1));
+    else if (topicPage && href.trimmed().toUpper().endsWith(".FLV"))
+      CheckVideo(href);
+    else if (href.startsWith("http:", Qt::CaseInsensitive) || href.startsWith("https:", Qt::CaseInsensitive))
+      return;
+    else if (topicPage && href.startsWith('*'))
+      CheckHeading(href.mid(1));
+    else
+      CheckPage(href);
+  }
+
+  void CheckBigPicture(const QString &name)
+  {
+    const QString file = ResolveDataFile(FRoot + "images", name);
+    if (!Inside(file, FRoot + "images") || !IsPicture(file))
+      Fault(name, "no such big picture in images/");
+  }
+
+  // "W, H, FS, LOOP, file.flv": blanks ignored, the file after the last comma.
+  void CheckVideo(const QString &href)
+  {
+    QString link = href;
+    link.remove(' ');
+    const QStringList parts = link.split(',');
+    bool wide = false, high = false;
+    if (parts.size() >= 3) {
+      parts[0].toInt(&wide);
+      parts[1].toInt(&high);
+    }
+    if (parts.size() > 1 && !(wide && high))
+      Fault(href, "width and height are not whole numbers");
+    const QString file = ResolveDataFile(DataDir(TDataFolder::Videos), parts.last());
+    if (!Inside(file, DataDir(TDataFolder::Videos)))
+      Fault(href, "no such video in flv/");
+    FVideos << QFileInfo(file).fileName();
+  }
+
+  void CheckHeading(const QString &number)
+  {
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (!ok || n < 0 || n >= FHeadings)
+      Fault(number, "no such index heading");
+  }
+
+  void CheckPage(const QString &href)
+  {
+    const qsizetype hash = href.indexOf('#');
+    const QString path = href.left(hash);
+    const QString anchor = hash < 0 ? QString() : href.mid(hash + 1);
+    const QString file = path.isEmpty() ? FPage : Resolve(path);
+    if (!Inside(file, FRoot)) {
+      Fault(href, "no such page in the folder");
+      return;
+    }
+    const QRegularExpression named(QString(R"re(\b(name|id)\s*=\s*"%1")re").arg(QRegularExpression::escape(anchor)));
+    if (!anchor.isEmpty() && !named.match(ReadText(file)).hasMatch())
+      Fault(href, "no such anchor");
+  }
+
+  QString FPage, FRoot, FText;
+  int FHeadings;  // -1 on help pages, which the help window shows without the viewer's rules
+  QStringList FFaults, FVideos;
+};
+
+TEST_F(TContentFolders, EveryModelHasItsPageUnderItsExactName)
+{
+  for (int t = 1; t <= MechTypeCount; ++t) {
+    const QString name = MechTypeInfo(t).PageName;
+    const QString file = ResolveDataFile(Html(), name);
+    EXPECT_TRUE(QFileInfo::exists(file) && QFileInfo(file).fileName() == name) << name.toStdString();
+  }
+}
+
+TEST_F(TContentFolders, EveryLinkOfEveryTopicPageResolvesInsideItsFolder)
+{
+  const int headings = int(IndexSource().Headings.size());
+  QStringList faults;
+  QSet<QString> linkedVideos;
+  const QStringList pages = FilesIn(Html(), "*.HTM");
+  ASSERT_GT(pages.size(), MechTypeCount);
+  for (const QString &page : pages) {
+    TPageWalk walk(page, Html(), headings);
+    faults << walk.Faults();
+    for (const QString &video : walk.Videos())
+      linkedVideos.insert(video);
+  }
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  // Every video shipped is linked from a page, and is a Flash video file.
+  for (const QString &video : FilesIn(DataDir(TDataFolder::Videos), "*.flv")) {
+    EXPECT_TRUE(linkedVideos.contains(QFileInfo(video).fileName())) << video.toStdString();
+    EXPECT_TRUE(ReadWholeFile(video).startsWith("FLV")) << video.toStdString();
+  }
+}
+
+TEST_F(TContentFolders, TheIndexListsEveryPageOnceWithItsPictures)
+{
+  const TIndexFile index = IndexSource();
+  QStringList linked;
+  for (const TIndexHeading &heading : index.Headings) {
+    for (const QString &picture : {heading.ClosedPicture, heading.OpenPicture})
+      EXPECT_TRUE(IsPicture(ResolveDataFile(Html() + "images", picture))) << picture.toStdString();
+    for (const TIndexLink &link : heading.Links) {
+      // Written "/" + the exact file name, so that the index marks the page on show.
+      EXPECT_TRUE(link.Link.startsWith('/') && QFileInfo::exists(Html() + link.Link.mid(1))) << link.Link.toStdString();
+      EXPECT_TRUE(IsPicture(ResolveDataFile(Html() + "images", link.Picture))) << link.Picture.toStdString();
+      linked << link.Link.mid(1);
+    }
+  }
+  QStringList pages = QDir(Html()).entryList({"*.HTM"}, QDir::Files);
+  pages.sort();
+  linked.sort();
+  EXPECT_EQ(linked, pages);
+}
+
+// Pictures that the index page, the test's result pages and the start-up name themselves.
+TEST_F(TContentFolders, ThePicturesTheProgramNamesExist)
+{
+  const char *const names[] = {"/images/Select.png", "/IMAGES/StripeLight.gif", "/IMAGES/HdrTitle.png",
+                               "/Images/Happy175.png", "/Images/Sad175.png", "images\\splash.png"};
+  for (const char *name : names)
+    EXPECT_TRUE(IsPicture(ResolveDataPath(Html(), name))) << name;
+}
+
+TEST_F(TContentFolders, EveryHelpKeywordAndLinkLeadsToAHelpPage)
+{
+  QSet<QString> keywords;
+  QStringList faults;
+  for (const QString &line : ReadText(Help() + "keywords.txt").split('\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith('#'))
+      continue;
+    const QStringList fields = line.split('|');
+    ASSERT_EQ(fields.size(), 2) << line.toStdString();
+    keywords.insert(fields[0].trimmed());
+    const QString page = fields[1].trimmed();
+    if (!Inside(ResolveDataPath(Help(), page.section('#', 0, 0)), Help()))
+      faults << "keywords.txt: " + page;
+  }
+  for (const char *keyword : {"SimpleShape", "PatternStrip", "RoundaboutBase", "mechscreen", "drawscreen"})
+    EXPECT_TRUE(keywords.contains(keyword)) << keyword;
+  for (const QString &page : FilesIn(Help(), "*.htm"))
+    faults << TPageWalk(page, Help(), -1).Faults();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+}  // namespace

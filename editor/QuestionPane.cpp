@@ -1,0 +1,17 @@
+#include "editor/QuestionPane.h"
+
+#include "questions/MechQuestions.h"
+
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
+
+QVariant TQuestionPane::loadResource(int type, const QUrl &name)
+{
+  if (type == QTextDocument::ImageResource) {
+    const QString file = FindQuestionImage(ServerRoot(), QUrl::fromPercentEncoding(name.toEncoded()));
+    if (!file.isEmpty())
+      return QImage(file);
+  }
+  return THtmlPane::loadResource(type, name);
+}

@@ -1,0 +1,281 @@
+#include "editor/QEditMain.h"
+
+#include "platform/system/Registry.h"
+#include "platform/ui/Skins.h"
+#include "questions/tests/support/QuestionFixtures.h"
+#include "editor/tests/support/EditorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTextEdit>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
+const QString ChangedPrompt = " has changed.\rDo you want to save the changes?";
+
+class EditorFiles : public EditorTest {
+protected:
+  void TearDown() override
+  {
+    EditorTest::TearDown();
+    TRegistry registry;
+    if (registry.OpenKey(SettingsKey, true)) {
+      registry.DeleteValue("editorposition");
+      registry.DeleteValue("Skin");
+    }
+  }
+};
+
+TEST_F(EditorFiles, CaptionShowsTheFileNameAndAStarWhenModified)
+{
+  const QString base = "Vorlen Question Editor";
+  EXPECT_EQ(Form->windowTitle(), base + " - ");
+  Click(Form->NewBtn);
+  EXPECT_EQ(Form->windowTitle(), base + " - *");
+  Restart(WriteQuestions("lesson.qz", 2));
+  EXPECT_EQ(Form->windowTitle(), base + " - lesson.qz");
+  Click(Form->EditBtn);
+  EXPECT_EQ(Form->windowTitle(), base + " - *lesson.qz");
+}
+
+TEST_F(EditorFiles, SaveAsWritesTheMcqNameAndAsksAboutThatFile)
+{
+  AddQuestion("One", 0);
+  WriteFile("Questions/lesson.mcq", "old");
+  Prompts.FileNames = {ProgramPath("Questions/lesson.qz")};
+  Prompts.Answers = {TPromptAnswer::No};
+  EXPECT_FALSE(Form->SaveAs1Click());
+  EXPECT_EQ(Prompts.Shown.last(), ProgramPath("Questions/lesson.mcq") + " already exists.\rDo you want to replace it?");
+  EXPECT_EQ(ReadFile(ProgramPath("Questions/lesson.mcq")), "old");
+  EXPECT_EQ(Form->FileState(), TEditFrm::UntitledModified);
+
+  Prompts.FileNames = {ProgramPath("Questions/lesson.qz")};
+  Prompts.Answers = {TPromptAnswer::Yes};
+  EXPECT_TRUE(Form->SaveAs1Click());
+  EXPECT_EQ(Prompts.LastRequest.Title, "Save question file as");
+  EXPECT_EQ(Prompts.LastRequest.Folder, Form->QuestionsDir());
+  EXPECT_EQ(ReadQuestionFile(ProgramPath("Questions/lesson.mcq"), TBadFileWording::Editor).size(), 1u);
+  EXPECT_FALSE(QFile::exists(ProgramPath("Questions/lesson.qz")));
+  EXPECT_EQ(Form->FileName(), ProgramPath("Questions/lesson.mcq"));
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
+  EXPECT_EQ(Form->windowTitle(), "Vorlen Question Editor - lesson.mcq");
+}
+
+TEST_F(EditorFiles, SaveOfAnUntitledListOpensSaveAsAndACancelWritesNothing)
+{
+  AddQuestion("One", 0);
+  EXPECT_FALSE(Form->Save1Click());
+  EXPECT_EQ(Prompts.Shown, QStringList{"Save question file as"});
+  EXPECT_EQ(Form->FileState(), TEditFrm::UntitledModified);
+  EXPECT_EQ(QDir(ProgramPath("Questions")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(EditorFiles, SavePromptBeforeNewFollowsEveryAnswer)
+{
+  struct Row {
+    const char *what;
+    std::deque<TPromptAnswer> answers;
+    std::deque<QString> files;
+    bool listCleared;
+    bool saved;
+  } rows[] = {
+    {"Cancel keeps the list", {TPromptAnswer::Cancel}, {}, false, false},
+    {"No drops it", {TPromptAnswer::No}, {}, true, false},
+    {"Yes saves, then goes on", {TPromptAnswer::Yes}, {"saved.mcq"}, true, true},
+    {"Yes with a cancelled Save As stops", {TPromptAnswer::Yes}, {}, false, false},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.what);
+    QFile::remove(ProgramPath("Questions/saved.mcq"));
+    Restart();
+    AddQuestion("One", 0);
+    Prompts.Shown.clear();
+    Prompts.Answers = row.answers;
+    Prompts.FileNames.clear();
+    for (const QString &file : row.files)
+      Prompts.FileNames.push_back(ProgramPath("Questions/" + file));
+    Form->New1->trigger();
+    EXPECT_EQ(Prompts.Shown.value(0), ChangedPrompt);
+    EXPECT_EQ(Form->QuestionCount(), row.listCleared ? 0 : 1);
+    EXPECT_EQ(QFile::exists(ProgramPath("Questions/saved.mcq")), row.saved);
+    EXPECT_EQ(Form->FileState(), row.listCleared ? TEditFrm::Untitled : TEditFrm::UntitledModified);
+  }
+}
+
+TEST_F(EditorFiles, YesInAPromptStoresThePendingQuestionOnlyWithALetter)
+{
+  Restart(WriteQuestions("lesson.qz", 1));
+  Click(Form->NewBtn);
+  TypeIntoEdit("Pending");
+  Prompts.Answers = {TPromptAnswer::Yes};
+  Form->New1->trigger();
+  EXPECT_EQ(Prompts.Shown.last(), "You have not set the correct answer");
+  EXPECT_EQ(Form->EditMode(), TEditFrm::NewMode);
+  EXPECT_EQ(Form->QuestionCount(), 1);
+
+  ChooseAnswer(3);
+  Prompts.Answers = {TPromptAnswer::Yes};
+  Form->New1->trigger();
+  const TQuestionList saved = ReadQuestionFile(ProgramPath("Questions/lesson.qz"), TBadFileWording::Editor);
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[1]->Text, "Pending");
+  EXPECT_EQ(saved[1]->CorrectAnswer, 3);
+  EXPECT_EQ(Form->QuestionCount(), 0);
+}
+
+TEST_F(EditorFiles, ClosingAsksAndStaysOpenOnNo)
+{
+  Prompts.Answers = {TPromptAnswer::No};
+  EXPECT_FALSE(Form->close());
+  EXPECT_EQ(Prompts.Shown, QStringList{"Close program?"});
+  AddQuestion("One", 0);
+  Prompts.Answers = {TPromptAnswer::Cancel};
+  EXPECT_FALSE(Form->close());
+  EXPECT_EQ(Prompts.Shown.last(), " has changed.\rDo you want to save the changes before closing?");
+  Prompts.Answers = {TPromptAnswer::No};
+  EXPECT_TRUE(Form->close());
+}
+
+TEST_F(EditorFiles, AFailedOpenLeavesTheListNameAndStateAsTheyWere)
+{
+  const QString lesson = WriteQuestions("lesson.qz", 2);
+  Restart(lesson);
+  Form->Renumber1->trigger();
+  WriteFile("Questions/bad.qz", "Q: not a question file");
+  Prompts.Answers = {TPromptAnswer::No};
+  Prompts.FileNames = {ProgramPath("Questions/bad.qz")};
+  Form->Open1->trigger();
+  EXPECT_EQ(Prompts.Shown.last(), "bad.qz\r\nThis is not a valid question file");
+  EXPECT_EQ(Prompts.LastRequest.Filter, "Question files (*.qz *.mcq);;Mechanisms questions (*.qz);;Ferrox questions (*.mcq)");
+  EXPECT_EQ(Form->QuestionCount(), 2);
+  EXPECT_EQ(Form->FileName(), lesson);
+  EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified);
+
+  Prompts.Answers = {TPromptAnswer::No};
+  Prompts.FileNames = {WriteQuestions("other.mcq", 3)};
+  Form->Open1->trigger();
+  EXPECT_EQ(Form->QuestionCount(), 3);
+  EXPECT_EQ(Form->FileName(), ProgramPath("Questions/other.mcq"));
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
+  EXPECT_EQ(Form->QListBox->currentRow(), 0);
+  EXPECT_EQ(Form->QEdit->toPlainText(), "Text 1");
+}
+
+TEST_F(EditorFiles, ImportAppendsUnderNewNamesAndKeepsTheFileName)
+{
+  const QString lesson = WriteQuestions("lesson.qz", 4);
+  Restart(lesson);
+  Form->QListBox->item(3)->setCheckState(Qt::Checked);
+  Prompts.FileNames = {WriteQuestions("more.qz", 3)};
+  Form->Import1->trigger();
+  ASSERT_EQ(Form->QuestionCount(), 7);
+  EXPECT_EQ(Form->QuestionName(4), "Question 5");
+  EXPECT_EQ(Form->QuestionName(6), "Question 7");
+  EXPECT_EQ(Form->CheckedCount(), 0);
+  EXPECT_EQ(Form->FileName(), lesson);
+  EXPECT_EQ(Form->windowTitle(), "Vorlen Question Editor - *lesson.qz");
+
+  Click(Form->EditBtn);
+  Form->File1Click();
+  EXPECT_FALSE(Form->Import1->isEnabled()) << "no import while a question is open";
+}
+
+TEST_F(EditorFiles, ExportWritesTheCheckedQuestionsAndPrintingCountsThem)
+{
+  Restart(WriteQuestions("five.qz", 5));
+  Form->QListBox->item(1)->setCheckState(Qt::Checked);
+  Form->QListBox->item(4)->setCheckState(Qt::Checked);
+  Prompts.FileNames = {ProgramPath("Questions/part.txt")};
+  Form->Questionfile1->trigger();
+  const TQuestionList part = ReadQuestionFile(ProgramPath("Questions/part.mcq"), TBadFileWording::Editor);
+  ASSERT_EQ(part.size(), 2u);
+  EXPECT_EQ(part[1]->Text, "Text 5");
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
+
+  const QString html = Form->PrintCheckedQuestionsHTML();
+  EXPECT_EQ(html, "<html><body><p><b>Question 1</b></p>" + Form->Question(1)->AsPrintHTML() +
+                    "<p><b>Question 2</b></p>" + Form->Question(4)->AsPrintHTML() + "</body></html>");
+  EXPECT_TRUE(TEditFrm::PrintFooterHTML(3).contains("<td align=\"right\">Page 3</td>"));
+}
+
+TEST_F(EditorFiles, ABadStartFileIsReportedAndLeavesAnEmptyUntitledList)
+{
+  WriteFile("Questions/Test.qz", QByteArray::fromHex("672F010005000000"));
+  Restart();
+  EXPECT_EQ(Prompts.Shown, QStringList{"Test.qz\r\nThis is not a valid question file"});
+  EXPECT_EQ(Form->QuestionCount(), 0);
+  EXPECT_EQ(Form->FileState(), TEditFrm::Untitled);
+  EXPECT_EQ(Form->FileName(), "");
+  EXPECT_TRUE(Form->NewBtn->isEnabled());
+
+  WriteQuestions("Test.qz", 2);
+  Restart();
+  EXPECT_EQ(Form->QuestionCount(), 2);
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
+  EXPECT_EQ(Form->QListBox->currentRow(), 0);
+}
+
+// The question file of the topic test, opened and saved by the editor, comes back byte for byte;
+// what the editor writes reads back in the topic test's reading.
+TEST_F(EditorFiles, OneFixtureRoundTripsThroughTheEditor)
+{
+  WriteFile("Questions/fixture.qz", fixtures::ThreeAnswerFile());
+  Restart(ProgramPath("Questions/fixture.qz"));
+  Click(Form->EditBtn);
+  ChooseAnswer(2);
+  Click(Form->UpdateBtn);
+  ASSERT_TRUE(Form->Save1Click());
+  EXPECT_EQ(ReadFile(ProgramPath("Questions/fixture.qz")), fixtures::ThreeAnswerFile());
+
+  Click(Form->NewBtn);
+  Form->QEdit->insertPlainText(QString::fromUtf8("Resistance is in \u03a9\nat 20\u00b0C"));
+  ChooseAnswer(1);
+  Click(Form->UpdateBtn);
+  ASSERT_TRUE(Form->Save1Click());
+  const TQuestionList back = ReadQuestionFile(ProgramPath("Questions/fixture.qz"), TBadFileWording::TopicTest);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0]->Reserved, Form->Question(0)->Reserved);
+  EXPECT_EQ(back[1]->Text, QString::fromUtf8("Resistance is in &#937;\r\nat 20\u00b0C"));
+  EXPECT_EQ(back[1]->CorrectAnswer, 1);
+}
+
+TEST_F(EditorFiles, FirstStartFillsTheWorkAreaAndShutdownStoresPositionAndSkin)
+{
+  EXPECT_EQ(Form->geometry().size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+  Form->setGeometry(100, 120, 700, 500);
+  Form.reset();
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(SettingsKey, false));
+  const auto position = registry.ReadBinaryData("editorposition", 16);
+  ASSERT_TRUE(position.has_value());
+  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 0), 100);
+  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 8), 800);
+  EXPECT_EQ(registry.ReadString("Skin"), DefaultSkinName);
+
+  registry.WriteString("Skin", "Office 2007 black");
+  Restart();
+  EXPECT_EQ(CurrentSkin(), "Office 2007 black");
+  EXPECT_EQ(Form->geometry(), QRect(100, 120, 700, 500));
+  ApplySkin("Office 2003");
+  Form.reset();
+  EXPECT_EQ(registry.ReadString("Skin"), "Office 2007 black") << "the main program's choice stays";
+
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QByteArray offScreen(16, '\0');
+  const int32_t bounds[4] = {screen.right() + 500, -900, screen.right() + 1100, -400};
+  for (int i = 0; i < 4; ++i)
+    qToLittleEndian(bounds[i], offScreen.data() + 4 * i);
+  registry.WriteBinaryData("editorposition", offScreen);
+  Restart();
+  EXPECT_TRUE(screen.contains(Form->geometry())) << "kept on the screen";
+  EXPECT_EQ(Form->geometry().size(), QSize(600, 500));
+}
+
+}  // namespace

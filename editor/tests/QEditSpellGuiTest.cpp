@@ -1,0 +1,85 @@
+#include "editor/QEditMain.h"
+
+#include "platform/spell/SpellChecker.h"
+#include "editor/tests/support/EditorFixture.h"
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorSpelling : public EditorTest {
+protected:
+  void SetUp() override
+  {
+    EditorTest::SetUp();
+    ASSERT_TRUE(Form->SpellChecker().HasDictionary());
+    Form->SetSpellAsker(&Asker);
+  }
+
+  TScriptedSpellAsker Asker;
+};
+
+TEST_F(EditorSpelling, CorrectionsLandInTheQuestionAndMarkTheFileChanged)
+{
+  AddQuestion("The wheeel is turned by a belt.", 0);
+  Click(Form->EditBtn);
+  Form->QTab->setCurrentIndex(3);
+  TypeIntoEdit("A smaller pully");
+  ChooseAnswer(2);
+  Click(Form->UpdateBtn);
+  Form->QListBox->setCurrentRow(0);
+  Form->QTab->setCurrentIndex(3);
+
+  Asker.Decisions = {{TSpellAction::Change, "wheel"}, {TSpellAction::Change, "pulley"}};
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Asker.Asked, QStringList({"wheeel", "pully"}));
+  EXPECT_TRUE(Asker.Suggested.value(0).contains("wheel"));
+  EXPECT_TRUE(Asker.Suggested.value(1).contains("pulley"));
+  EXPECT_EQ(Form->Question(0)->Text, "The wheel is turned by a belt.");
+  EXPECT_EQ(Form->Question(0)->GetAnswer(2), "A smaller pulley");
+  EXPECT_EQ(Form->QTab->currentIndex(), 3) << "the check ends on the tab it started on";
+  EXPECT_EQ(Form->QEdit->toPlainText(), "A smaller pulley");
+  EXPECT_EQ(Form->FileState(), TEditFrm::UntitledModified);
+}
+
+TEST_F(EditorSpelling, CheckingWhileEditingKeepsWhatWasTypedInTheCurrentTab)
+{
+  Restart(WriteQuestions("lesson.qz", 1));
+  Form->SetSpellAsker(&Asker);
+  Click(Form->EditBtn);
+  Form->QTab->setCurrentIndex(2);
+  QTest::keyClick(Form->QEdit, Qt::Key_End);
+  TypeIntoEdit(" gaer");
+  Asker.Decisions = {{TSpellAction::Change, "gear"}};
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Asker.Asked, QStringList{"gaer"});
+  EXPECT_EQ(Form->QTab->currentIndex(), 2);
+  EXPECT_EQ(Form->QEdit->toPlainText(), "b gear");
+  EXPECT_EQ(Form->WorkQuestion().GetAnswer(1), "b gear");
+  EXPECT_EQ(Form->Question(0)->GetAnswer(1), "b") << "the list changes only at Update";
+
+  Form->Spellcheck1->trigger();
+  EXPECT_EQ(Prompts.Shown.last(), "Please switch back to browse mode\r\nbefore checking spelling");
+}
+
+TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
+{
+  AddQuestion("Which gaer is bigger?", 0);
+  AddQuestion("A belt joins two pullys.", 1);
+  AddQuestion("Nothing wrong here.", 2);
+  Form->QListBox->setCurrentRow(2);
+  Asker.Decisions = {{TSpellAction::IgnoreAll, {}}, {TSpellAction::Change, "pulleys"}};
+  Form->Spellcheck1->trigger();
+  EXPECT_EQ(Asker.Asked, QStringList({"gaer", "pullys"}));
+  EXPECT_EQ(Form->Question(0)->Text, "Which gaer is bigger?");
+  EXPECT_EQ(Form->Question(1)->Text, "A belt joins two pulleys.");
+  EXPECT_EQ(Form->QListBox->currentRow(), 2);
+  EXPECT_EQ(Form->QEdit->toPlainText(), "Nothing wrong here.");
+}
+
+}  // namespace

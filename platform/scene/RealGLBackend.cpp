@@ -1,0 +1,111 @@
+#include "platform/scene/RealGLBackend.h"
+
+#include "platform/scene/GLReleases.h"
+
+#include <QHash>
+#include <QOpenGLContext>
+
+#include <GL/glu.h>
+
+#include <cstring>
+
+#ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
+#define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
+#define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
+#endif
+
+void TRealGLBackend::Begin(GLenum mode) { glBegin(mode); }
+void TRealGLBackend::End() { glEnd(); }
+void TRealGLBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z) { glVertex3f(x, y, z); }
+void TRealGLBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z) { glNormal3f(x, y, z); }
+void TRealGLBackend::TexCoord2f(GLfloat s, GLfloat t) { glTexCoord2f(s, t); }
+void TRealGLBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glColor4f(r, g, b, a); }
+void TRealGLBackend::Materialfv(GLenum face, GLenum pname, const GLfloat *params) { glMaterialfv(face, pname, params); }
+void TRealGLBackend::Materialf(GLenum face, GLenum pname, GLfloat param) { glMaterialf(face, pname, param); }
+void TRealGLBackend::Enable(GLenum cap) { glEnable(cap); }
+void TRealGLBackend::Disable(GLenum cap) { glDisable(cap); }
+void TRealGLBackend::PushAttrib(GLbitfield mask) { glPushAttrib(mask); }
+void TRealGLBackend::PopAttrib() { glPopAttrib(); }
+void TRealGLBackend::MatrixMode(GLenum mode) { glMatrixMode(mode); }
+void TRealGLBackend::PushMatrix() { glPushMatrix(); }
+void TRealGLBackend::PopMatrix() { glPopMatrix(); }
+void TRealGLBackend::LoadIdentity() { glLoadIdentity(); }
+void TRealGLBackend::LoadMatrixf(const GLfloat *m) { glLoadMatrixf(m); }
+void TRealGLBackend::MultMatrixf(const GLfloat *m) { glMultMatrixf(m); }
+void TRealGLBackend::ColorMaterial(GLenum face, GLenum mode) { glColorMaterial(face, mode); }
+void TRealGLBackend::ShadeModel(GLenum mode) { glShadeModel(mode); }
+void TRealGLBackend::LineWidth(GLfloat width) { glLineWidth(width); }
+void TRealGLBackend::FrontFace(GLenum mode) { glFrontFace(mode); }
+void TRealGLBackend::CullFace(GLenum mode) { glCullFace(mode); }
+void TRealGLBackend::Hint(GLenum target, GLenum mode) { glHint(target, mode); }
+void TRealGLBackend::BlendFunc(GLenum sfactor, GLenum dfactor) { glBlendFunc(sfactor, dfactor); }
+void TRealGLBackend::DepthFunc(GLenum func) { glDepthFunc(func); }
+void TRealGLBackend::LightModelfv(GLenum pname, const GLfloat *params) { glLightModelfv(pname, params); }
+void TRealGLBackend::LightModeli(GLenum pname, GLint param) { glLightModeli(pname, param); }
+void TRealGLBackend::Lightfv(GLenum light, GLenum pname, const GLfloat *params) { glLightfv(light, pname, params); }
+void TRealGLBackend::TexEnvi(GLenum target, GLenum pname, GLint param) { glTexEnvi(target, pname, param); }
+void TRealGLBackend::TexGeni(GLenum coord, GLenum pname, GLint param) { glTexGeni(coord, pname, param); }
+void TRealGLBackend::TexParameteri(GLenum target, GLenum pname, GLint param) { glTexParameteri(target, pname, param); }
+void TRealGLBackend::TexParameterf(GLenum target, GLenum pname, GLfloat param) { glTexParameterf(target, pname, param); }
+void TRealGLBackend::GenTextures(GLsizei n, GLuint *textures) { glGenTextures(n, textures); }
+void TRealGLBackend::DeleteTextures(GLsizei n, const GLuint *textures) { glDeleteTextures(n, textures); }
+void TRealGLBackend::BindTexture(GLenum target, GLuint texture) { glBindTexture(target, texture); }
+
+void TRealGLBackend::TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps)
+{
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (mipmaps)
+    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+GLuint TRealGLBackend::GenLists(GLsizei range) { return glGenLists(range); }
+void TRealGLBackend::NewList(GLuint list, GLenum mode) { glNewList(list, mode); }
+void TRealGLBackend::EndList() { glEndList(); }
+void TRealGLBackend::CallList(GLuint list) { glCallList(list); }
+void TRealGLBackend::DeleteLists(GLuint list, GLsizei range) { glDeleteLists(list, range); }
+void TRealGLBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { glViewport(x, y, w, h); }
+void TRealGLBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glClearColor(r, g, b, a); }
+void TRealGLBackend::Clear(GLbitfield mask) { glClear(mask); }
+void TRealGLBackend::SelectBuffer(GLsizei size, GLuint *buffer) { glSelectBuffer(size, buffer); }
+GLint TRealGLBackend::RenderMode(GLenum mode) { return glRenderMode(mode); }
+void TRealGLBackend::InitNames() { glInitNames(); }
+void TRealGLBackend::PushName(GLuint name) { glPushName(name); }
+void TRealGLBackend::LoadName(GLuint name) { glLoadName(name); }
+void TRealGLBackend::Finish() { glFinish(); }
+
+const char *TRealGLBackend::GetString(GLenum name) { return reinterpret_cast<const char *>(glGetString(name)); }
+void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value) { glGetIntegerv(pname, value); }
+
+float TRealGLBackend::MaxAnisotropy()
+{
+  const char *extensions = reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));
+  if (!extensions || !std::strstr(extensions, "GL_EXT_texture_filter_anisotropic"))
+    return 0;
+  GLfloat maximum = 0;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
+  return maximum;
+}
+
+int TRealGLBackend::ContextId()
+{
+  static QHash<const QOpenGLContext *, int> ids;
+  QOpenGLContext *context = QOpenGLContext::currentContext();
+  if (!context)
+    return 0;
+  if (context == FLastContext && ids.contains(context))
+    return FLastId;
+  auto found = ids.find(context);
+  if (found == ids.end()) {
+    const int id = xgl::NewContextId();
+    found = ids.insert(context, id);
+    QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [context, id]() {
+      ids.remove(context);
+      xgl::ContextDestroyed(id);
+    });
+  }
+  FLastContext = context;
+  FLastId = found.value();
+  return FLastId;
+}

@@ -1,0 +1,85 @@
+#include "platform/sceneload/FreeFormLoader.h"
+
+#include "platform/scene/FreeForm.h"
+#include "platform/scene/GLRecorder.h"
+#include "platform/scene/Solids.h"
+#include "platform/sceneload/tests/support/ThreeDsFile.h"
+#include "platform/system/SafeSave.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<TAffineVector> kPoints = {{1, 2, 3}, {4, 2, 3}, {1, 5, 7}};
+const std::vector<std::array<float, 2>> kTexCoords = {{0, 0}, {1, 0}, {0.25f, 0.75f}};
+
+// One textured triangle whose object matrix moves it by 5 in x: the mesh chunk's points are
+// what the model is.
+QByteArray OneTriangleModel() { return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, 5); }
+
+class FreeForm : public ::testing::Test {
+protected:
+  QString Write(const QString &name, const QByteArray &data)
+  {
+    const QString path = FDir.filePath(name);
+    WriteFileAtomically(path, data);
+    return path;
+  }
+
+  QTemporaryDir FDir;
+};
+
+TEST_F(FreeForm, LoadsATriangleWithTheFileCoordinatesUnchanged)
+{
+  TGLFreeForm model;
+  ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", OneTriangleModel())));
+  ASSERT_EQ(model.MeshObjects().size(), 1u);
+  TGLRecorder recorder;
+  TGLRenderContext rci;
+  model.BuildList(rci);
+  const auto triangles = recorder.Triangles();
+  ASSERT_EQ(triangles.size(), 1u);
+  // (4,2,3)-(1,2,3) x (1,5,7)-(1,2,3) = (0,-12,9): the normal of the file's winding.
+  for (int i = 0; i < 3; ++i) {
+    const TRecordedVertex &v = triangles[0][i];
+    EXPECT_EQ(v.Position, kPoints[i]) << i;
+    EXPECT_TRUE(v.HasTexCoord);
+    EXPECT_FLOAT_EQ(v.S, kTexCoords[i][0]) << i;
+    EXPECT_FLOAT_EQ(v.T, kTexCoords[i][1]) << i;
+    EXPECT_NEAR(v.Normal.Y, -0.8f, 1e-5f) << i;
+    EXPECT_NEAR(v.Normal.Z, 0.6f, 1e-5f) << i;
+  }
+}
+
+TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
+{
+  const QByteArray whole = OneTriangleModel();
+  struct TCase {
+    const char *Name;
+    QByteArray Data;
+  };
+  const TCase cases[] = {
+      {"truncated", whole.left(whole.size() - 20)},
+      {"header only", whole.left(6)},
+      {"not a model", QByteArray("solid cube\nendsolid\n")},
+      {"empty", QByteArray()},
+  };
+  for (const TCase &c : cases) {
+    TGLFreeForm model;
+    ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", whole)));
+    EXPECT_FALSE(LoadFreeFormFromFile(model, Write(QString("%1.3ds").arg(c.Name), c.Data))) << c.Name;
+    EXPECT_TRUE(model.IsEmpty()) << c.Name;
+  }
+  TGLFreeForm ship;
+  EXPECT_FALSE(LoadFreeFormFromFile(ship, FDir.filePath("Ship.3ds")));
+  ship.AddNewChild<TGLPlane>()->Position().SetPoint(0, 3, 0);
+  TGLRecorder recorder;
+  TGLRenderContext rci;
+  ship.Render(rci);
+  ASSERT_EQ(recorder.Triangles().size(), 2u);
+  EXPECT_FLOAT_EQ(recorder.Triangles()[0][0].World.Y, 2.5f);
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "platform/spell/SpellChecker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell/hunspell.hxx>
+
+namespace {
+
+const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+
+bool IsWordChar(QChar ch)
+{
+  return ch.isLetter() || ch.isDigit() || ch == u'\'' || ch == u'\u2019';
+}
+
+bool IsApostrophe(QChar ch)
+{
+  return ch == u'\'' || ch == u'\u2019';
+}
+
+// Length of a tag or character reference starting at i, 0 when there is none.
+qsizetype MarkupLength(const QString &text, qsizetype i)
+{
+  if (text[i] == u'<') {
+    const qsizetype end = text.indexOf(u'>', i);
+    return end < 0 ? 0 : end - i + 1;
+  }
+  if (text[i] == u'&') {
+    qsizetype j = i + 1;
+    while (j < text.size() && (text[j].isLetterOrNumber() || text[j] == u'#'))
+      ++j;
+    return j < text.size() && text[j] == u';' && j > i + 1 ? j - i + 1 : 0;
+  }
+  return 0;
+}
+
+// A run of word characters without its leading and trailing apostrophes; none with digits.
+void AddWord(const QString &text, qsizetype start, qsizetype end, std::vector<TWordSpan> &words)
+{
+  while (start < end && IsApostrophe(text[start]))
+    ++start;
+  while (end > start && IsApostrophe(text[end - 1]))
+    --end;
+  for (qsizetype i = start; i < end; ++i) {
+    if (text[i].isDigit())
+      return;
+  }
+  if (end > start)
+    words.push_back({start, end - start});
+}
+
+QStringList ReadLines(const QString &fileName)
+{
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool AppendLine(const QString &fileName, const QString &line)
+{
+  QDir().mkpath(QFileInfo(fileName).absolutePath());
+  QFile file(fileName);
+  if (!file.open(QIODevice::Append))
+    return false;
+  return file.write((line + u'\n').toUtf8()) > 0;
+}
+
+}  // namespace
+
+std::vector<TWordSpan> WordsOf(const QString &text)
+{
+  std::vector<TWordSpan> words;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (const qsizetype markup = MarkupLength(text, i)) {
+      i += markup;
+      continue;
+    }
+    if (!IsWordChar(text[i])) {
+      ++i;
+      continue;
+    }
+    const qsizetype start = i;
+    while (i < text.size() && IsWordChar(text[i]))
+      ++i;
+    AddWord(text, start, i, words);
+  }
+  return words;
+}
+
+TSpellChecker::TSpellChecker() = default;
+TSpellChecker::~TSpellChecker() = default;
+
+bool TSpellChecker::LoadDictionary(const QStringList &folders, const QString &name)
+{
+  FHunspell.reset();
+  FDictionaryFile.clear();
+  for (const QString &folder : folders + QStringList{SystemDictionaryFolder}) {
+    const QString base = QDir(folder).filePath(name);
+    if (!QFileInfo::exists(base + ".aff") || !QFileInfo::exists(base + ".dic"))
+      continue;
+    FHunspell = std::make_unique<Hunspell>(QFile::encodeName(base + ".aff").constData(),
+                                           QFile::encodeName(base + ".dic").constData());
+    FDictionaryFile = base + ".dic";
+    for (const QString &word : std::as_const(FCustomWords))
+      AddToHunspell(word);
+    return true;
+  }
+  return false;
+}
+
+void TSpellChecker::SetCustomDictionary(const QString &fileName)
+{
+  FCustomFile = fileName;
+  for (const QString &line : ReadLines(fileName)) {
+    const QString word = line.trimmed();
+    if (!word.isEmpty() && !FCustomWords.contains(word)) {
+      FCustomWords.insert(word);
+      AddToHunspell(word);
+    }
+  }
+}
+
+void TSpellChecker::SetLearningFile(const QString &fileName)
+{
+  FLearningFile = fileName;
+  for (const QString &line : ReadLines(fileName)) {
+    const QStringList pair = line.trimmed().split(u'\t');
+    if (pair.size() == 2 && !pair[0].isEmpty() && !pair[1].isEmpty())
+      FLearned.insert(pair[0], pair[1]);
+  }
+}
+
+bool TSpellChecker::IsCorrect(const QString &word) const
+{
+  if (!FHunspell || FCustomWords.contains(word))
+    return true;
+  return FHunspell->spell(Encode(word));
+}
+
+QStringList TSpellChecker::Suggestions(const QString &word) const
+{
+  QStringList result;
+  if (FLearned.contains(word))
+    result << FLearned.value(word);
+  if (FHunspell) {
+    for (const std::string &suggestion : FHunspell->suggest(Encode(word))) {
+      const QString text = Decode(suggestion);
+      if (!result.contains(text))
+        result << text;
+    }
+  }
+  return result;
+}
+
+bool TSpellChecker::AddWord(const QString &word)
+{
+  if (word.isEmpty() || FCustomWords.contains(word))
+    return true;
+  FCustomWords.insert(word);
+  AddToHunspell(word);
+  return FCustomFile.isEmpty() || AppendLine(FCustomFile, word);
+}
+
+void TSpellChecker::Learn(const QString &word, const QString &correction)
+{
+  if (word.isEmpty() || correction.isEmpty() || FLearned.value(word) == correction)
+    return;
+  FLearned.insert(word, correction);
+  if (!FLearningFile.isEmpty())
+    AppendLine(FLearningFile, word + u'\t' + correction);
+}
+
+std::string TSpellChecker::Encode(const QString &text) const
+{
+  QStringEncoder encoder(FHunspell ? FHunspell->get_dict_encoding().c_str() : "UTF-8");
+  const QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toUtf8();
+  return bytes.toStdString();
+}
+
+QString TSpellChecker::Decode(const std::string &text) const
+{
+  QStringDecoder decoder(FHunspell ? FHunspell->get_dict_encoding().c_str() : "UTF-8");
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromUtf8(bytes);
+}
+
+void TSpellChecker::AddToHunspell(const QString &word)
+{
+  if (FHunspell)
+    FHunspell->add(Encode(word));
+}

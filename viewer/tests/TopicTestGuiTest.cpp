@@ -1,0 +1,281 @@
+#include "viewer/TopicTest.h"
+
+#include "platform/html/HtmlPane.h"
+#include "platform/print/PaintBox.h"
+#include "platform/print/Printers.h"
+#include "platform/print/PrntPrevFrm.h"
+#include "platform/system/ProgramFolder.h"
+#include "questions/MechQuestions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A program folder with a question file of Count questions "Q1".."Qn", each with the answers
+// "right" (A, correct) and "wrong" (B); question i has the topic bits i.
+class TopicTestTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    SetProgramDir(Dir.path());
+    QDir(Dir.path()).mkpath("questions");
+    Saved = TestPrompts();
+    SavedPrint = PrintPrompts();
+    TestPrompts().Information = [this](QWidget *, const QString &text) { Told << text; };
+    TestPrompts().Error = [this](QWidget *, const QString &text) { Told << "error: " + text; };
+    TestPrompts().ShowModal = [this](QDialog &dialog) { Shown = qobject_cast<TTestFrm *>(&dialog); };
+    // Never swaps: the file's order stays.
+    TestPrompts().NewRandomSource = [] { return [](int bound) { return bound - 1; }; };
+  }
+  void TearDown() override
+  {
+    TestPrompts() = Saved;
+    PrintPrompts() = SavedPrint;
+    SetProgramDir(QString());
+  }
+
+  QString WriteQuestions(int count)
+  {
+    TQuestionList questions;
+    for (int i = 1; i <= count; ++i) {
+      auto question = std::make_unique<TMechQuestion>();
+      question->Topics = static_cast<uint16_t>(i);
+      question->Text = QString("Q%1").arg(i);
+      question->Answers = QStringList{"right", "wrong"};
+      question->CorrectAnswer = 0;
+      questions.push_back(std::move(question));
+    }
+    std::vector<const TMechQuestion *> pointers;
+    for (const auto &q : questions)
+      pointers.push_back(q.get());
+    const QString file = Dir.filePath("questions/test.qz");
+    WriteQuestionFile(file, pointers);
+    return file;
+  }
+
+  std::unique_ptr<TTestFrm> Open(int count, uint16_t mask = 0)
+  {
+    return std::make_unique<TTestFrm>(nullptr, 10, "Arial", QRect(10, 10, 500, 400), WriteQuestions(count), mask);
+  }
+
+  static QStringList Texts(const TTestFrm &test)
+  {
+    QStringList texts;
+    for (const auto &q : test.Questions)
+      texts << q->Text;
+    return texts;
+  }
+
+  QTemporaryDir Dir;
+  TTestPrompts Saved;
+  TPrintPrompts SavedPrint;
+  QStringList Told;
+  TTestFrm *Shown = nullptr;
+};
+
+TEST_F(TopicTestTest, KeepsTenOfTheFileInTheRandomSourcesOrder)
+{
+  EXPECT_EQ(Texts(*Open(25)), QStringList({"Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "Q9", "Q10"}));
+  EXPECT_EQ(Texts(*Open(3)), QStringList({"Q1", "Q2", "Q3"}));
+
+  std::vector<int> bounds;
+  TestPrompts().NewRandomSource = [&bounds] {
+    return [&bounds](int bound) {
+      bounds.push_back(bound);
+      return 0;
+    };
+  };
+  const QStringList shuffled = Texts(*Open(25));
+  EXPECT_EQ(bounds.front(), 25);
+  EXPECT_EQ(bounds.back(), 2);
+  EXPECT_EQ(bounds.size(), 24u);
+  EXPECT_EQ(shuffled.size(), 10);
+  EXPECT_EQ(std::set<QString>(shuffled.begin(), shuffled.end()).size(), 10u) << "ten distinct questions";
+  EXPECT_NE(shuffled, QStringList({"Q1", "Q2", "Q3", "Q4", "Q5", "Q6", "Q7", "Q8", "Q9", "Q10"}));
+  for (const QString &text : shuffled)
+    EXPECT_TRUE(text.mid(1).toInt() >= 1 && text.mid(1).toInt() <= 25) << text.toStdString();
+}
+
+TEST_F(TopicTestTest, MaskTakesQuestionsWithEveryBitOfIt)
+{
+  EXPECT_EQ(Texts(*Open(7, 3)), QStringList({"Q3", "Q7"}));
+}
+
+TEST_F(TopicTestTest, AllRightGivesTheHappyPageAtOnce)
+{
+  QDir(Dir.path()).mkpath("HTML/IMAGES");
+  QImage(8, 8, QImage::Format_RGB32).save(Dir.filePath("HTML/IMAGES/Happy175.png"));
+  auto test = Open(3);
+  EXPECT_EQ(test->ShownPage(), test->Questions[0]->AsHTML(1));
+  bool handled = false;
+  for (int i = 0; i < 3; ++i)
+    test->viewerHotSpotClick("A", handled);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(test->Finished);
+  EXPECT_TRUE(test->AllCorrect());
+  EXPECT_TRUE(test->ShownPage().contains("All answers correct.")) << test->ShownPage().toStdString();
+  EXPECT_TRUE(test->ShownPage().contains("/Images/Happy175.png"));
+}
+
+TEST_F(TopicTestTest, WrongAnswerCanBeTriedAgainFromTheBar)
+{
+  auto test = Open(3);
+  bool handled = false;
+  test->viewerHotSpotClick("A", handled);
+  test->viewerHotSpotClick("$picture.png", handled);  // not a letter: wrong
+  EXPECT_EQ(test->ShownPage(), test->Questions[2]->AsHTML(3));
+  test->viewerHotSpotClick("A", handled);
+  EXPECT_TRUE(test->ShownPage().contains("Some answers are wrong."));
+  EXPECT_FALSE(test->ShownPage().contains("<img")) << "a picture that is not there is left out";
+  EXPECT_TRUE(test->ShownPage().contains("To try the question again, click on the questions marked with X."));
+  EXPECT_EQ(test->Questions[1]->AnswerState, 2);
+  EXPECT_EQ(std::count_if(test->Questions.begin(), test->Questions.end(), [](auto &q) { return q->AnswerState == 1; }),
+            2);
+
+  const QString resultPage = test->ShownPage();
+  test->AnsPicMouseDown(QPoint(5, 10));  // box 1 was right: nothing
+  EXPECT_EQ(test->ShownPage(), resultPage);
+  test->AnsPicMouseMove(QPoint(45, 10));
+  EXPECT_EQ(test->AnsPic->cursor().shape(), Qt::PointingHandCursor);
+  test->AnsPicMouseMove(QPoint(75, 10));
+  EXPECT_EQ(test->AnsPic->cursor().shape(), Qt::ArrowCursor);
+
+  test->AnsPicMouseDown(QPoint(45, 10));
+  EXPECT_EQ(test->Current, 1);
+  EXPECT_EQ(test->ShownPage(), test->Questions[1]->AsHTML(2));
+  const QImage bar = test->AnswerBarImage();
+  EXPECT_EQ(bar.pixel(31, 15), qRgb(255, 0, 0)) << "the retried box is framed";
+  EXPECT_NE(bar.pixel(61, 15), qRgb(255, 0, 0));
+  EXPECT_NE(bar.pixel(1, 15), qRgb(255, 0, 0));
+
+  test->viewerHotSpotClick("B", handled);  // still wrong: the question stays
+  EXPECT_EQ(test->ShownPage(), test->Questions[1]->AsHTML(2));
+  test->viewerHotSpotClick("A", handled);
+  EXPECT_TRUE(test->ShownPage().contains("All answers correct."));
+}
+
+TEST_F(TopicTestTest, AnswerBarHasABoxPerQuestionWithItsMark)
+{
+  auto test = Open(3);
+  bool handled = false;
+  test->viewerHotSpotClick("A", handled);
+  test->viewerHotSpotClick("B", handled);
+  const QImage bar = test->AnswerBarImage();
+  ASSERT_EQ(bar.size(), QSize(301, 31));
+  for (int x : {0, 30, 60, 90})
+    EXPECT_EQ(bar.pixel(x, 5), qRgb(0, 0, 0)) << "line at " << x;
+  EXPECT_EQ(bar.pixel(120, 5), qRgb(255, 255, 255)) << "no fourth box";
+  const auto inkIn = [&bar](int left, auto colourTest) {
+    int count = 0;
+    for (int y = 13; y < 29; ++y)
+      for (int x = left + 10; x < left + 26; ++x)
+        count += colourTest(QColor(bar.pixel(x, y)));
+    return count;
+  };
+  const auto green = [](QColor c) { return c.green() > 100 && c.red() < 100; };
+  const auto red = [](QColor c) { return c.red() > 150 && c.green() < 100; };
+  EXPECT_GT(inkIn(0, green), 10) << "tick on box 1";
+  EXPECT_GT(inkIn(30, red), 10) << "cross on box 2";
+  EXPECT_EQ(inkIn(60, green) + inkIn(60, red), 0) << "box 3 unanswered";
+}
+
+TEST_F(TopicTestTest, FileProblemsAreToldAndOpenNoTest)
+{
+  const QString file = Dir.filePath("questions/test.qz");
+  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+  EXPECT_EQ(Told.takeLast(), "Unable to find file " + file);
+
+  const auto writeBytes = [&file](const QByteArray &bytes) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  };
+  writeBytes("GIF89a not questions");
+  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+  EXPECT_EQ(Told.takeLast(), "error: test.qz\r\nThis is not a valid question file.");
+  writeBytes(QByteArray::fromHex("672F0100050000000000"));  // five questions announced, none there
+  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+  EXPECT_EQ(Told.takeLast(), "error: test.qz\r\nThis is not a valid question file.");
+  EXPECT_EQ(Shown, nullptr);
+
+  writeBytes(QByteArray::fromHex("672F010000000000"));
+  RunTopicTest(nullptr, file, 0, QRect(20, 30, 400, 300), "Arial", 10);
+  EXPECT_EQ(Told.takeLast(), "No questions found");
+  EXPECT_TRUE(Told.isEmpty());
+}
+
+TEST_F(TopicTestTest, OpensOverTheGivenBoundsInThePanesFont)
+{
+  WriteQuestions(4);
+  TestPrompts().ShowModal = [this](QDialog &dialog) {
+    auto *test = qobject_cast<TTestFrm *>(&dialog);
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->windowTitle(), "Test");
+    EXPECT_EQ(test->geometry(), QRect(20, 30, 400, 300));
+    EXPECT_EQ(test->viewer->DefaultFontName(), "Comic Sans MS");
+    EXPECT_EQ(test->viewer->DefaultFontSize(), 14);
+    EXPECT_EQ(test->Questions.size(), 4u);
+    Shown = test;
+  };
+  RunTopicTest(nullptr, TopicTestFileName(), 0, QRect(20, 30, 400, 300), "Comic Sans MS", 14);
+  EXPECT_NE(Shown, nullptr);
+  EXPECT_TRUE(Told.isEmpty());
+}
+
+TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
+{
+  auto test = Open(12);
+  EXPECT_EQ(test->DummyViewerPrintHTMLFooter(2),
+            "<html><head><style>body  {font: Arial 8pt;}</style></head><body marginwidth=\"0\"><table border=\"0\" "
+            "cellspacing=\"2\" cellpadding=\"1\" width=\"100%\"><tr><td>Vorlen Whirlane Rides topic test</td><td "
+            "align=\"right\">Page 2</td></tr></table></body></html>");
+  EXPECT_TRUE(test->PrintPage().startsWith("<html><body><p><b>Question 1</b></p>" + test->Questions[0]->AsPrintHTML()));
+  Printer().setOutputFormat(QPrinter::PdfFormat);
+  int pages = 0;
+  PrintPrompts().ShowModal = [&pages](QDialog &dialog) {
+    auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    pages = preview->Pages().PageCount();
+  };
+  test->PrntBtnClick();
+  EXPECT_GE(pages, 1);
+  EXPECT_TRUE(test->DummyViewer->toPlainText().contains("Question 10"));
+}
+
+TEST(TopicTestFileName, IniNameOrTheDefaultFromTheProgramFolder)
+{
+  QTemporaryDir dir;
+  SetProgramDir(dir.path());
+  const QString program = QDir(dir.path()).absolutePath() + "/";
+  EXPECT_EQ(TopicTestFileName(), program + "questions/test.qz");
+  const auto writeIni = [&dir](const QByteArray &text) {
+    QFile ini(dir.filePath("Whrln.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(text);
+  };
+  writeIni("[Test]\nFileName=lessons\\cogs.qz\n");
+  EXPECT_EQ(TopicTestFileName(), program + "lessons/cogs.qz");
+  writeIni("[test]\nfilename=/srv/tests/a.qz\n");
+  EXPECT_EQ(TopicTestFileName(), "/srv/tests/a.qz");
+  writeIni("[test]\nfilename=\n");
+  EXPECT_EQ(TopicTestFileName(), program + "questions/test.qz");
+  SetProgramDir(QString());
+}
+
+TEST(TopicTestBounds, CoversTheViewAboveOrBelowTheScrollBar)
+{
+  const QRect panel(100, 50, 600, 400);
+  EXPECT_EQ(TopicTestBounds(panel, 0, 20, false), panel);
+  EXPECT_EQ(TopicTestBounds(panel, 19, 20, false), QRect(100, 50, 600, 380));
+  EXPECT_EQ(TopicTestBounds(panel, 19, 20, true), QRect(100, 70, 600, 380));
+}
+
+}  // namespace
