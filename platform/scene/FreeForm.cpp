@@ -17,8 +17,12 @@ void EmitMesh(const TMeshObject &mesh)
     for (size_t k = i; k < i + 3; ++k) {
       const uint32_t index = mesh.Indices[k];
       xgl::Normal3(normals ? mesh.Normals[index] : facet);
+      // Without coordinates of its own a mesh takes one fixed corner of the picture, never the
+      // coordinate something drawn before it left current.
       if (texCoords)
         xgl::TexCoord2fv(mesh.TexCoords[index].data());
+      else
+        xgl::TexCoord2f(0, 0);
       xgl::Vertex3(mesh.Positions[index]);
     }
   }

@@ -31,17 +31,22 @@ bool LooksLike3ds(const QByteArray &data)
   return id == kMainChunk && length >= 6 && length <= uint32_t(data.size());
 }
 
+// What a file may make the model hold: a node may place a mesh many times over.
+constexpr size_t kMaxModelPoints = 4'000'000;
+
 TAffineVector Affine(const aiVector3D &v) { return AffineVectorMake(v.x, v.y, v.z); }
 
-// The mesh as stored: node transforms are not applied, because the importer puts its own axis
-// change on the root and the mesh chunks already hold the file's coordinates.
-TMeshObject MeshOf(const aiMesh &mesh)
+// The mesh as the node with the transform places it. The normal takes the inverse transpose and
+// is made unit length again, as the importer leaves it scaled by an object matrix that scales.
+TMeshObject MeshOf(const aiMesh &mesh, const aiMatrix4x4 &transform)
 {
+  aiMatrix3x3 normalTransform(transform);
+  normalTransform.Inverse().Transpose();
   TMeshObject result;
   for (unsigned i = 0; i < mesh.mNumVertices; ++i) {
-    result.Positions.push_back(Affine(mesh.mVertices[i]));
+    result.Positions.push_back(Affine(transform * mesh.mVertices[i]));
     if (mesh.HasNormals())
-      result.Normals.push_back(Affine(mesh.mNormals[i]));
+      result.Normals.push_back(VectorNormalize(Affine(normalTransform * mesh.mNormals[i])));
     if (mesh.HasTextureCoords(0))
       result.TexCoords.push_back({mesh.mTextureCoords[0][i].x, mesh.mTextureCoords[0][i].y});
   }
@@ -53,6 +58,34 @@ TMeshObject MeshOf(const aiMesh &mesh)
       result.Indices.push_back(face.mIndices[k]);
   }
   return result;
+}
+
+// Every mesh where the nodes below the root place it. The root's own transform is the
+// importer's turn to Y-up, which the models are not written for; a file without a keyframer
+// section has identity nodes, and one with it holds each mesh in its own frame, placed by its
+// node. Empty when the file places more points than a model may have.
+std::vector<TMeshObject> PlacedMeshes(const aiScene &scene)
+{
+  std::vector<TMeshObject> meshes;
+  size_t points = 0;
+  std::vector<std::pair<const aiNode *, aiMatrix4x4>> pending = {{scene.mRootNode, aiMatrix4x4()}};
+  while (!pending.empty()) {
+    const auto [node, above] = pending.back();
+    pending.pop_back();
+    const aiMatrix4x4 transform = node == scene.mRootNode ? above : above * node->mTransformation;
+    for (unsigned i = 0; i < node->mNumMeshes; ++i) {
+      if (node->mMeshes[i] >= scene.mNumMeshes)
+        return {};
+      const aiMesh &mesh = *scene.mMeshes[node->mMeshes[i]];
+      points += mesh.mNumVertices;
+      if (points > kMaxModelPoints)
+        return {};
+      meshes.push_back(MeshOf(mesh, transform));
+    }
+    for (unsigned i = 0; i < node->mNumChildren; ++i)
+      pending.push_back({node->mChildren[i], transform});
+  }
+  return meshes;
 }
 
 } // namespace
@@ -73,16 +106,13 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
     return false;
   Assimp::Importer importer;
   const aiScene *scene = importer.ReadFileFromMemory(data.constData(), size_t(data.size()), 0, "3ds");
-  if (!scene)
+  if (!scene || !scene->mRootNode)
     return false;
-  std::vector<TMeshObject> meshes;
-  for (unsigned i = 0; i < scene->mNumMeshes; ++i) {
-    TMeshObject mesh = MeshOf(*scene->mMeshes[i]);
+  std::vector<TMeshObject> meshes = PlacedMeshes(*scene);
+  for (const TMeshObject &mesh : meshes)
     for (uint32_t index : mesh.Indices)
       if (index >= mesh.Positions.size())
         return false;
-    meshes.push_back(std::move(mesh));
-  }
   node.SetMeshObjects(std::move(meshes));
   return !node.IsEmpty();
 }

@@ -15,9 +15,21 @@ namespace {
 const std::vector<TAffineVector> kPoints = {{1, 2, 3}, {4, 2, 3}, {1, 5, 7}};
 const std::vector<std::array<float, 2>> kTexCoords = {{0, 0}, {1, 0}, {0.25f, 0.75f}};
 
-// One textured triangle whose object matrix moves it by 5 in x: the mesh chunk's points are
-// what the model is.
-QByteArray OneTriangleModel() { return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, 5); }
+// One textured triangle whose object matrix and keyframer node move it by 5 in x: the mesh
+// chunk's points are what the model is.
+QByteArray OneTriangleModel() { return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, {{1, 1, 1}, {5, 0, 0}}); }
+
+std::vector<TRecordedVertex> RecordedVertices(TGLFreeForm &model)
+{
+  TGLRecorder recorder;
+  TGLRenderContext rci;
+  xgl::TexCoord2f(0.3f, 0.7f);
+  model.BuildList(rci);
+  std::vector<TRecordedVertex> vertices;
+  for (const auto &triangle : recorder.Triangles())
+    vertices.insert(vertices.end(), triangle.begin(), triangle.end());
+  return vertices;
+}
 
 class FreeForm : public ::testing::Test {
 protected:
@@ -50,6 +62,45 @@ TEST_F(FreeForm, LoadsATriangleWithTheFileCoordinatesUnchanged)
     EXPECT_FLOAT_EQ(v.T, kTexCoords[i][1]) << i;
     EXPECT_NEAR(v.Normal.Y, -0.8f, 1e-5f) << i;
     EXPECT_NEAR(v.Normal.Z, 0.6f, 1e-5f) << i;
+  }
+}
+
+// The importer moves a keyframed object into its own frame and leaves the placing to the node;
+// the model must still hold the points where the file puts them, with unit normals, whatever
+// the object matrix scales.
+TEST_F(FreeForm, ObjectsLoadWhereTheFilePlacesThemWithUnitNormals)
+{
+  constexpr float kTolerance = 1e-5f;
+  const struct {
+    const char *Name;
+    TObjectMatrix Matrix;
+    bool Keyframer;
+  } cases[] = {
+      {"keyframed, scaled and shifted", {{2, 0.5f, 3}, {5, 1, -2}}, true},
+      {"keyframed, identity", {}, true},
+      {"no keyframer, scaled and shifted", {{2, 0.5f, 3}, {5, 1, -2}}, false},
+  };
+  for (const auto &c : cases) {
+    TGLFreeForm model;
+    ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", ThreeDsMesh(kPoints, {{0, 1, 2}}, {}, c.Matrix, c.Keyframer))))
+        << c.Name;
+    const auto vertices = RecordedVertices(model);
+    ASSERT_EQ(vertices.size(), 3u) << c.Name;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(VectorDistance(vertices[i].Position, kPoints[i]), 0, kTolerance) << c.Name << " point " << i;
+      EXPECT_NEAR(VectorDistance(vertices[i].Normal, {0, -0.8f, 0.6f}), 0, kTolerance) << c.Name << " point " << i;
+    }
+  }
+}
+
+TEST_F(FreeForm, AMeshWithoutTextureCoordinatesTakesAFixedOne)
+{
+  TGLFreeForm model;
+  ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", ThreeDsMesh(kPoints, {{0, 1, 2}}, {}))));
+  for (const TRecordedVertex &v : RecordedVertices(model)) {
+    EXPECT_TRUE(v.HasTexCoord);
+    EXPECT_EQ(v.S, 0);
+    EXPECT_EQ(v.T, 0);
   }
 }
 

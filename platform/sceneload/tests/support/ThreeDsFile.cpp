@@ -18,10 +18,65 @@ QByteArray Chunk(uint16_t id, const std::function<void(TBinaryWriter &)> &body)
   return chunk.Data();
 }
 
+void WriteVector(TBinaryWriter &w, const TAffineVector &v)
+{
+  for (float f : {v.X, v.Y, v.Z})
+    w.WriteSingle(f);
+}
+
+// A track of one key at frame 0: the track's flags and range, the key count, then the key's
+// frame, its (empty) spline flags and value.
+QByteArray Track(uint16_t id, const std::function<void(TBinaryWriter &)> &value)
+{
+  return Chunk(id, [&](TBinaryWriter &w) {
+    w.WriteUInt16(0);
+    w.WriteInt32(0);
+    w.WriteInt32(0);
+    w.WriteInt32(1);
+    w.WriteInt32(0);
+    w.WriteUInt16(0);
+    value(w);
+  });
+}
+
+// The keyframer section: one object node, no parent, placing "Mesh" by the matrix.
+QByteArray Keyframer(const TObjectMatrix &matrix)
+{
+  const QByteArray node = Chunk(0xB002, [&](TBinaryWriter &w) {
+    w.WriteBytes(Chunk(0xB030, [](TBinaryWriter &n) { n.WriteUInt16(0); }));
+    w.WriteBytes(Chunk(0xB010, [](TBinaryWriter &n) {
+      n.WriteBytes(QByteArray("Mesh", 5));
+      n.WriteUInt16(0);
+      n.WriteUInt16(0);
+      n.WriteUInt16(0xFFFF);
+    }));
+    w.WriteBytes(Chunk(0xB013, [](TBinaryWriter &n) { WriteVector(n, {}); }));
+    w.WriteBytes(Track(0xB020, [&](TBinaryWriter &k) { WriteVector(k, matrix.Shift); }));
+    w.WriteBytes(Track(0xB021, [](TBinaryWriter &k) {
+      k.WriteSingle(0);
+      WriteVector(k, {0, 0, 1});
+    }));
+    w.WriteBytes(Track(0xB022, [&](TBinaryWriter &k) { WriteVector(k, matrix.Scale); }));
+  });
+  return Chunk(0xB000, [&](TBinaryWriter &w) {
+    w.WriteBytes(Chunk(0xB00A, [](TBinaryWriter &h) {
+      h.WriteUInt16(5);
+      h.WriteByte(0);
+      h.WriteInt32(100);
+    }));
+    w.WriteBytes(Chunk(0xB008, [](TBinaryWriter &h) {
+      h.WriteInt32(0);
+      h.WriteInt32(100);
+    }));
+    w.WriteBytes(Chunk(0xB009, [](TBinaryWriter &h) { h.WriteInt32(0); }));
+    w.WriteBytes(node);
+  });
+}
+
 } // namespace
 
 QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vector<std::array<uint16_t, 3>> &faces,
-                       const std::vector<std::array<float, 2>> &texCoords, float matrixShiftX)
+                       const std::vector<std::array<float, 2>> &texCoords, const TObjectMatrix &matrix, bool keyframer)
 {
   QByteArray mesh = Chunk(0x4110, [&](TBinaryWriter &w) {
     w.WriteUInt16(uint16_t(points.size()));
@@ -49,8 +104,10 @@ QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vect
     }));
   });
   mesh += Chunk(0x4160, [&](TBinaryWriter &w) {
-    for (float f : {1.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, matrixShiftX, 0.f, 0.f})
-      w.WriteSingle(f);
+    WriteVector(w, {matrix.Scale.X, 0, 0});
+    WriteVector(w, {0, matrix.Scale.Y, 0});
+    WriteVector(w, {0, 0, matrix.Scale.Z});
+    WriteVector(w, matrix.Shift);
   });
   const QByteArray object = Chunk(0x4000, [&](TBinaryWriter &w) {
     w.WriteBytes(QByteArray("Mesh", 5));
@@ -63,5 +120,7 @@ QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vect
   return Chunk(0x4D4D, [&](TBinaryWriter &w) {
     w.WriteBytes(Chunk(0x0002, [](TBinaryWriter &v) { v.WriteInt32(3); }));
     w.WriteBytes(editor);
+    if (keyframer)
+      w.WriteBytes(Keyframer(matrix));
   });
 }

@@ -1,0 +1,272 @@
+#include "tools/assets/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+TAffineVector Centroid(const std::vector<TAffineVector> &points)
+{
+  TAffineVector sum;
+  for (const TAffineVector &p : points)
+    sum = VectorAdd(sum, p);
+  return VectorScale(sum, 1.0f / float(points.size()));
+}
+
+float Determinant3(const TMatrix4f &m)
+{
+  return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+         m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+         m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+TAffineVector FaceNormal(const TAffineVector &a, const TAffineVector &b, const TAffineVector &c)
+{
+  return VectorCrossProduct(VectorSubtract(b, a), VectorSubtract(c, a));
+}
+
+// A frame across a path direction: one axis horizontal, the other as near the vertical as the
+// direction allows.
+std::array<TAffineVector, 2> CrossAxes(const TAffineVector &direction)
+{
+  TAffineVector side = VectorCrossProduct(direction, {0, 1, 0});
+  if (VectorLength(side) < 1e-4f)
+    side = VectorCrossProduct(direction, {0, 0, 1});
+  side = VectorNormalize(side);
+  return {side, VectorNormalize(VectorCrossProduct(side, direction))};
+}
+
+// Points closer than this are one point to the smoothing of a reader.
+std::tuple<long, long, long> PositionKey(const TAffineVector &p)
+{
+  return {std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f)};
+}
+
+} // namespace
+
+TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, const TAffineVector &b, int sides)
+{
+  TSection section;
+  for (int i = 0; i < sides; ++i) {
+    const float t = kTwoPi * float(i) / float(sides);
+    section.push_back(VectorAdd(centre, VectorAdd(VectorScale(a, std::cos(t)), VectorScale(b, std::sin(t)))));
+  }
+  return section;
+}
+
+uint32_t TMeshBuilder::AddPoint(const TAffineVector &p, float u, float v)
+{
+  FPoints.push_back(TransformPoint(FTransform, p));
+  FTexCoords.push_back({u, v});
+  return uint32_t(FPoints.size() - 1);
+}
+
+void TMeshBuilder::AddFace(uint32_t a, uint32_t b, uint32_t c, int surface)
+{
+  // A face of no area has no normal to give its neighbours.
+  if (VectorLength(FaceNormal(FPoints[a], FPoints[b], FPoints[c])) < 1e-9f)
+    return;
+  FFaces.push_back({{a, b, c}, surface});
+}
+
+void TMeshBuilder::AddFan(const TSection &ring, const TAffineVector &centre, const TAffineVector &facing,
+                          const TUVRect &uv)
+{
+  const int surface = NewSurface();
+  const uint32_t middle = AddPoint(centre, Lerp(uv.U0, uv.U1, 0.5f), Lerp(uv.V0, uv.V1, 0.5f));
+  const TAffineVector worldCentre = FPoints[middle];
+  const TAffineVector worldFacing = TransformDirection(FTransform, facing);
+  std::vector<uint32_t> rim;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const float t = kTwoPi * float(i) / float(ring.size());
+    rim.push_back(AddPoint(ring[i], Lerp(uv.U0, uv.U1, 0.5f + 0.5f * std::cos(t)),
+                           Lerp(uv.V0, uv.V1, 0.5f + 0.5f * std::sin(t))));
+  }
+  for (size_t i = 0; i < rim.size(); ++i) {
+    uint32_t a = rim[i], b = rim[(i + 1) % rim.size()];
+    if (VectorDotProduct(FaceNormal(worldCentre, FPoints[a], FPoints[b]), worldFacing) < 0)
+      std::swap(a, b);
+    AddFace(middle, a, b, surface);
+  }
+}
+
+void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart, bool capEnd)
+{
+  const size_t rows = sections.size(), sides = sections.front().size();
+  const int surface = NewSurface();
+  std::vector<std::vector<uint32_t>> grid(rows);
+  for (size_t i = 0; i < rows; ++i)
+    for (size_t j = 0; j <= sides; ++j)
+      grid[i].push_back(AddPoint(sections[i][j % sides], Lerp(uv.U0, uv.U1, float(j) / float(sides)),
+                                 Lerp(uv.V0, uv.V1, float(i) / float(rows - 1))));
+  // Faces turn outwards when on the whole they point away from their section's centre.
+  float outwards = 0;
+  for (size_t i = 0; i + 1 < rows; ++i) {
+    const TAffineVector centre = TransformPoint(FTransform, Centroid(sections[i]));
+    for (size_t j = 0; j < sides; ++j) {
+      const TAffineVector &a = FPoints[grid[i][j]], &b = FPoints[grid[i][j + 1]], &c = FPoints[grid[i + 1][j + 1]];
+      outwards += VectorDotProduct(FaceNormal(a, b, c), VectorSubtract(a, centre));
+    }
+  }
+  for (size_t i = 0; i + 1 < rows; ++i)
+    for (size_t j = 0; j < sides; ++j) {
+      const uint32_t a = grid[i][j], b = grid[i][j + 1], c = grid[i + 1][j + 1], d = grid[i + 1][j];
+      if (outwards >= 0) {
+        AddFace(a, b, c, surface);
+        AddFace(a, c, d, surface);
+      } else {
+        AddFace(a, c, b, surface);
+        AddFace(a, d, c, surface);
+      }
+    }
+  const TAffineVector first = Centroid(sections.front()), last = Centroid(sections.back());
+  const TAffineVector along = VectorSubtract(last, first);
+  if (capStart)
+    AddFan(sections.front(), first, VectorScale(along, -1), uv);
+  if (capEnd)
+    AddFan(sections.back(), last, along, uv);
+}
+
+void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii,
+                           int sides, const TUVRect &uv, bool capStart, bool capEnd)
+{
+  std::vector<TSection> sections;
+  for (size_t k = 0; k < path.size(); ++k) {
+    const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];
+    const auto axes = CrossAxes(VectorNormalize(VectorSubtract(after, before)));
+    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], radii[k][0]), VectorScale(axes[1], radii[k][1]), sides));
+  }
+  AddLoft(sections, uv, capStart, capEnd);
+}
+
+void TMeshBuilder::AddSheet(const std::vector<std::vector<TAffineVector>> &rows, const TUVRect &uv, bool smooth,
+                            bool twoSided)
+{
+  const bool mirrored = Determinant3(FTransform) < 0;
+  for (int side = 0; side < (twoSided ? 2 : 1); ++side) {
+    const bool reversed = (side == 1) != mirrored;
+    const int smoothSurface = NewSurface();
+    std::vector<std::vector<uint32_t>> grid(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (size_t j = 0; j < rows[i].size(); ++j)
+        grid[i].push_back(AddPoint(rows[i][j], Lerp(uv.U0, uv.U1, float(j) / float(rows[i].size() - 1)),
+                                   Lerp(uv.V0, uv.V1, float(i) / float(rows.size() - 1))));
+    for (size_t i = 0; i + 1 < rows.size(); ++i)
+      for (size_t j = 0; j + 1 < rows[i].size(); ++j) {
+        const int surface = smooth ? smoothSurface : NewSurface();
+        const uint32_t a = grid[i][j], b = grid[i][j + 1], c = grid[i + 1][j + 1], d = grid[i + 1][j];
+        if (reversed) {
+          AddFace(a, c, b, surface);
+          AddFace(a, d, c, surface);
+        } else {
+          AddFace(a, b, c, surface);
+          AddFace(a, c, d, surface);
+        }
+      }
+  }
+}
+
+void TMeshBuilder::AddPolygon(const std::vector<TAffineVector> &points, const TUVRect &uv)
+{
+  // Texture coordinates from the two axes the polygon spreads over most.
+  TAffineVector low = points.front(), high = points.front();
+  for (const TAffineVector &p : points) {
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
+  }
+  const TAffineVector extent = VectorSubtract(high, low);
+  int drop = 0;
+  for (int axis = 1; axis < 3; ++axis)
+    if (extent[axis] < extent[drop])
+      drop = axis;
+  const int ua = drop == 0 ? 1 : 0, va = drop == 2 ? 1 : 2;
+  auto mapped = [&](const TAffineVector &p, int axis, float from, float to) {
+    return extent[axis] > 0 ? Lerp(from, to, (p[axis] - low[axis]) / extent[axis]) : from;
+  };
+  const bool mirrored = Determinant3(FTransform) < 0;
+  const int surface = NewSurface();
+  const TAffineVector centre = Centroid(points);
+  const uint32_t middle = AddPoint(centre, mapped(centre, ua, uv.U0, uv.U1), mapped(centre, va, uv.V0, uv.V1));
+  std::vector<uint32_t> rim;
+  for (const TAffineVector &p : points)
+    rim.push_back(AddPoint(p, mapped(p, ua, uv.U0, uv.U1), mapped(p, va, uv.V0, uv.V1)));
+  for (size_t i = 0; i < rim.size(); ++i) {
+    const uint32_t a = rim[i], b = rim[(i + 1) % rim.size()];
+    if (mirrored)
+      AddFace(middle, b, a, surface);
+    else
+      AddFace(middle, a, b, surface);
+  }
+}
+
+void TMeshBuilder::AddPrism(const std::vector<TAffineVector> &outline, const TAffineVector &depth, const TUVRect &uv)
+{
+  std::vector<TAffineVector> bottom(outline.rbegin(), outline.rend()), top;
+  for (const TAffineVector &p : outline)
+    top.push_back(VectorAdd(p, depth));
+  AddPolygon(bottom, uv);
+  AddPolygon(top, uv);
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const TAffineVector &a = outline[i], &b = outline[(i + 1) % outline.size()];
+    AddPolygon({a, b, VectorAdd(b, depth), VectorAdd(a, depth)}, uv);
+  }
+}
+
+void TMeshBuilder::AddBox(const TAffineVector &centre, const TAffineVector &size, const TUVRect &uv)
+{
+  const float x0 = centre.X - size.X / 2, x1 = centre.X + size.X / 2;
+  const float y0 = centre.Y - size.Y / 2, z0 = centre.Z - size.Z / 2, z1 = centre.Z + size.Z / 2;
+  AddPrism({{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}}, {0, size.Y, 0}, uv);
+}
+
+std::vector<uint32_t> TMeshBuilder::SmoothingGroups() const
+{
+  // Surfaces that share a point must not share a group, or a reader would smooth across them.
+  std::map<std::tuple<long, long, long>, std::set<int>> surfacesAt;
+  for (const TFace &face : FFaces)
+    for (uint32_t p : face.Points)
+      surfacesAt[PositionKey(FPoints[p])].insert(face.Surface);
+  std::vector<std::set<int>> touching(FSurfaces);
+  for (const auto &[key, surfaces] : surfacesAt)
+    for (int s : surfaces)
+      touching[s].insert(surfaces.begin(), surfaces.end());
+  std::vector<int> colour(FSurfaces, -1);
+  for (int s = 0; s < FSurfaces; ++s) {
+    uint32_t used = 0;
+    for (int other : touching[s])
+      if (colour[other] >= 0)
+        used |= 1u << colour[other];
+    int c = 0;
+    while (c < 32 && (used & (1u << c)))
+      ++c;
+    if (c == 32)
+      throw std::length_error("too many surfaces meet at one point for 32 smoothing groups");
+    colour[s] = c;
+  }
+  std::vector<uint32_t> groups;
+  for (const TFace &face : FFaces)
+    groups.push_back(1u << colour[face.Surface]);
+  return groups;
+}
+
+TThreeDsObject TMeshBuilder::Object(const QString &name) const
+{
+  if (FPoints.size() > 65535)
+    throw std::length_error("object " + name.toStdString() + " has more than 65,535 points");
+  TThreeDsObject object;
+  object.Name = name;
+  object.Points = FPoints;
+  object.TexCoords = FTexCoords;
+  for (const TFace &face : FFaces)
+    object.Faces.push_back({uint16_t(face.Points[0]), uint16_t(face.Points[1]), uint16_t(face.Points[2])});
+  object.SmoothingGroups = SmoothingGroups();
+  return object;
+}

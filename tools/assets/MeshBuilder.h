@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tools/assets/ThreeDsWriter.h"
+
+#include "platform/scene/VectorGeometry.h"
+
+#include <vector>
+
+// The part of a texture atlas that a surface uses, in texture coordinates (v upwards).
+struct TUVRect {
+  float U0 = 0, V0 = 0, U1 = 1, V1 = 1;
+};
+
+// A closed cross-section of a loft: its points in order round the loft's axis.
+using TSection = std::vector<TAffineVector>;
+
+// The ellipse centre + a cos t + b sin t, sides points from t = 0.
+TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, const TAffineVector &b, int sides);
+
+// Builds one mesh from simple surfaces. Every point passes through the current transform as it
+// is added, so the mesh holds the final places. Smooth surfaces share normals over their own
+// faces only: each surface gets a smoothing group that no surface touching it has, and flat
+// faces get one each, so that edges between surfaces stay sharp.
+class TMeshBuilder {
+public:
+  void SetTransform(const TMatrix4f &transform) { FTransform = transform; }
+  void ResetTransform() { FTransform = TMatrix4f::Identity(); }
+
+  // A smooth surface through the sections (all of one size): u runs round each section, v from
+  // the first section to the last; the faces are turned to face away from the sections' centres.
+  // Flat caps close the ends asked for.
+  void AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart = true, bool capEnd = true);
+  // A smooth tube along the path with an elliptic section of radii (width, height) at each node:
+  // width across the path in the horizontal, height in the plane of the path and the vertical.
+  void AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii, int sides,
+               const TUVRect &uv, bool capStart = true, bool capEnd = true);
+  // A grid of points rows[i][j]; its front is where (rows[i][j + 1] - rows[i][j]) x (rows[i + 1][j] -
+  // rows[i][j]) points. A two-sided sheet gets a back of its own.
+  void AddSheet(const std::vector<std::vector<TAffineVector>> &rows, const TUVRect &uv, bool smooth, bool twoSided);
+  // A flat polygon, star-shaped about its centroid, counter-clockwise seen from its front.
+  void AddPolygon(const std::vector<TAffineVector> &points, const TUVRect &uv);
+  // A flat-sided prism: the outline (counter-clockwise seen from where depth points) and its
+  // copy moved by depth, joined by flat walls.
+  void AddPrism(const std::vector<TAffineVector> &outline, const TAffineVector &depth, const TUVRect &uv);
+  void AddBox(const TAffineVector &centre, const TAffineVector &size, const TUVRect &uv);
+
+  size_t FaceCount() const { return FFaces.size(); }
+  TThreeDsObject Object(const QString &name) const;
+
+private:
+  struct TFace {
+    std::array<uint32_t, 3> Points;
+    int Surface;
+  };
+  uint32_t AddPoint(const TAffineVector &p, float u, float v);
+  void AddFace(uint32_t a, uint32_t b, uint32_t c, int surface);
+  void AddFan(const TSection &ring, const TAffineVector &centre, const TAffineVector &facing, const TUVRect &uv);
+  int NewSurface() { return FSurfaces++; }
+  std::vector<uint32_t> SmoothingGroups() const;
+
+  TMatrix4f FTransform;
+  std::vector<TAffineVector> FPoints;
+  std::vector<std::array<float, 2>> FTexCoords;
+  std::vector<TFace> FFaces;
+  int FSurfaces = 0;
+};

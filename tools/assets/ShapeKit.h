@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/assets/MeshBuilder.h"
+
+#include <functional>
+
+// Shapes the ride models share, built in a Y-up frame.
+
+// A rounded section across x at (x, y, z): half-height h, half-width w; exponents below 1 square
+// it off. It starts at the top and runs over +z.
+TSection SectionAcross(float x, float y, float h, float w, float z = 0, int sides = 14, float squareness = 1);
+
+struct TBodyStation {
+  float X, Y, HalfHeight, HalfWidth;
+};
+// A closed smooth body along x through the stations (x ascending).
+void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z = 0,
+             float squareness = 1);
+// A smooth round limb along the path, radius per node; the end is capped.
+void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
+             const TUVRect &uv, int sides = 10);
+void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv);
+
+// A boat hull along x: the outer skin from gunwale round the keel to gunwale, the inner walls
+// down to the deck, the deck, and the gunwale tops. Each function takes x.
+struct THullShape {
+  float Bow, Stern;  // x of the ends, Bow < Stern
+  std::function<float(float)> HalfBeam, Gunwale, Keel, Deck;
+  float Thickness = 0.06f;
+  float Fullness = 0.6f;  // below 1 gives fuller sections
+};
+struct THullCells {
+  TUVRect Outside, Inside, Deck, Gunwale;
+};
+void AddHull(TMeshBuilder &mesh, const THullShape &hull, const THullCells &cells);
+
+// An open tub with walls of some thickness round a superelliptic plan (half sizes a along x and
+// b along z, about (x0, z0)), a floor inside and a bottom outside.
+struct TTubShape {
+  float X0 = 0, Z0 = 0, A, B, Bottom, Top, Floor;
+  float Thickness = 0.06f;
+  float Roundness = 4;  // 2 is an ellipse; more squares the corners
+};
+struct TTubCells {
+  TUVRect Outside, Inside, Rim, Floor;
+};
+void AddTub(TMeshBuilder &mesh, const TTubShape &tub, const TTubCells &cells);
+
+// The rotation that takes this frame's Y-up to a model stored Z-up: (x, y, z) -> (x, -z, y).
+TMatrix4f YUpToZUp();

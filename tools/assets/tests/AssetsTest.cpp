@@ -1,0 +1,213 @@
+#include "tools/assets/AssetTable.h"
+#include "tools/assets/MeshBuilder.h"
+#include "tools/assets/ThreeDsWriter.h"
+
+#include "platform/scene/FreeForm.h"
+#include "platform/sceneload/FreeFormLoader.h"
+#include "platform/system/SafeSave.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+QString BinFile(const QString &folder, const QString &name) { return QDir(WHRLN_BIN_DIR).filePath(folder + "/" + name); }
+
+struct TBounds {
+  TAffineVector Low{1e9f, 1e9f, 1e9f}, High{-1e9f, -1e9f, -1e9f};
+};
+
+TBounds BoundsOf(const TGLFreeForm &model)
+{
+  TBounds b;
+  for (const TMeshObject &mesh : model.MeshObjects())
+    for (const TAffineVector &p : mesh.Positions) {
+      b.Low = {std::min(b.Low.X, p.X), std::min(b.Low.Y, p.Y), std::min(b.Low.Z, p.Z)};
+      b.High = {std::max(b.High.X, p.X), std::max(b.High.Y, p.Y), std::max(b.High.Z, p.Z)};
+    }
+  return b;
+}
+
+// Every file name a scene builder loads, as the scenes spell it: the lookup matches letter case
+// only where no file has the exact name.
+const char *const kSceneModels[] = {"Ship.3ds", "Palm.3ds", "car.3ds", "FlyBoat.3ds", "FBHead.3ds", "MiniGond.3ds",
+                                    "Galleon.3ds", "Gondola.3ds", "CHorse.3ds", "Swan.3ds", "Chicken.3ds",
+                                    "Horse.3ds", "Dragon.3ds"};
+const char *const kScenePictures[] = {
+    "Pirate.png", "Palm.png", "car1.png", "car2.png", "car3.png", "car4.png", "car5.png", "car6.png",
+    "SpeedWay.png", "Shed.png", "Door.png", "world.png", "FBoat.png", "FBHead.png", "FBoat2.png", "stripes.png",
+    "Stripes.png", "base.png", "SSGreen.png", "SSMagenta.png", "SSYellow.png", "MGond1.png", "MGond2.png",
+    "MGond3.png", "MGond4.png", "MGond5.png", "MWheel.png", "Galleon.png", "CPlane1.png", "CPlane2.png",
+    "CRide1.png", "CRide2.png", "CRide3.png", "Stripes_02.png", "Stripes_03.png", "balloon.png", "Gondola.png",
+    "Quantum1.png", "Quantum2.png", "Quantum3.png", "CHorse.png", "Swan.png", "Chicken.png", "RBout1.png",
+    "RBout2.png", "ExForce1.png", "ExForce2.png", "Horse1.png", "Horse2.png", "Horse3.png", "Dragon.png",
+    "CrslBase.png", "CrslTop.png", "Teacup.png", "saucer.png", "TCupBase.png", "Switch.png", "Battery.png",
+    "swing.png"};
+
+TEST(Assets, EveryFileTheScenesLoadIsBuilt)
+{
+  for (const char *name : kSceneModels)
+    EXPECT_TRUE(QFileInfo(BinFile("3DS", name)).isFile()) << name;
+  for (const char *name : kScenePictures)
+    EXPECT_TRUE(QFileInfo(BinFile("Textures", name)).isFile()) << name;
+  // And the build writes every file the generator knows.
+  for (const QString &name : ModelFileNames())
+    EXPECT_TRUE(QFileInfo(BinFile("3DS", name)).isFile()) << qPrintable(name);
+  for (const QString &name : PictureFileNames())
+    EXPECT_TRUE(QFileInfo(BinFile("Textures", name)).isFile()) << qPrintable(name);
+}
+
+// Each model in the frame its builder puts it in: the extent on each axis (up is y, or z for
+// the models stored Z-up) and, for the animals, the way the head faces along x, seen from the
+// highest point (ears, comb, horns).
+struct TModelCase {
+  const char *Name;
+  int UpAxis;
+  TAffineVector Low, High;
+  int HeadTowardsX;  // +1, -1, or 0 where the highest point says nothing
+  size_t MaxPoints;
+};
+
+const TModelCase kModels[] = {
+    // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
+    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 20000},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 20000},
+    // Wings over wheels at x -1.5 and 1.3, z +-0.9.
+    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 20000},
+    // Hung at its ends' tops (x +-1.3, z 0).
+    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 20000},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 20000},
+    // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
+    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 20000},
+    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 20000},
+    // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
+    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 20000},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 20000},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 20000},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 20000},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 20000},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 20000},
+};
+
+TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
+{
+  constexpr float kTolerance = 0.03f;
+  for (const TModelCase &c : kModels) {
+    SCOPED_TRACE(c.Name);
+    TGLFreeForm model;
+    ASSERT_TRUE(LoadFreeFormFromFile(model, BinFile("3DS", c.Name)));
+    const TBounds b = BoundsOf(model);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(b.Low[axis], c.Low[axis], kTolerance) << "axis " << axis;
+      EXPECT_NEAR(b.High[axis], c.High[axis], kTolerance) << "axis " << axis;
+    }
+    size_t points = 0;
+    TAffineVector highest = b.Low;
+    for (const TMeshObject &mesh : model.MeshObjects()) {
+      points += mesh.Positions.size();
+      ASSERT_EQ(mesh.TexCoords.size(), mesh.Positions.size());
+      for (const auto &uv : mesh.TexCoords)
+        for (float f : uv)
+          EXPECT_TRUE(f >= 0 && f <= 1) << f;
+      for (const TAffineVector &p : mesh.Positions)
+        if (p[c.UpAxis] > highest[c.UpAxis])
+          highest = p;
+    }
+    EXPECT_GT(points, 300u);
+    EXPECT_LE(points, c.MaxPoints);
+    if (c.HeadTowardsX != 0) {
+      EXPECT_GT(highest.X * float(c.HeadTowardsX), 0);
+    }
+  }
+}
+
+// A box from the mesh builder, through the file and the loader: flat faces keep their own
+// normals (a reader smooths faces that share a point and a smoothing group), while a round
+// surface beside it stays smooth.
+TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
+{
+  constexpr float kDegree = 3.14159265f / 180;
+  const float kTolerance = std::cos(kDegree);
+  TMeshBuilder builder;
+  builder.AddBox({0, 0.5f, 0}, {2, 1, 1}, {});
+  builder.AddTube({{0, 1, 0}, {0, 2, 0}}, {{0.4f, 0.4f}, {0.4f, 0.4f}}, 16, {});
+  QTemporaryDir dir;
+  const QString path = dir.filePath("box.3ds");
+  WriteFileAtomically(path, ThreeDsFileBytes({builder.Object("Box")}, "box.png"));
+  TGLFreeForm model;
+  ASSERT_TRUE(LoadFreeFormFromFile(model, path));
+  int boxPoints = 0, roundPoints = 0;
+  for (const TMeshObject &mesh : model.MeshObjects())
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+      const TAffineVector facet = CalcPlaneNormal(mesh.Positions[mesh.Indices[i]], mesh.Positions[mesh.Indices[i + 1]],
+                                                  mesh.Positions[mesh.Indices[i + 2]]);
+      const float middle = (mesh.Positions[mesh.Indices[i]].Y + mesh.Positions[mesh.Indices[i + 1]].Y +
+                            mesh.Positions[mesh.Indices[i + 2]].Y) / 3;
+      const bool roundSide = std::fabs(facet.Y) < 0.5f && middle > 1;
+      for (size_t k = i; k < i + 3; ++k) {
+        const TAffineVector &normal = mesh.Normals[mesh.Indices[k]];
+        if (roundSide) {
+          // The normal points away from the tube's axis (a 16-sided facet is 5.6 degrees off
+          // it at its edges), not along the facet.
+          const TAffineVector &p = mesh.Positions[mesh.Indices[k]];
+          EXPECT_GT(VectorDotProduct(normal, VectorNormalize({p.X, 0, p.Z})), std::cos(4.5f * kDegree));
+          EXPECT_LT(VectorDotProduct(normal, facet), std::cos(2 * kDegree));
+          ++roundPoints;
+        } else if (middle < 1 || std::fabs(facet.Y) > 0.5f) {
+          EXPECT_GT(VectorDotProduct(normal, facet), kTolerance);
+          EXPECT_GT(std::max({std::fabs(normal.X), std::fabs(normal.Y), std::fabs(normal.Z)}), kTolerance);
+          ++boxPoints;
+        }
+      }
+    }
+  EXPECT_GT(boxPoints, 30);
+  EXPECT_GT(roundPoints, 90);
+}
+
+// Each picture: a power-of-two size, opaque, and art (more than one colour) in the part of the
+// picture that its mapping shows.
+struct TPictureCase {
+  const char *Name;
+  QRectF Shown;  // s0, t0, s1 - s0, t1 - t0, t upwards
+};
+
+const TPictureCase kPictures[] = {
+    {"SpeedWay.png", {0.1, 0.1, 0.8, 0.8}},   {"Shed.png", {0, 0, 0.714, 1}},      {"Door.png", {0, 0, 0.714, 1}},
+    {"FBoat2.png", {0, 0, 1, 0.1}},           {"base.png", {0, 0.5, 1, 0.5}},      {"SSGreen.png", {0, 0.735, 1, 0.265}},
+    {"SSMagenta.png", {0.083, 0.083, 0.834, 0.417}}, {"CPlane2.png", {0, 0, 1, 0.222}}, {"RBout2.png", {0, 0, 1, 0.222}},
+    {"CRide1.png", {0.214, 0, 0.572, 1}},     {"CRide3.png", {0, 0, 1, 0.458}},    {"Quantum1.png", {0, 0.94, 1, 0.06}},
+    {"Quantum2.png", {0.293, 0, 0.414, 1}},   {"Quantum3.png", {0.5, 0, 0.5, 1}},  {"ExForce2.png", {0.4506, 0, 0.0988, 1}},
+    {"CrslBase.png", {0.5, 0.25, 0.25, 0.5}}, {"CrslTop.png", {0, 0.333, 1, 0.417}}, {"Switch.png", {0, 0, 1, 0.333}},
+    {"swing.png", {0, 0.5, 1, 0.27}},         {"Battery.png", {0, 0.05, 1, 0.84}}, {"world.png", {0, 0, 1, 1}},
+    {"MWheel.png", {0.15, 0.15, 0.7, 0.7}},   {"Stripes.png", {0, 0, 1, 1}},       {"stripes.png", {0, 0, 1, 0.357}},
+};
+
+TEST(Assets, PicturesHaveArtWhereTheirMappingsShow)
+{
+  auto isPowerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+  for (const QString &name : PictureFileNames()) {
+    const QImage image(BinFile("Textures", name));
+    ASSERT_FALSE(image.isNull()) << qPrintable(name);
+    EXPECT_TRUE(isPowerOfTwo(image.width()) && isPowerOfTwo(image.height())) << qPrintable(name);
+    EXPECT_TRUE(!image.hasAlphaChannel()) << qPrintable(name);
+  }
+  for (const TPictureCase &c : kPictures) {
+    const QImage image(BinFile("Textures", c.Name));
+    const QRect shown(int(c.Shown.left() * image.width()), int((1 - c.Shown.bottom()) * image.height()),
+                      int(c.Shown.width() * image.width()), int(c.Shown.height() * image.height()));
+    std::set<QRgb> colours;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+      for (int x = shown.left(); x <= shown.right(); ++x)
+        colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 1u) << c.Name;
+  }
+}
+
+} // namespace
