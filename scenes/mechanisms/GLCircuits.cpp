@@ -212,6 +212,12 @@ void AddBattery(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
     AddCylinder(*Battery, MatLib, "Metal", 0.18f, 0.18f, 0.04f, 16, {cySides, cyBottom})->Position().SetY(-0.7f);
 }
 
+void ForgetWires()
+{
+    for (TTerminal &T : Terminals)
+        T = {T.Contact, 0, 0, 0};
+}
+
 // Wire w (1..3) takes the w-th terminal, in terminal order, at which a wire was started.
 void LayWires(TGLBaseObject &Root)
 {
@@ -234,11 +240,7 @@ void LayWires(TGLBaseObject &Root)
 
 void BuildCircuit(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
 {
-    for (TTerminal &T : Terminals) {
-        T.WireFrom = 0;
-        T.WireTo = 0;
-        T.Wired = 0;
-    }
+    ForgetWires();
     SwitchOn = 0;
     AddDragWire(Root);
     AddWires(Root, MatLib);
@@ -292,8 +294,7 @@ void ClearWires(TGLBaseObject &Root)
 {
     for (int w = 0; w < CircuitWireCount; ++w)
         SetNodeVisible(Root, {CircuitFirstWire + w}, false);
-    for (TTerminal &T : Terminals)
-        T = {T.Contact, 0, 0, 0};
+    ForgetWires();
 }
 
 void ToggleSwitch(TGLBaseObject &Root)

@@ -5,6 +5,7 @@
 #include "scenes/mechanisms/SMachineObjects.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {

@@ -60,7 +60,7 @@ int ContentPixels(const QImage &Image)
 
 } // namespace
 
-// Each scene renders at two phases with something in view; with WHRLN_SCENE_SHOTS naming a
+// Each scene renders at a few phases with something in view; with WHRLN_SCENE_SHOTS naming a
 // folder the frames are saved there to be looked at.
 TEST(MechanismScenesGL, ScenesRender)
 {
