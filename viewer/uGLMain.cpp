@@ -13,7 +13,9 @@
 #include "viewer/ButtonImages.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
+#include "viewer/MechPrint.h"
 #include "viewer/SplashPicture.h"
+#include "viewer/TopicTest.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/uSpeed.h"
 
@@ -283,8 +285,7 @@ void TMechFrm::CreateHTMLToolbar()
   BackBtn = AddButton(HTMLToolbar, TButtonImage::Back, "Back", "Move back");
   CopyBtn = AddButton(HTMLToolbar, TButtonImage::Copy, "Copy", "Copy selected text");
   PrintBtn = AddButton(HTMLToolbar, TButtonImage::Print, "Print", "Print");
-  // Printing plugs in here.
-  PrintBtn->setEnabled(false);
+  connect(PrintBtn, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
   for (QAction *button : {IndexBtn, FwdBtn, BackBtn, CopyBtn})
     button->setEnabled(false);
   connect(IndexBtn, &QAction::triggered, this, &TMechFrm::IndexBtnClick);
@@ -376,12 +377,15 @@ void TMechFrm::CreateMenus()
 {
   MechMenu = new QMenuBar(this);
   MechFile1 = MechMenu->addMenu("File");
-  // Printing plugs in here.
   PrintInformationText1 = MechFile1->addAction("Print information text");
   PrintMechanism1 = MechFile1->addAction("Print mechanism");
   PrintSetup1 = MechFile1->addAction("Print setup..");
-  for (QAction *item : {PrintInformationText1, PrintMechanism1, PrintSetup1})
-    item->setEnabled(false);
+  connect(MechFile1, &QMenu::aboutToShow, this,
+          [this] { MechFile1Click(this, PrintInformationText1, PrintMechanism1); });
+  connect(PrintInformationText1, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
+  connect(PrintMechanism1, &QAction::triggered, this,
+          [this] { PrintMechanismPicture(this, [this] { return GLViewer->GrabImage(); }); });
+  connect(PrintSetup1, &QAction::triggered, this, [this] { PrintSetup1Click(this); });
 
   MechEdit1 = MechMenu->addMenu("Edit");
   CopyAnimation1 = MechEdit1->addAction("Copy animation");
@@ -412,9 +416,8 @@ void TMechFrm::CreateMenus()
   });
 
   Test = MechMenu->addMenu("Test");
-  // The topic test plugs in here.
   Test1 = Test->addAction("Test..");
-  Test1->setEnabled(false);
+  connect(Test1, &QAction::triggered, this, &TMechFrm::Test1Click);
 
   MechToolbarOptions1 = MechMenu->addMenu("Toolbars");
   auto *places = new QActionGroup(this);
@@ -1282,4 +1285,13 @@ void TMechFrm::LeftPanelResize()
 {
   if (SplashImage && !SplashImage->Empty())
     SplashImage->LayOut();
+}
+
+// The test covers the 3D view: the left panel less the scroll bar while a scene shows.
+void TMechFrm::Test1Click()
+{
+  const QRect panel(LeftPanel->mapToGlobal(QPoint(0, 0)), LeftPanel->size());
+  const QRect bounds = TopicTestBounds(panel, FAnimation.MechType(), GLHsb->isVisible() ? GLHsb->height() : 0,
+                                       GLHsb->y() < GLViewer->y());
+  RunTopicTest(this, TestFileName, 0, bounds, Viewer->DefaultFontName(), Viewer->DefaultFontSize());
 }

@@ -212,6 +212,7 @@ public:
   void Backcolor1Click(QAction *Sender);
   void Antialias1Click();
   void CopyAnimation1Click();
+  void Test1Click();
   void ToolbarTop1Click(QAction *Sender);
   void LargeBtns1Click();
   void TopDockResize();
