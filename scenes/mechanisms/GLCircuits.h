@@ -20,24 +20,24 @@ constexpr int TerminalCount = 6;
 constexpr int SwitchTag = 7;
 
 // Root children.
-constexpr int CircuitDragWire = 0;  // the rubber band shown while a wire is dragged
-constexpr int CircuitFirstWire = 1; // the three wire pipes, 1..3
+constexpr int CircuitDragWire = 0;   // the rubber band shown while a wire is dragged
+constexpr int CircuitFirstWire = 1;  // the three wire pipes, 1..3
 constexpr int CircuitWireCount = 3;
 constexpr int CircuitMotorBoard = 4;
 constexpr int CircuitBatteryBoard = 5;
 constexpr int CircuitSwitchBoard = 6;
 constexpr int CircuitSwitch = 7;
-constexpr int CircuitSwitchLever = 0; // child of the switch
+constexpr int CircuitSwitchLever = 0;  // child of the switch
 constexpr int CircuitMotorPulley = 8;
 constexpr int CircuitBattery = 9;
 
 // One terminal's wiring. Both terminals of a wire hold the same pair: the 0-based indices of
 // the terminal at which the wire was started and of the one at which it was ended.
 struct TTerminal {
-    TVector4f Contact{0, 0, 0, 1}; // where wires attach, in scene-root coordinates
-    std::int32_t WireFrom = 0;
-    std::int32_t WireTo = 0;
-    std::uint8_t Wired = 0; // 1 when a wire is attached
+  TVector4f Contact{0, 0, 0, 1};  // where wires attach, in scene-root coordinates
+  std::int32_t WireFrom = 0;
+  std::int32_t WireTo = 0;
+  std::uint8_t Wired = 0;  // 1 when a wire is attached
 };
 
 // Index = Tag - 1. Reset by every build.

@@ -13,7 +13,7 @@ class TGLMaterialLibrary;
 // Root children.
 constexpr int SewCrank = 0;
 constexpr int SewRod = 1;
-constexpr int SewNeedleBar = 2; // the needle-bar block, with the bar and the needle below it
+constexpr int SewNeedleBar = 2;  // the needle-bar block, with the bar and the needle below it
 constexpr int SewRocker = 3;
 constexpr int SewTakeUpLink = 4;
 constexpr int SewFrame = 5;
