@@ -6,6 +6,9 @@
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/BigWheel.h"
+#include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/SeaShells.h"
 
 #include <array>
 
@@ -16,10 +19,14 @@ namespace {
 // clang-format off
 const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  0 */ {},
-  /*  1 */ {},
+  /*  1 */ {.Build = BuildWithRatio<BuildBigWheel>, .Animate = AnimateWithDrive<AnimateBigWheel>,
+           .ShowAssembly = ShowBigWheelAssembly, .SetRatio = SetBigWheelRatio, .SetDrive = SetBigWheelDrive,
+           .WrapBelt = BigWheelBelt},
   /*  2 */ {},
   /*  3 */ {},
-  /*  4 */ {},
+  /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
+           .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
+           .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
   /*  5 */ {},
   /*  6 */ {},
   /*  7 */ {},
@@ -31,7 +38,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 13 */ {},
   /* 14 */ {},
   /* 15 */ {},
-  /* 16 */ {},
+  /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
+           .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
+           .DrivenSymmetry = MiniWheelSymmetry},
   /* 17 */ {},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},

@@ -812,6 +812,7 @@ void TMechFrm::pulley1Click(QAction *Sender)
 {
   if (!FAnimation.SetRatio(Sender->data().toInt()))
     return;
+  ShowRange();
   ShowPosition();
   if (auto setRatio = FAnimation.Row().SetRatio)
     setRatio(*SceneBase, float(FAnimation.PulleyRatio()));

@@ -6,6 +6,9 @@
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/BigWheel.h"
+#include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/SeaShells.h"
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
@@ -96,6 +99,15 @@ TEST(MechanismScenesGL, ScenesRender)
              CircuitComplete();
          },
          [](TGLBaseObject &Root, float Phase) { AnimateCircuit(Root, Phase); }, {0, 30, 60}},
+        {"bigwheel", {-27.19f, 7, 23.63f}, -0.02f, 1.82f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildBigWheel(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateBigWheel(Root, false, Phase, 0.25f); }, {0, 250}},
+        {"seashells", {-26.87f, 6.36f, 29.85f}, 0.09f, 1.08f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildSeaShells(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateSeaShells(Root, false, Phase, 0.25f); }, {0, 250}},
+        {"miniwheel", {-65, 16.72f, 83.2f}, 1.16f, 2.47f,
+         [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildMiniWheel(Root, MatLib, 4); },
+         [](TGLBaseObject &Root, float Phase) { AnimateMiniWheel(Root, Phase, 0.25f); }, {0, 500}},
     };
     const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
     for (const TSceneCase &Case : Cases) {
