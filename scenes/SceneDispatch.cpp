@@ -1,7 +1,10 @@
 #include "scenes/SceneDispatch.h"
 
 #include "scenes/mechanisms/BevelGears.h"
+#include "scenes/mechanisms/GLCircuits.h"
+#include "scenes/mechanisms/Pulleys.h"
 #include "scenes/mechanisms/Qb3Gears.h"
+#include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
 #include "scenes/rides/ExForce.h"
@@ -49,12 +52,13 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
-  /* 20 */ {},
+  /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
+           .WrapBelt = PulleysBelt, .WrapAtRange = true},
   /* 21 */ {},
   /* 22 */ {},
   /* 23 */ {},
-  /* 24 */ {},
-  /* 25 */ {},
+  /* 24 */ {.Build = BuildPlain<BuildSewMachine>, .Animate = AnimatePlain<AnimateSewMachine>},
+  /* 25 */ {.Build = BuildPlain<BuildCircuit>, .Animate = AnimateWithDelta<AnimateCircuit>},
   /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},
   /* 27 */ {.Build = BuildWithWheelTeeth<BuildWormGears>, .Animate = AnimateWithWheelTeeth<AnimateWormGears>,
            .ShowMarkers = ShowWormGearsMarkers, .WrapAdvance = AdvanceWormWheel},

@@ -146,6 +146,13 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   TextureDir = DataDir(TDataFolder::Textures);
   CreateDialogs();
   FAnimation.OnWrapBelt = [this](int Index) { WrapBelt(Index); };
+  CircuitWiring = {.TerminalFree = ::TerminalFree,
+                   .DragWire = ::DragWire,
+                   .HideDragWire = ::HideDragWire,
+                   .ConnectTerminals = ::ConnectTerminals,
+                   .ClearWires = ::ClearWires,
+                   .ToggleSwitch = ::ToggleSwitch,
+                   .CircuitComplete = ::CircuitComplete};
   CreateScene();
   CreateLayout();
   CreateSplash();

@@ -3,6 +3,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
 #include "platform/sceneview/Cadencer.h"
+#include "scenes/mechanisms/GLCircuits.h"
 #include "viewer/MechAnimation.h"
 
 #include <QFont>
@@ -38,7 +39,7 @@ struct TViewerSettings;
 
 // The circuit scene's wiring routines, which the mouse handlers call for the circuit type; an
 // empty routine does nothing (a terminal then never counts as free, the circuit never as
-// complete). Tags 1..6 are the terminals, 7 the switch.
+// complete). Tags 1..TerminalCount are the terminals, SwitchTag the switch.
 struct TCircuitWiring {
   bool (*TerminalFree)(int Tag) = nullptr;
   void (*DragWire)(TGLBaseObject &Root, int FromTag, const TVector4f &Point) = nullptr;
@@ -48,7 +49,6 @@ struct TCircuitWiring {
   void (*ToggleSwitch)(TGLBaseObject &Root) = nullptr;
   bool (*CircuitComplete)() = nullptr;
 };
-constexpr int SwitchTag = 7;
 
 // The viewer screen: topic pages in an HTML pane beside a 3D view that builds and animates the
 // model of the page on show. The mechanism core maps pages to mechanism types, builds the

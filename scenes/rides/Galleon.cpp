@@ -34,11 +34,6 @@ float Radians(float Degrees)
   return Degrees * Pi / 180;
 }
 
-float ClampedRatio(float Ratio)
-{
-  return std::clamp(Ratio, 1.0f, 4.0f);
-}
-
 // Where a thing at Radius and Angle degrees round the vertical axis stands, at height Y.
 TAffineVector Round(float Radius, float Angle, float Y)
 {
@@ -323,7 +318,7 @@ void AnimateGalleon(TGLBaseObject &Root, float Phase, float InvRatio)
   TGLBaseObject *Turning = Platform(Root);
   if (!Turning)
     return;
-  const float T = -Phase * std::clamp(InvRatio, 0.25f, 1.0f);
+  const float T = -Phase * ClampedInvRatio(InvRatio);
   Turning->SetTurnAngle(T);
   PoseCars(*Turning, T);
   if (auto *Belt = dynamic_cast<TBelt *>(NodeAt(Root, {GalleonBelt})))
