@@ -3,6 +3,7 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/ChairPlanes.h"
 
 #include <array>
 
@@ -19,7 +20,8 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  4 */ {},
   /*  5 */ {},
   /*  6 */ {},
-  /*  7 */ {},
+  /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
+           .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
   /*  8 */ {},
   /*  9 */ {},
   /* 10 */ {},
