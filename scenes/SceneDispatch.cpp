@@ -4,6 +4,7 @@
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/ChairPlanes.h"
+#include "scenes/rides/ChairRide.h"
 
 #include <array>
 
@@ -23,7 +24,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
            .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
   /*  8 */ {},
-  /*  9 */ {},
+  /*  9 */ {.Build = BuildWithRatio<BuildChairRide>, .Animate = AnimateWithSpinUpRatio<AnimateChairRide>,
+           .ShowAssembly = ShowChairRideAssembly, .SetRatio = SetChairRideRatio, .WrapBelt = ChairRideBelt,
+           .EndsSpinUp = true},
   /* 10 */ {},
   /* 11 */ {},
   /* 12 */ {},
