@@ -5,6 +5,7 @@
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/ChairPlanes.h"
 #include "scenes/rides/ChairRide.h"
+#include "scenes/rides/HABalloons.h"
 
 #include <array>
 
@@ -31,7 +32,8 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 11 */ {},
   /* 12 */ {},
   /* 13 */ {},
-  /* 14 */ {},
+  /* 14 */ {.Build = BuildPlain<BuildBalloons>, .Animate = AnimateWithSpinUp<AnimateBalloons>,
+           .ShowAssembly = ShowBalloonsAssembly, .EndsSpinUp = true},
   /* 15 */ {},
   /* 16 */ {},
   /* 17 */ {},
