@@ -6,6 +6,7 @@
 #include "scenes/rides/ChairPlanes.h"
 #include "scenes/rides/ChairRide.h"
 #include "scenes/rides/HABalloons.h"
+#include "scenes/rides/RABRide.h"
 
 #include <array>
 
@@ -21,7 +22,8 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  3 */ {},
   /*  4 */ {},
   /*  5 */ {},
-  /*  6 */ {},
+  /*  6 */ {.Build = BuildWithRatio<BuildRABRide>, .Animate = AnimateWithRatio<AnimateRABRide>,
+           .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
   /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
            .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
   /*  8 */ {},
