@@ -19,8 +19,8 @@ using TOutline = std::vector<std::pair<float, float>>;
 int ClampedRatioSteps(float Ratio);
 
 // An extrusion solid of Height with one contour Outline (x, y), in the shared material Name.
-TGLExtrusionSolid *AddExtrusion(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name,
-                                float Height, const TOutline &Outline);
+TGLExtrusionSolid *AddExtrusion(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name, float Height,
+                                const TOutline &Outline);
 // Points (Radius cos(Step k), Radius sin(Step k)) for k = First..Last (or down to Last).
 TOutline ArcPoints(float RadiusX, float RadiusY, float Step, int First, int Last);
 // A round-ended tongue of radius Radius: (Radius, Bottom), the upper half circle, (-Radius,
@@ -33,12 +33,12 @@ void UseTexture(TGLSceneObject &Object, const QString &FileName);
 // A dummy at Position under Parent holding one rider (BuildPlacedFigure's arguments) at a
 // uniform Scale.
 struct TRider {
-    TAffineVector Position;
-    float Turn;
-    float Scale;
-    const char *Face, *Top, *Legs;
-    float Arm1Roll, Arm2Roll, Lean, OffsetX, OffsetY;
-    unsigned Parts;
+  TAffineVector Position;
+  float Turn;
+  float Scale;
+  const char *Face, *Top, *Legs;
+  float Arm1Roll, Arm2Roll, Lean, OffsetX, OffsetY;
+  unsigned Parts;
 };
 TGLDummyCube *AddRider(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const TRider &Rider);
 // A rider and its proxy turned by CopyTurn.
@@ -76,7 +76,7 @@ void AddBracket(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Radius);
 TGLExtrusionSolid *AddPost(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Depth);
 // Base box, cross foot, collar, four stays of StayMaterial and the ground.
 void AddBaseAndGround(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, const QString &StayMaterial);
-} // namespace MastDrive
+}  // namespace MastDrive
 
 // The electric motor of the belt rides: body of radius 0.4 along its Y axis with an end cap, a
 // rim and its shaft towards +Y.

@@ -3,6 +3,9 @@
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Material.h"
 
+#include <QStringList>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +39,16 @@ std::vector<bool> VisibleFlags(const TGLBaseObject &Node);
 
 // A scene root with the shared materials.
 struct TRideScene {
-    TGLDummyCube Root;
-    TGLMaterialLibrary MatLib;
-    TRideScene();
+  TGLDummyCube Root;
+  TGLMaterialLibrary MatLib;
+  TRideScene();
+};
+
+// Points the model and picture folders at a temporary folder holding a small picture under each
+// of Pictures and no model, for the fixture's life.
+struct TPicturesOnly {
+  QTemporaryDir Folder;
+  QString SavedModels, SavedTextures;
+  explicit TPicturesOnly(const QStringList &Pictures);
+  ~TPicturesOnly();
 };
