@@ -7,9 +7,13 @@
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
+#include "scenes/rides/ChairPlanes.h"
+#include "scenes/rides/ChairRide.h"
 #include "scenes/rides/Galleon.h"
+#include "scenes/rides/HABalloons.h"
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/Pirates.h"
+#include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
 #include "scenes/rides/SwingBoats.h"
 
@@ -31,16 +35,21 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
            .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
   /*  5 */ {},
-  /*  6 */ {},
-  /*  7 */ {},
+  /*  6 */ {.Build = BuildWithRatio<BuildRABRide>, .Animate = AnimateWithRatio<AnimateRABRide>,
+           .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
+  /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
+           .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
   /*  8 */ {},
-  /*  9 */ {},
+  /*  9 */ {.Build = BuildWithRatio<BuildChairRide>, .Animate = AnimateWithSpinUpRatio<AnimateChairRide>,
+           .ShowAssembly = ShowChairRideAssembly, .SetRatio = SetChairRideRatio, .WrapBelt = ChairRideBelt,
+           .EndsSpinUp = true},
   /* 10 */ {},
   /* 11 */ {},
   /* 12 */ {},
   /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
            .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
-  /* 14 */ {},
+  /* 14 */ {.Build = BuildPlain<BuildBalloons>, .Animate = AnimateWithSpinUp<AnimateBalloons>,
+           .ShowAssembly = ShowBalloonsAssembly, .EndsSpinUp = true},
   /* 15 */ {},
   /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
