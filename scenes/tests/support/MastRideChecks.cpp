@@ -51,11 +51,6 @@ std::vector<TAffineVector> DrawnByEveryCopy(const TGLBaseObject &Top, const TGLB
   return Points;
 }
 
-float Distance(const TAffineVector &A, const TAffineVector &B)
-{
-  return std::hypot(A.X - B.X, A.Y - B.Y, A.Z - B.Z);
-}
-
 float NearestDistance(const TAffineVector &P, const std::vector<TAffineVector> &Points)
 {
   float Best = INFINITY;

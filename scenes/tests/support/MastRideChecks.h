@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parts/tests/support/PartChecks.h"
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Material.h"
 
@@ -30,7 +31,6 @@ TAffineVector DrawnPoint(const TGLBaseObject *Copy, const TGLBaseObject &Master,
 std::vector<TAffineVector> DrawnByEveryCopy(const TGLBaseObject &Top, const TGLBaseObject &Master,
                                             const TGLBaseObject &Descendant, const TAffineVector &Local = {0, 0, 0});
 
-float Distance(const TAffineVector &A, const TAffineVector &B);
 // The distance from P to the nearest of Points.
 float NearestDistance(const TAffineVector &P, const std::vector<TAffineVector> &Points);
 
