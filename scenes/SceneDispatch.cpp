@@ -1,8 +1,12 @@
 #include "scenes/SceneDispatch.h"
 
 #include "scenes/mechanisms/BevelGears.h"
+#include "scenes/mechanisms/Gillotine.h"
+#include "scenes/mechanisms/Oscillation.h"
 #include "scenes/mechanisms/Qb3Gears.h"
+#include "scenes/mechanisms/Roundabout.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/Swings.h"
 
 #include <array>
 
@@ -23,7 +27,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  8 */ {},
   /*  9 */ {},
   /* 10 */ {},
-  /* 11 */ {},
+  /* 11 */ {.Build = BuildPlain<BuildSwings>, .Animate = AnimatePlain<AnimateSwings>, .CoverFrom = SwingsCoverFrom},
   /* 12 */ {},
   /* 13 */ {},
   /* 14 */ {},
@@ -33,9 +37,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {},
-  /* 21 */ {},
-  /* 22 */ {},
-  /* 23 */ {},
+  /* 21 */ {.Build = BuildPlain<BuildRotary>, .Animate = AnimatePlain<AnimateRotary>, .CoverFrom = RotaryCoverFrom},
+  /* 22 */ {.Build = BuildPlain<BuildGuillotine>, .Animate = AnimatePlain<AnimateGuillotine>},
+  /* 23 */ {.Build = BuildPlain<BuildOscillation>, .Animate = AnimatePlain<AnimateOscillation>},
   /* 24 */ {},
   /* 25 */ {},
   /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},
