@@ -42,9 +42,14 @@ function(whrln_test name)
   target_compile_definitions(${name} PRIVATE WHRLN_TEST_LABEL_${label}
                                              WHRLN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              WHRLN_BIN_DIR="${WHRLN_BIN_DIR}")
+  # The gl tests share the one X display and its clipboard, so they take turns.
+  set(lock)
+  if(T_LABEL STREQUAL "gl")
+    set(lock RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES LABELS ${T_LABEL} ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -96,6 +96,12 @@ void TMechAnimation::SetDefaultSpeeds()
     FSpeeds[t] = MechTypeInfo(t).Speed;
 }
 
+void TMechAnimation::SetSpeeds(const std::array<std::int32_t, MechTypeCount + 1> &Speeds)
+{
+  for (int t = 0; t <= MechTypeCount; ++t)
+    FSpeeds[t] = ClampedSpeed(Speeds[t]);
+}
+
 void TMechAnimation::SetSpeed(int Speed) { FSpeeds[FMechType] = ClampedSpeed(Speed); }
 
 // Brings the phase back into 0..range, with the type's wrap actions once for every wrap, however

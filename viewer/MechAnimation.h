@@ -54,6 +54,8 @@ public:
   bool SetSpins(int Spin1, int Spin2);
 
   void SetDefaultSpeeds();
+  // Takes every type's speed, each brought into MinSpeed..MaxSpeed.
+  void SetSpeeds(const std::array<std::int32_t, MechTypeCount + 1> &Speeds);
   // Sets the current type's speed, brought into MinSpeed..MaxSpeed.
   void SetSpeed(int Speed);
 

@@ -1,8 +1,9 @@
-#include "viewer/FrameMain.h"
+#include "viewer/uGLMain.h"
 
 #include "platform/scene/GLFormat.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -11,7 +12,9 @@ int main(int argc, char **argv)
   UseCompatibilityGLFormat();
   QApplication app(argc, argv);
   app.setApplicationName("Whrln");
-  TFrameFrm frame;
-  frame.show();
+  TMechFrm viewer;
+  viewer.setWindowTitle("Whirlane Rides");
+  viewer.setGeometry(app.primaryScreen()->availableGeometry());
+  viewer.showMaximized();
   return app.exec();
 }

@@ -28,6 +28,7 @@ TGLViewer::~TGLViewer()
     disconnect(context(), nullptr, this, nullptr);
   if (FScene)
     FScene->SetOnChange(nullptr);
+  FCamera->SetOnChange(nullptr);
 }
 
 void TGLViewer::SetScene(TGLBaseObject *root)
@@ -42,9 +43,15 @@ void TGLViewer::SetScene(TGLBaseObject *root)
   update();
 }
 
+// A camera that is a tree of its own repaints the view when it moves.
 void TGLViewer::SetCamera(TGLCamera *camera)
 {
+  FCamera->SetOnChange(nullptr);
   FCamera = camera ? camera : &FDefaultCamera;
+  FCamera->SetOnChange([this] {
+    FCamera->AcknowledgeChanges();
+    update();
+  });
   update();
 }
 
