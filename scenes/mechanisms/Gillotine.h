@@ -9,9 +9,9 @@ class TGLMaterialLibrary;
 // travels 1.6 from right to left.
 
 // Root children.
-constexpr int GuillotineCarriage = 0; // the slider, then the blade
+constexpr int GuillotineCarriage = 0;  // the slider, then the blade
 constexpr int GuillotineCardGroup = 1;
-constexpr int GuillotineCard = 0;     // in the card group
+constexpr int GuillotineCard = 0;  // in the card group
 constexpr int GuillotineBoard = 2;
 constexpr int GuillotineEnd = 3;
 constexpr int GuillotineOtherEnd = 4;

@@ -8,7 +8,7 @@ class TGLMaterialLibrary;
 // of the phase.
 
 // Root children.
-constexpr int OscillationSwing = 0; // seat, rope, second rope, child
+constexpr int OscillationSwing = 0;  // seat, rope, second rope, child
 constexpr int OscillationBar = 1;
 constexpr int OscillationFrame = 2;
 constexpr int OscillationOtherFrame = 3;

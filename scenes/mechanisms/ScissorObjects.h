@@ -10,25 +10,25 @@
 // between the cut line and the right edge slopes down to the right edge's height.
 class TPaper : public TGLSceneObject {
 public:
-    TPaper();
+  TPaper();
 
-    std::array<TAffineVector, 6> Points;
-    std::uint8_t Whole = 1; // 0 once cut
+  std::array<TAffineVector, 6> Points;
+  std::uint8_t Whole = 1;  // 0 once cut
 
-    // Width along x and Depth along z, centred, with the cut line at x 0; no rebuild is asked.
-    void SetSize(float Width, float Depth);
-    // Moves the cut line to X and drops the right edge to Drop; nothing when X lies outside the
-    // sheet.
-    void Cut(float X, float Drop);
+  // Width along x and Depth along z, centred, with the cut line at x 0; no rebuild is asked.
+  void SetSize(float Width, float Depth);
+  // Moves the cut line to X and drops the right edge to Drop; nothing when X lies outside the
+  // sheet.
+  void Cut(float X, float Drop);
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // A sheet of card: the paper's top, a bottom Thickness lower and the edges between them except
 // the near one (-z).
 class TCard : public TPaper {
 public:
-    float Thickness = 0.005f;
+  float Thickness = 0.005f;
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

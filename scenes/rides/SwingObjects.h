@@ -10,7 +10,7 @@
 // above the middle; the rim is drawn in the ride's red, untextured.
 class TSwingSide : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // The 47 outline points, counter-clockwise seen from +z; the last one repeats the first.

@@ -15,13 +15,13 @@ class TGLTestContext;
 // The viewer's stage with a type's camera and root placement on a 768-pixel-high screen, and
 // the shared materials.
 struct TShotStage {
-    TGLDummyCube Objects;
-    TGLCamera Camera;
-    TStage Stage;
-    TGLMaterialLibrary MatLib;
+  TGLDummyCube Objects;
+  TGLCamera Camera;
+  TStage Stage;
+  TGLMaterialLibrary MatLib;
 
-    TShotStage(const TAffineVector &CameraAt, float RootX, float RootY);
-    TGLDummyCube &SceneBase() { return *Stage.SceneBase; }
+  TShotStage(const TAffineVector &CameraAt, float RootX, float RootY);
+  TGLDummyCube &SceneBase() { return *Stage.SceneBase; }
 };
 
 // The stage drawn into the context's framebuffer. When WHRLN_SCENE_SHOTS names a folder the
