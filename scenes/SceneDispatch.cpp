@@ -2,8 +2,11 @@
 
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/GLCircuits.h"
+#include "scenes/mechanisms/Gillotine.h"
+#include "scenes/mechanisms/Oscillation.h"
 #include "scenes/mechanisms/Pulleys.h"
 #include "scenes/mechanisms/Qb3Gears.h"
+#include "scenes/mechanisms/Roundabout.h"
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
@@ -16,6 +19,7 @@
 #include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
 #include "scenes/rides/SwingBoats.h"
+#include "scenes/rides/Swings.h"
 
 #include <array>
 
@@ -44,7 +48,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowChairRideAssembly, .SetRatio = SetChairRideRatio, .WrapBelt = ChairRideBelt,
            .EndsSpinUp = true},
   /* 10 */ {},
-  /* 11 */ {},
+  /* 11 */ {.Build = BuildPlain<BuildSwings>, .Animate = AnimatePlain<AnimateSwings>, .CoverFrom = SwingsCoverFrom},
   /* 12 */ {},
   /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
            .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
@@ -59,9 +63,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
            .WrapBelt = PulleysBelt, .WrapAtRange = true},
-  /* 21 */ {},
-  /* 22 */ {},
-  /* 23 */ {},
+  /* 21 */ {.Build = BuildPlain<BuildRotary>, .Animate = AnimatePlain<AnimateRotary>, .CoverFrom = RotaryCoverFrom},
+  /* 22 */ {.Build = BuildPlain<BuildGuillotine>, .Animate = AnimatePlain<AnimateGuillotine>},
+  /* 23 */ {.Build = BuildPlain<BuildOscillation>, .Animate = AnimatePlain<AnimateOscillation>},
   /* 24 */ {.Build = BuildPlain<BuildSewMachine>, .Animate = AnimatePlain<AnimateSewMachine>},
   /* 25 */ {.Build = BuildPlain<BuildCircuit>, .Animate = AnimateWithDelta<AnimateCircuit>},
   /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},
