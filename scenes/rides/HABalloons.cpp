@@ -40,17 +40,6 @@ TCog *AddCog(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, int Teeth)
   return Cog;
 }
 
-TGLCube *AddCube(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name, float Width, float Height,
-                 float Depth)
-{
-  auto *Cube = Parent.AddNewChild<TGLCube>();
-  Cube->SetCubeWidth(Width);
-  Cube->SetCubeHeight(Height);
-  Cube->SetCubeDepth(Depth);
-  UseLibMaterial(*Cube, MatLib, Name);
-  return Cube;
-}
-
 TGLAnnulus *AddAnnulus(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name, float Outer, float Inner,
                        float Height)
 {
