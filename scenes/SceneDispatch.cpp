@@ -2,19 +2,27 @@
 
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/GLCircuits.h"
+#include "scenes/mechanisms/Gillotine.h"
+#include "scenes/mechanisms/Oscillation.h"
 #include "scenes/mechanisms/Pulleys.h"
 #include "scenes/mechanisms/Qb3Gears.h"
+#include "scenes/mechanisms/Roundabout.h"
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
+#include "scenes/rides/ChairPlanes.h"
+#include "scenes/rides/ChairRide.h"
 #include "scenes/rides/ExForce.h"
 #include "scenes/rides/FlyBoats.h"
 #include "scenes/rides/Galleon.h"
+#include "scenes/rides/HABalloons.h"
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/Pirates.h"
+#include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
 #include "scenes/rides/Speedway.h"
 #include "scenes/rides/SwingBoats.h"
+#include "scenes/rides/Swings.h"
 
 #include <array>
 
@@ -34,17 +42,22 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
            .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
   /*  5 */ {},
-  /*  6 */ {},
-  /*  7 */ {},
+  /*  6 */ {.Build = BuildWithRatio<BuildRABRide>, .Animate = AnimateWithRatio<AnimateRABRide>,
+           .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
+  /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
+           .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
   /*  8 */ {},
-  /*  9 */ {},
+  /*  9 */ {.Build = BuildWithRatio<BuildChairRide>, .Animate = AnimateWithSpinUpRatio<AnimateChairRide>,
+           .ShowAssembly = ShowChairRideAssembly, .SetRatio = SetChairRideRatio, .WrapBelt = ChairRideBelt,
+           .EndsSpinUp = true},
   /* 10 */ {.Build = BuildPlain<BuildSpeedway>, .Animate = AnimatePlain<AnimateSpeedway>,
            .ShowAssembly = ShowSpeedwayAssembly, .WrapCarry = AdvanceSpeedwayWheels},
-  /* 11 */ {},
+  /* 11 */ {.Build = BuildPlain<BuildSwings>, .Animate = AnimatePlain<AnimateSwings>, .CoverFrom = SwingsCoverFrom},
   /* 12 */ {.Build = BuildPlain<BuildExForce>, .Animate = AnimatePlain<AnimateExForce>},
   /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
            .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
-  /* 14 */ {},
+  /* 14 */ {.Build = BuildPlain<BuildBalloons>, .Animate = AnimateWithSpinUp<AnimateBalloons>,
+           .ShowAssembly = ShowBalloonsAssembly, .EndsSpinUp = true},
   /* 15 */ {},
   /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
@@ -54,9 +67,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
            .WrapBelt = PulleysBelt, .WrapAtRange = true},
-  /* 21 */ {},
-  /* 22 */ {},
-  /* 23 */ {},
+  /* 21 */ {.Build = BuildPlain<BuildRotary>, .Animate = AnimatePlain<AnimateRotary>, .CoverFrom = RotaryCoverFrom},
+  /* 22 */ {.Build = BuildPlain<BuildGuillotine>, .Animate = AnimatePlain<AnimateGuillotine>},
+  /* 23 */ {.Build = BuildPlain<BuildOscillation>, .Animate = AnimatePlain<AnimateOscillation>},
   /* 24 */ {.Build = BuildPlain<BuildSewMachine>, .Animate = AnimatePlain<AnimateSewMachine>},
   /* 25 */ {.Build = BuildPlain<BuildCircuit>, .Animate = AnimateWithDelta<AnimateCircuit>},
   /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},

@@ -47,3 +47,15 @@ bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName)
   Material.FrontProperties.Diffuse = {0.9f, 0.9f, 0.9f, 1};
   return true;
 }
+
+bool LoadShinySceneTexture(TGLMaterial &Material, const QString &FileName)
+{
+  if (!LoadSceneTexture(Material, FileName))
+    return false;
+  Material.Texture.FilteringQuality = tfAnisotropic;
+  Material.Texture.MinFilter = miLinear;
+  Material.Texture.MagFilter = maLinear;
+  Material.FrontProperties.Specular = {1, 1, 1, 1};
+  Material.FrontProperties.Shininess = 100;
+  return true;
+}

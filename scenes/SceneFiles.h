@@ -17,3 +17,6 @@ bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName);
 // mipmapped minification, modulate, front ambient and diffuse grey 0.9. False, with Material
 // untouched, when the picture is missing or unreadable.
 bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName);
+// The same picture with the shiny set-up: anisotropic, linear minification and magnification,
+// white specular and shininess 100.
+bool LoadShinySceneTexture(TGLMaterial &Material, const QString &FileName);

@@ -58,6 +58,18 @@ inline TGLCylinder *AddCylinder(TGLBaseObject &Parent, TGLMaterialLibrary &MatLi
     return Cylinder;
 }
 
+// A box under Parent, in the shared material Name.
+inline TGLCube *AddCube(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name, float Width,
+                        float Height, float Depth)
+{
+    auto *Cube = Parent.AddNewChild<TGLCube>();
+    Cube->SetCubeWidth(Width);
+    Cube->SetCubeHeight(Height);
+    Cube->SetCubeDepth(Depth);
+    UseLibMaterial(*Cube, MatLib, Name);
+    return Cube;
+}
+
 inline TGLProxyObject *AddProxy(TGLBaseObject &Parent, TGLBaseObject &Master, TGLProxyObjectOptions Options)
 {
     auto *Proxy = Parent.AddNewChild<TGLProxyObject>();

@@ -24,24 +24,6 @@ std::unique_ptr<TGLExtrusionSolid> MakeMarker(float Length, bool Visible)
     return Arrow;
 }
 
-// A round axle of radius 0.15 with a keyway 0.06 wide cut from the top down to the centre.
-void AddKeyedAxleOutline(TGLExtrusionSolid &Axle)
-{
-    const float Radius = 0.15f;
-    const float HalfWidth = 0.03f;
-    const float G = std::asin(HalfWidth / Radius);
-    const float Step = (2 * std::numbers::pi_v<float> - 2 * G) / 16;
-    TGLPathNodes &Nodes = Axle.Contours().Add().Nodes();
-    Nodes.BeginUpdate();
-    for (int i = 0; i <= 16; ++i) {
-        const float T = std::numbers::pi_v<float> / 2 + G + float(i) * Step;
-        Nodes.AddNode(Radius * std::cos(T), Radius * std::sin(T), 0);
-    }
-    Nodes.AddNode(HalfWidth, 0, 0);
-    Nodes.AddNode(-HalfWidth, 0, 0);
-    Nodes.EndUpdate();
-}
-
 // The keyed axle with its key and two collars.
 void AddKeyedAxle(TGLBaseObject &Group, TGLMaterialLibrary &MatLib)
 {
@@ -52,7 +34,7 @@ void AddKeyedAxle(TGLBaseObject &Group, TGLMaterialLibrary &MatLib)
     Axle->SetMinSmoothAngle(45);
     Axle->Position().SetZ(-0.6f);
     UseLibMaterial(*Axle, MatLib, "Metal");
-    AddKeyedAxleOutline(*Axle);
+    AddKeyedAxleContour(*Axle, 0.15f, 0.03f);
 
     auto *Key = Axle->AddNewChild<TGLCube>();
     Key->SetCubeWidth(0.06f);

@@ -20,17 +20,6 @@ const float GondolaRadius = 4;
 const std::uint8_t PulleyOption = 31;
 const TFigureParts SeatedRider = TFigureParts::FromValue(14);
 
-// The base's picture: anisotropic and linear filtering, shiny.
-void TextureBase(TGLMaterial &Material)
-{
-    if (!LoadSceneTexture(Material, "base.png"))
-        return;
-    Material.Texture.FilteringQuality = tfAnisotropic;
-    Material.Texture.MinFilter = miLinear;
-    Material.Texture.MagFilter = maLinear;
-    Material.FrontProperties.Specular = {1, 1, 1, 1};
-    Material.FrontProperties.Shininess = 100;
-}
 
 TGLDummyCube *AddRider(TGLDummyCube &Car, TGLMaterialLibrary &MatLib, const QString &Face, const QString &Top,
                        const QString &Legs)
@@ -152,7 +141,7 @@ void AddStand(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
     Base->Height = 0.8f;
     Base->BottomRadius = 2.5f;
     Base->TopRadius = 2;
-    TextureBase(Base->Material());
+    LoadShinySceneTexture(Base->Material(), "base.png");
     Base->SetPitchAngle(90);
     Base->SetRollAngle(90);
     Base->Position().SetY(-6.4f);

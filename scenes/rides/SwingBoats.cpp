@@ -37,14 +37,7 @@ const TBoatGroup BoatGroups[SwingBoatsGroups] = {
 // specular and shininess 100; the node keeps its plain material when the picture is missing.
 void AddTexture(TGLSceneObject &Node, const QString &Picture)
 {
-  TGLMaterial &Material = Node.Material();
-  if (!LoadSceneTexture(Material, Picture))
-    return;
-  Material.Texture.FilteringQuality = tfAnisotropic;
-  Material.Texture.MinFilter = miLinear;
-  Material.Texture.MagFilter = maLinear;
-  Material.FrontProperties.Specular = {1, 1, 1, 1};
-  Material.FrontProperties.Shininess = 100;
+  LoadShinySceneTexture(Node.Material(), Picture);
 }
 
 // One throw of the crank, 0.4 high with corners of radius 0.1, over a length of 1.6.

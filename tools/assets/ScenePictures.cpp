@@ -435,13 +435,19 @@ QImage Battery()
 
 QImage Switch()
 {
-  // The front takes the lowest third, the back the middle one.
+  // The front takes the lowest third, the back the middle one. Seen from the front the lever
+  // leans left when on, so the two faces read in opposite orders.
   QImage image = Blank(256, 256, QColor(40, 40, 45));
   QPainter painter(&image);
-  for (const QRectF &band : {Band(image, 0, 1.0 / 3), Band(image, 1.0 / 3, 2.0 / 3)}) {
+  const struct {
+    QRectF Band;
+    const char *Left, *Right;
+  } faces[] = {{Band(image, 0, 1.0 / 3), "ON", "OFF"}, {Band(image, 1.0 / 3, 2.0 / 3), "OFF", "ON"}};
+  for (const auto &face : faces) {
+    const QRectF &band = face.Band;
     painter.fillRect(band.adjusted(6, 6, -6, -6), QColor(200, 30, 30));
-    Caption(painter, QRectF(band.left(), band.top(), band.width() / 2, band.height()), "OFF", kWhite, 34);
-    Caption(painter, QRectF(band.center().x(), band.top(), band.width() / 2, band.height()), "ON", kWhite, 34);
+    Caption(painter, QRectF(band.left(), band.top(), band.width() / 2, band.height()), face.Left, kWhite, 34);
+    Caption(painter, QRectF(band.center().x(), band.top(), band.width() / 2, band.height()), face.Right, kWhite, 34);
   }
   return image;
 }
