@@ -8,9 +8,9 @@
 // lower end is left open, hidden in the gondola.
 class TExForceArm : public TGLSceneObject {
 public:
-    TExForceArm();
+  TExForceArm();
 
-    TColorVector Colour;
+  TColorVector Colour;
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

@@ -8,11 +8,11 @@
 // above the ledge.
 class TFBoatBase : public TGLSceneObject {
 public:
-    TFBoatBase();
+  TFBoatBase();
 
-    int Slices = 30;     // segments round the drum
-    float Radius = 2.7f;
-    float Height = 0.55f;
+  int Slices = 30;  // segments round the drum
+  float Radius = 2.7f;
+  float Height = 0.55f;
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

@@ -7,11 +7,11 @@ class TGLMaterialLibrary;
 // group shows the first car's motor, worm and worm wheel on its driven axle.
 
 // Root children.
-constexpr int SpeedwayRing = 0;        // the cars and what rides with them
-constexpr int SpeedwayDrive = 1;       // the first car's drive, hidden while the ride is complete
+constexpr int SpeedwayRing = 0;   // the cars and what rides with them
+constexpr int SpeedwayDrive = 1;  // the first car's drive, hidden while the ride is complete
 constexpr int SpeedwayInnerTrack = 2;
 constexpr int SpeedwayOuterTrack = 3;
-constexpr int SpeedwayBase = 4;        // from here on the surroundings: base, shed walls, roof
+constexpr int SpeedwayBase = 4;  // from here on the surroundings: base, shed walls, roof
 constexpr int SpeedwayShed = 5;
 constexpr int SpeedwayDoor = 8;
 constexpr int SpeedwayRoof = 9;

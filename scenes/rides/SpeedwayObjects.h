@@ -9,11 +9,11 @@
 // A wall with two windows.
 class TShed : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // A wall with a door 2 wide and 5 high.
 class TShedDoor : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

@@ -11,44 +11,45 @@
 // for the test and cleared after it.
 class RideGLTest : public ::testing::Test {
 protected:
-    static constexpr float s = 768.0f / 1200;
-    RideGLTest(const TAffineVector &CameraAt, float RootX, float RootY)
-        : FStage(WHRLN_BIN_DIR, VectorScale(CameraAt, s), s * RootX, s * RootY)
-    {
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)";
-        FGL.Bind();
-    }
-    void TearDown() override
-    {
-        ModelDir.clear();
-        TextureDir.clear();
-    }
-    QImage Shot(const QString &Name)
-    {
-        return FStage.Shot(FGL.Size(), [this] { return FGL.Grab(); }, Name);
-    }
-    // Shot, and Name-near from closer by Factor, to judge the parts.
-    QImage ShotAndNear(const QString &Name, float Factor)
-    {
-        const QImage Image = Shot(Name);
-        FStage.Camera.ScaleDistanceToTarget(Factor);
-        Shot(Name + "-near");
-        FStage.Camera.ScaleDistanceToTarget(1 / Factor);
-        return Image;
-    }
-    // The picture shows the ride round its middle, across a fifth of its width or height at
-    // least, without running off its edges.
-    void ExpectFramed(const QImage &Image)
-    {
-        const QRect Box = ContentBox(Image);
-        EXPECT_TRUE(Box.width() * 5 > Image.width() || Box.height() * 5 > Image.height()) << "too small";
-        EXPECT_TRUE(Box.contains(Image.rect().center()));
-        EXPECT_TRUE(QRect(1, 1, Image.width() - 2, Image.height() - 2).contains(Box)) << "content runs off the view";
-    }
+  static constexpr float s = 768.0f / 1200;
+  RideGLTest(const TAffineVector &CameraAt, float RootX, float RootY)
+      : FStage(WHRLN_BIN_DIR, VectorScale(CameraAt, s), s * RootX, s * RootY)
+  {
+  }
+  void SetUp() override
+  {
+    ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)";
+    FGL.Bind();
+  }
+  void TearDown() override
+  {
+    ModelDir.clear();
+    TextureDir.clear();
+  }
+  QImage Shot(const QString &Name)
+  {
+    return FStage.Shot(
+        FGL.Size(), [this] { return FGL.Grab(); }, Name);
+  }
+  // Shot, and Name-near from closer by Factor, to judge the parts.
+  QImage ShotAndNear(const QString &Name, float Factor)
+  {
+    const QImage Image = Shot(Name);
+    FStage.Camera.ScaleDistanceToTarget(Factor);
+    Shot(Name + "-near");
+    FStage.Camera.ScaleDistanceToTarget(1 / Factor);
+    return Image;
+  }
+  // The picture shows the ride round its middle, across a fifth of its width or height at
+  // least, without running off its edges.
+  void ExpectFramed(const QImage &Image)
+  {
+    const QRect Box = ContentBox(Image);
+    EXPECT_TRUE(Box.width() * 5 > Image.width() || Box.height() * 5 > Image.height()) << "too small";
+    EXPECT_TRUE(Box.contains(Image.rect().center()));
+    EXPECT_TRUE(QRect(1, 1, Image.width() - 2, Image.height() - 2).contains(Box)) << "content runs off the view";
+  }
 
-    TGLTestContext FGL{QSize(1000, 625)};
-    TRideStage FStage;
+  TGLTestContext FGL{QSize(1000, 625)};
+  TRideStage FStage;
 };

@@ -14,16 +14,16 @@
 // A ride built in the viewer's stage, with its type's camera and root placement on a 768-pixel
 // high screen, and the scene files of the program folder BinDir.
 struct TRideStage {
-    TGLDummyCube Objects;
-    TGLCamera Camera;
-    TStage Stage;
-    TGLMaterialLibrary MatLib;
+  TGLDummyCube Objects;
+  TGLCamera Camera;
+  TStage Stage;
+  TGLMaterialLibrary MatLib;
 
-    TRideStage(const QString &BinDir, const TAffineVector &CameraAt, float RootX, float RootY);
-    TGLBaseObject &Root() { return *Stage.SceneBase; }
-    // Renders into the current framebuffer of Size and grabs it; with WHRLN_SCENE_SHOTS naming a
-    // folder the picture is saved there as Name.png, to be looked at.
-    QImage Shot(const QSize &Size, const std::function<QImage()> &Grab, const QString &Name);
+  TRideStage(const QString &BinDir, const TAffineVector &CameraAt, float RootX, float RootY);
+  TGLBaseObject &Root() { return *Stage.SceneBase; }
+  // Renders into the current framebuffer of Size and grabs it; with WHRLN_SCENE_SHOTS naming a
+  // folder the picture is saved there as Name.png, to be looked at.
+  QImage Shot(const QSize &Size, const std::function<QImage()> &Grab, const QString &Name);
 };
 
 // The box round everything brighter than the black background.
