@@ -15,6 +15,8 @@ namespace {
 // Smallest possible record and answer: the fixed fields with empty strings, and a bare count.
 constexpr qsizetype MinRecordSize = 2 + 4 + 16 + 4 + 4 + 4;
 constexpr qsizetype MinStringSize = 4;
+// Far beyond any question file of ours; a larger file is not one.
+constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
 bool IsLetterIndex(int32_t index)
 {
@@ -252,7 +254,7 @@ TQuestionList QuestionsFromBytes(const QByteArray &data, const QString &fileName
 
 TQuestionList ReadQuestionFile(const QString &fileName, TBadFileWording wording)
 {
-  return QuestionsFromBytes(ReadWholeFile(fileName), fileName, wording);
+  return QuestionsFromBytes(ReadWholeFile(fileName, MaxFileBytes), fileName, wording);
 }
 
 QByteArray QuestionsToBytes(std::span<const TMechQuestion *const> questions)

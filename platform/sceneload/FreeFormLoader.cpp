@@ -14,7 +14,7 @@
 
 namespace {
 
-// Larger files are not models of ours; refusing them bounds what a bad file can allocate.
+// Larger files are not models of ours.
 constexpr qint64 kMaxModelBytes = 64 * 1024 * 1024;
 constexpr uint16_t kMainChunk = 0x4D4D;
 
@@ -94,11 +94,11 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
 {
   node.Clear();
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() > kMaxModelBytes)
+  if (!info.isFile())
     return false;
   QByteArray data;
   try {
-    data = ReadWholeFile(path);
+    data = ReadWholeFile(path, kMaxModelBytes);
   } catch (const EReadError &) {
     return false;
   }
