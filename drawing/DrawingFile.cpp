@@ -4,6 +4,13 @@
 #include "platform/system/BinaryReader.h"
 #include "platform/system/SafeSave.h"
 
+namespace {
+
+// Far beyond any drawing of ours; a larger file is not one.
+constexpr qint64 MaxDrawingBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
 QByteArray DrawingFileBytes(const TShapeList &Shapes)
 {
   TBinaryWriter stream;
@@ -41,5 +48,5 @@ void SaveDrawingFile(const QString &FileName, const TShapeList &Shapes)
 
 TShapeList LoadDrawingFile(const QString &FileName, double Scale)
 {
-  return ShapesFromDrawingBytes(ReadWholeFile(FileName), Scale);
+  return ShapesFromDrawingBytes(ReadWholeFile(FileName, MaxDrawingBytes), Scale);
 }

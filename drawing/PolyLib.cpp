@@ -12,6 +12,9 @@
 
 namespace {
 
+// Far beyond any shape library of ours; a larger file is not one.
+constexpr qint64 MaxLibraryBytes = 64 * 1024 * 1024;
+
 // The string list's text form: one name a line, lines ended by CR LF (a lone CR or LF also
 // ends one), the last end optional.
 QStringList CategoryLines(const QByteArray &text)
@@ -63,7 +66,7 @@ void TPolyLib::ReadLibrary(const QByteArray &data)
 void TPolyLib::LoadFromFile(const QString &FileName)
 {
   try {
-    ReadLibrary(ReadWholeFile(FileName));
+    ReadLibrary(ReadWholeFile(FileName, MaxLibraryBytes));
   } catch (const std::exception &error) {
     ErrorBox(QString::fromLocal8Bit(error.what()));
   }

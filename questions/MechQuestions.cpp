@@ -15,6 +15,8 @@ namespace {
 // Smallest possible record and answer: the fixed fields with empty strings, and a bare count.
 constexpr qsizetype MinRecordSize = 2 + 4 + 16 + 4 + 4 + 4;
 constexpr qsizetype MinStringSize = 4;
+// Far beyond any question file of ours; a larger file is not one.
+constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
 bool IsLetterIndex(int32_t index)
 {
@@ -28,25 +30,29 @@ QString AnswerLetter(qsizetype index)
 
 // The simple markup and character references that question texts may rely on pass as they
 // stand; every other markup character is escaped, so a file's text cannot add links, images or
-// broken tags to the page.
+// broken tags to the page. The caller checks the text's UTF-16 once: a match checking it again
+// would re-read the rest of the text at every markup character.
 qsizetype AllowedMarkupLength(const QString &text, qsizetype at)
 {
   static const QRegularExpression allowed(
     QStringLiteral("</?(b|i|u|em|strong|sub|sup|br)\\s*/?>"
                    "|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"),
     QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match =
-    allowed.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+  const QRegularExpressionMatch match = allowed.match(text, at, QRegularExpression::NormalMatch,
+                                                      QRegularExpression::AnchorAtOffsetMatchOption |
+                                                          QRegularExpression::DontCheckSubjectStringMatchOption);
   return match.hasMatch() ? match.capturedLength() : 0;
 }
 
 QString EscapeHtml(const QString &text)
 {
+  // Broken UTF-16 cannot be matched, so such a text keeps no markup.
+  const bool markupAllowed = text.isValidUtf16();
   QString result;
   result.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar ch = text[i];
-    if (ch == u'<' || ch == u'&') {
+    if (markupAllowed && (ch == u'<' || ch == u'&')) {
       if (const qsizetype length = AllowedMarkupLength(text, i)) {
         result += QStringView(text).mid(i, length);
         i += length - 1;
@@ -248,7 +254,7 @@ TQuestionList QuestionsFromBytes(const QByteArray &data, const QString &fileName
 
 TQuestionList ReadQuestionFile(const QString &fileName, TBadFileWording wording)
 {
-  return QuestionsFromBytes(ReadWholeFile(fileName), fileName, wording);
+  return QuestionsFromBytes(ReadWholeFile(fileName, MaxFileBytes), fileName, wording);
 }
 
 QByteArray QuestionsToBytes(std::span<const TMechQuestion *const> questions)

@@ -11,6 +11,9 @@ bool UseStyleSheet = false;
 
 namespace {
 
+// Far beyond any index of ours; a larger file is not one.
+constexpr qint64 MaxIndexBytes = 16 * 1024 * 1024;
+
 const char *const H1 = "<html><body ><head><link href=\"html/css/";
 const char *const H2 = "\" rel=\"stylesheet\" type=\"text/css\" />  </head>";
 const char *const H3 = "<h1><img class=\"hdrpic\" src=\"html/css/hdrtitle.png\">";
@@ -89,7 +92,7 @@ void THTMLIndex::LoadFromFile(const QString &FileName)
   // What the file does not hold keeps its value.
   TIndexFile file{.Bold = AllBold, .Title = Title, .StyleSheet = StyleSheet};
   try {
-    TBinaryReader stream(ReadWholeFile(FileName));
+    TBinaryReader stream(ReadWholeFile(FileName, MaxIndexBytes));
     ReadIndexFile(stream, file);
   } catch (const EReadError &) {
     // A damaged index shows what was read before the damage.

@@ -26,9 +26,12 @@ struct TContentFolders : ::testing::Test {
   static QString Help() { return DataDir(TDataFolder::Help); }
 };
 
+// Far beyond any shipped page or video.
+constexpr qint64 MaxShippedBytes = 16 * 1024 * 1024;
+
 QString ReadText(const QString &path)
 {
-  return QString::fromUtf8(ReadWholeFile(path));
+  return QString::fromUtf8(ReadWholeFile(path, MaxShippedBytes));
 }
 
 TIndexFile IndexSource()
@@ -196,7 +199,7 @@ TEST_F(TContentFolders, EveryLinkOfEveryTopicPageResolvesInsideItsFolder)
   // Every video shipped is linked from a page, and is a Flash video file.
   for (const QString &video : FilesIn(DataDir(TDataFolder::Videos), "*.flv")) {
     EXPECT_TRUE(linkedVideos.contains(QFileInfo(video).fileName())) << video.toStdString();
-    EXPECT_TRUE(ReadWholeFile(video).startsWith("FLV")) << video.toStdString();
+    EXPECT_TRUE(ReadWholeFile(video, MaxShippedBytes).startsWith("FLV")) << video.toStdString();
   }
 }
 

@@ -65,7 +65,7 @@ TEST(DrawingFile, EveryKindRoundTripsByteForByte)
   QTemporaryDir dir;
   const QString path = dir.filePath("every.sd");
   SaveDrawingFile(path, shapes);
-  EXPECT_EQ(ReadWholeFile(path), first);
+  EXPECT_EQ(ReadWholeFile(path, std::numeric_limits<qint64>::max()), first);
   const TShapeList loaded = LoadDrawingFile(path, kScale);
   ASSERT_EQ(loaded.size(), shapes.size());
   EXPECT_EQ(DrawingFileBytes(loaded), want);

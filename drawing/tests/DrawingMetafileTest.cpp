@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -254,7 +255,7 @@ TEST(DrawingMetafile, ExportAddsTenPointsOfMarginAtTheCopysScale)
   QTemporaryDir dir;
   const QString path = dir.filePath("picture.emf");
   ExportShapesMetafile(path, shapes, shape->Bounds, kViewScale, kDevice);
-  const std::vector<TEmfRecord> records = ReadEmf(ReadWholeFile(path));
+  const std::vector<TEmfRecord> records = ReadEmf(ReadWholeFile(path, std::numeric_limits<qint64>::max()));
   const auto [width, height] = FrameMM(records);
   const double margin = 10 * 25.4 / 72;
   EXPECT_NEAR(width, 50 + margin, kMMTolerance);

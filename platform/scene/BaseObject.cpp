@@ -249,22 +249,34 @@ void TGLBaseObject::SetRollAngle(float value)
   FRollAngle = value;
 }
 
+namespace {
+
+// Moves a stored angle on by delta, reduced into -180..180 so that a float keeps it finely, and
+// gives the exact change of the stored value (less whole turns) for the node to turn by: adding
+// delta itself to a float would round each step and leave the angle off the orientation.
+double StepAngle(float &stored, float delta)
+{
+  const float next = float(std::remainder(double(stored) + double(delta), 360.0));
+  const double change = double(next) - double(stored);
+  stored = next;
+  return change - 360 * std::round((change - double(delta)) / 360);
+}
+
+}  // namespace
+
 void TGLBaseObject::Turn(float delta)
 {
-  RotateLocal(1, delta);
-  FTurnAngle += delta;
+  RotateLocal(1, StepAngle(FTurnAngle, delta));
 }
 
 void TGLBaseObject::Pitch(float delta)
 {
-  RotateLocal(0, -double(delta));
-  FPitchAngle += delta;
+  RotateLocal(0, -StepAngle(FPitchAngle, delta));
 }
 
 void TGLBaseObject::Roll(float delta)
 {
-  RotateLocal(2, delta);
-  FRollAngle += delta;
+  RotateLocal(2, StepAngle(FRollAngle, delta));
 }
 
 TMatrix4f TGLBaseObject::LocalMatrix() const

@@ -131,7 +131,7 @@ public:
   void SetPitchAngle(float value);
   float RollAngle() const { return FRollAngle; }
   void SetRollAngle(float value);
-  // The same rotations by a delta, added to the stored angle.
+  // The same rotations by a delta, added to the stored angle, which is kept in -180..180.
   void Turn(float delta);
   void Pitch(float delta);
   void Roll(float delta);

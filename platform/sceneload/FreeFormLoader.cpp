@@ -9,26 +9,108 @@
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Larger files are not models of ours; refusing them bounds what a bad file can allocate.
+// Larger files are not models of ours.
 constexpr qint64 kMaxModelBytes = 64 * 1024 * 1024;
 constexpr uint16_t kMainChunk = 0x4D4D;
+constexpr size_t kChunkHeader = 6;
+// Far deeper than the chunks the importer reads nest; bounds the check's recursion.
+constexpr int kMaxChunkDepth = 16;
 
-// The file starts with the main chunk, whose length fits the file. Assimp checks the chunks
-// inside; this keeps other formats from being guessed at.
+uint16_t U16(const unsigned char *p)
+{
+  return uint16_t(p[0] | p[1] << 8);
+}
+
+uint32_t U32(const unsigned char *p)
+{
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// A chunk whose body starts with a count the importer reserves for before reading: where the
+// count stands, how wide it is, and the fewest bytes each counted record takes.
+struct TCountedChunk {
+  uint16_t Id;
+  size_t CountAt, CountBytes, RecordBytes;
+};
+
+constexpr TCountedChunk kCountedChunks[] = {
+    {0x4110, 0, 2, 12},   // points
+    {0x4120, 0, 2, 8},    // faces, followed by their own chunks
+    {0x4140, 0, 2, 8},    // texture coordinates
+    {0xB020, 10, 4, 18},  // position track: frame, spline flags, point
+    {0xB021, 10, 4, 22},  // rotation track: frame, spline flags, angle, axis
+    {0xB022, 10, 4, 18},  // scale track
+    {0xB024, 10, 4, 10},  // roll track
+};
+
+// Chunks the importer reads further chunks from, each from the start of the body.
+constexpr uint16_t kContainerChunks[] = {kMainChunk, 0x3D3D, 0x4100, 0xB000, 0xB001, 0xB002,
+                                         0xB003,     0xB004, 0xB005, 0xB006, 0xB007};
+
+bool ChunksFit(const unsigned char *begin, size_t size, int depth);
+
+// Whether a chunk's body holds what its counts say and, where the importer reads chunks from
+// it, whether those fit too.
+bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
+{
+  for (const TCountedChunk &counted : kCountedChunks) {
+    if (counted.Id != id)
+      continue;
+    const size_t after = counted.CountAt + counted.CountBytes;
+    if (size < after)
+      return false;
+    const uint64_t count = counted.CountBytes == 2 ? U16(body + counted.CountAt) : U32(body + counted.CountAt);
+    const uint64_t records = count * counted.RecordBytes;
+    if (records > size - after)
+      return false;
+    return id != 0x4120 || ChunksFit(body + after + records, size - after - records, depth + 1);
+  }
+  if (id == 0x4000) {  // a named object: its chunks follow the name
+    const auto *nameEnd = static_cast<const unsigned char *>(std::memchr(body, 0, size));
+    return nameEnd && ChunksFit(nameEnd + 1, size - size_t(nameEnd + 1 - body), depth + 1);
+  }
+  if (std::find(std::begin(kContainerChunks), std::end(kContainerChunks), id) != std::end(kContainerChunks))
+    return ChunksFit(body, size, depth + 1);
+  return true;
+}
+
+// Whether each chunk in the bytes lies within them and its body is consistent; fewer bytes
+// than a chunk header at the end are left over, as the importer leaves them.
+bool ChunksFit(const unsigned char *begin, size_t size, int depth)
+{
+  if (depth > kMaxChunkDepth)
+    return false;
+  while (size >= kChunkHeader) {
+    const uint32_t length = U32(begin + 2);
+    if (length < kChunkHeader || length > size ||
+        !BodyFits(U16(begin), begin + kChunkHeader, length - kChunkHeader, depth))
+      return false;
+    begin += length;
+    size -= length;
+  }
+  return true;
+}
+
+// The file is one main chunk whose chunks each lie within their parent and hold what their
+// counts say, before the importer sees it: it reserves memory by those counts, so this bounds
+// what a file can make it reserve by the file's size. It also keeps other formats from being
+// guessed at.
 bool LooksLike3ds(const QByteArray &data)
 {
-  if (data.size() < 6)
-    return false;
   const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
-  const uint16_t id = uint16_t(bytes[0] | bytes[1] << 8);
-  const uint32_t length = uint32_t(bytes[2]) | uint32_t(bytes[3]) << 8 | uint32_t(bytes[4]) << 16 |
-                          uint32_t(bytes[5]) << 24;
-  return id == kMainChunk && length >= 6 && length <= uint32_t(data.size());
+  if (data.size() < qsizetype(kChunkHeader) || U16(bytes) != kMainChunk)
+    return false;
+  const uint32_t length = U32(bytes + 2);
+  return length >= kChunkHeader && length <= size_t(data.size()) &&
+         BodyFits(kMainChunk, bytes + kChunkHeader, length - kChunkHeader, 0);
 }
 
 // What a file may make the model hold: a node may place a mesh many times over.
@@ -94,11 +176,11 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
 {
   node.Clear();
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() > kMaxModelBytes)
+  if (!info.isFile())
     return false;
   QByteArray data;
   try {
-    data = ReadWholeFile(path);
+    data = ReadWholeFile(path, kMaxModelBytes);
   } catch (const EReadError &) {
     return false;
   }

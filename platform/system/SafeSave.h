@@ -14,5 +14,6 @@ public:
 // leaves the old file whole. Raises EWriteError with the system's reason on failure.
 void WriteFileAtomically(const QString &path, const QByteArray &data);
 
-// The whole of a file; raises EReadError (BinaryReader.h) when it cannot be opened or read.
-QByteArray ReadWholeFile(const QString &path);
+// The whole of a file of at most maxBytes; raises EReadError (BinaryReader.h) when it cannot be
+// opened or read, or is larger, before reading any of it.
+QByteArray ReadWholeFile(const QString &path, qint64 maxBytes);

@@ -6,9 +6,29 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 using ::testing::HasSubstr;
+
+// The shortest of runs renderings of a text of about the given length, mixing allowed markup,
+// references and bare markup characters.
+std::chrono::nanoseconds RenderTime(qsizetype length, int runs)
+{
+  const QString piece = QStringLiteral("A car of the wheel turns 30&deg; a second, <b>slowly</b>, and 3 < 5. ");
+  TMechQuestion question;
+  question.Text = piece.repeated(length / piece.size());
+  std::chrono::nanoseconds best = std::chrono::nanoseconds::max();
+  for (int run = 0; run < runs; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    const QString html = question.AsPrintHTML();
+    best = std::min(best, std::chrono::steady_clock::now() - start);
+    EXPECT_GT(html.size(), question.Text.size());
+  }
+  return best;
+}
 
 TMechQuestion ThreeAnswerQuestion()
 {
@@ -130,6 +150,22 @@ TEST(MechQuestions, SimpleMarkupPassesAndOtherMarkupIsEscaped)
   EXPECT_THAT(question.AsHTML(1).toStdString(),
               HasSubstr("<p>H<sub>2</sub>O boils at 100&deg;C &amp; <B>fast</B><br/>3 &lt; 5"));
   EXPECT_THAT(question.AsHTML(1).toStdString(), HasSubstr("<td>&quot;two&quot; &lt;script&gt;</td>"));
+}
+
+TEST(MechQuestions, TextWithBrokenUtf16KeepsNoMarkup)
+{
+  TMechQuestion question;
+  question.Text = QStringLiteral("<b>x</b>&deg;") + QChar(0xD800);
+  EXPECT_THAT(question.AsPrintHTML().toStdString(), HasSubstr("<p>&lt;b&gt;x&lt;/b&gt;&amp;deg;"));
+}
+
+TEST(MechQuestions, MarkupTimeGrowsLinearlyWithTheText)
+{
+  constexpr double LinearFactorLimit = 30;  // ten times the text, generously
+  // The small text's best of a few runs, so that a slow start does not make it look long.
+  const auto small = RenderTime(100 * 1024, 3);
+  const auto large = RenderTime(1024 * 1024, 1);
+  EXPECT_LT(static_cast<double>(large.count()), LinearFactorLimit * static_cast<double>(small.count()));
 }
 
 TEST(MechQuestions, PictureNameIsReducedToAnEncodedFileName)

@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <vector>
 
+// Far beyond any source text of ours.
+constexpr qint64 MaxSourceBytes = 16 * 1024 * 1024;
+
 int main(int argc, char **argv)
 {
   if (argc != 3) {
@@ -19,7 +22,7 @@ int main(int argc, char **argv)
   }
   try {
     const TQuestionList questions =
-      ParseQuestionSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]))));
+        ParseQuestionSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]), MaxSourceBytes)));
     std::vector<const TMechQuestion *> pointers;
     for (const auto &question : questions)
       pointers.push_back(question.get());

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <exception>
 
+// Far beyond any source text of ours.
+constexpr qint64 MaxSourceBytes = 16 * 1024 * 1024;
+
 int main(int argc, char **argv)
 {
   if (argc != 3) {
@@ -21,7 +24,8 @@ int main(int argc, char **argv)
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   try {
-    const TLibrarySource library = ParseLibrarySource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]))));
+    const TLibrarySource library =
+        ParseLibrarySource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]), MaxSourceBytes)));
     WriteFileAtomically(QString::fromLocal8Bit(argv[2]), ShapeLibraryBytes(library));
   } catch (const std::exception &error) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.what());

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <exception>
 
+// Far beyond any source text of ours.
+constexpr qint64 MaxSourceBytes = 16 * 1024 * 1024;
+
 int main(int argc, char **argv)
 {
   if (argc != 3) {
@@ -15,7 +18,8 @@ int main(int argc, char **argv)
     return 2;
   }
   try {
-    const TIndexFile index = ParseTopicIndexSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]))));
+    const TIndexFile index =
+        ParseTopicIndexSource(QString::fromUtf8(ReadWholeFile(QString::fromLocal8Bit(argv[1]), MaxSourceBytes)));
     WriteFileAtomically(QString::fromLocal8Bit(argv[2]), IndexFileBytes(index));
   } catch (const std::exception &error) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.what());

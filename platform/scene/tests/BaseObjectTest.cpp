@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -31,6 +32,21 @@ void Apply(TGLBaseObject &node, const TAngleSet &set)
     break;
   case Roll:
     node.SetRollAngle(set.Value);
+    break;
+  }
+}
+
+void Step(TGLBaseObject &node, TAxis axis, float delta)
+{
+  switch (axis) {
+  case Turn:
+    node.Turn(delta);
+    break;
+  case Pitch:
+    node.Pitch(delta);
+    break;
+  case Roll:
+    node.Roll(delta);
     break;
   }
 }
@@ -91,6 +107,23 @@ TEST(AngleRule, StoredAnglesAndIncrementsAgree)
   EXPECT_FLOAT_EQ(stepped.RollAngle(), -180);
   ExpectNear(stepped.Direction(), direct.Direction(), "direction", 1e-4f);
   ExpectNear(stepped.Up(), direct.Up(), "up", 1e-4f);
+}
+
+TEST(AngleRule, ManyIncrementsKeepTheStoredAngleOnTheOrientation)
+{
+  // A thousandth of a degree, as the largest move of a unit vector.
+  const float tolerance = float(1e-3 * std::numbers::pi / 180);
+  const TAngleSet steps[] = {{Turn, 1.7f}, {Turn, -0.37f}, {Pitch, 2.9f}, {Pitch, -1.3f}, {Roll, 0.83f}, {Roll, -3.1f}};
+  for (const TAngleSet &step : steps) {
+    SCOPED_TRACE(testing::Message() << "axis " << step.Axis << " step " << step.Value);
+    TGLBaseObject node;
+    for (int i = 0; i < 20000; ++i)
+      Step(node, step.Axis, step.Value);
+    // Setting the stored angle back to zero must bring the node back to rest.
+    Apply(node, {step.Axis, 0});
+    ExpectNear(node.Direction(), {0, 0, 1}, "direction", tolerance);
+    ExpectNear(node.Up(), {0, 1, 0}, "up", tolerance);
+  }
 }
 
 TEST(AngleRule, ManySmallStepsStayOrthonormalAndOnTrack)

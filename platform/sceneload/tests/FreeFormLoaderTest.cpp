@@ -19,6 +19,15 @@ const std::vector<std::array<float, 2>> kTexCoords = {{0, 0}, {1, 0}, {0.25f, 0.
 // chunk's points are what the model is.
 QByteArray OneTriangleModel() { return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, {{1, 1, 1}, {5, 0, 0}}); }
 
+// The file with the 32-bit value at offset bytes into the first chunk with the given id.
+QByteArray WithValue(QByteArray file, uint16_t id, qsizetype offset, uint32_t value)
+{
+  const qsizetype chunk = file.indexOf(QByteArray(1, char(id & 0xFF)) + char(id >> 8));
+  for (int i = 0; i < 4; ++i)
+    file[chunk + offset + i] = char(value >> (8 * i));
+  return file;
+}
+
 std::vector<TRecordedVertex> RecordedVertices(TGLFreeForm &model)
 {
   TGLRecorder recorder;
@@ -116,6 +125,8 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
       {"header only", whole.left(6)},
       {"not a model", QByteArray("solid cube\nendsolid\n")},
       {"empty", QByteArray()},
+      {"position track of 2^32 - 1 keys", WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
+      {"editor chunk longer than the main chunk", WithValue(whole, 0x3D3D, 2, uint32_t(whole.size()))},
   };
   for (const TCase &c : cases) {
     TGLFreeForm model;
