@@ -11,7 +11,9 @@
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/Pirates.h"
 #include "scenes/rides/SeaShells.h"
+#include "scenes/rides/SpaceShuttle.h"
 #include "scenes/rides/SwingBoats.h"
+#include "scenes/rides/TeaCups.h"
 
 #include <array>
 
@@ -33,7 +35,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  5 */ {},
   /*  6 */ {},
   /*  7 */ {},
-  /*  8 */ {},
+  /*  8 */ {.Build = BuildPlain<BuildSpaceShuttle>, .Animate = AnimatePlain<AnimateSpaceShuttle>, .WrapBelt = SpaceShuttleBelt},
   /*  9 */ {},
   /* 10 */ {},
   /* 11 */ {},
@@ -41,7 +43,8 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
            .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {},
-  /* 15 */ {},
+  /* 15 */ {.Build = BuildPlain<BuildTeaCups>, .Animate = AnimatePlain<AnimateTeaCups>, .ShowAssembly = ShowTeaCupsAssembly,
+           .WrapBelt = TeaCupsBelt},
   /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
            .DrivenSymmetry = MiniWheelSymmetry},
