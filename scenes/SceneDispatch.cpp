@@ -20,9 +20,11 @@
 #include "scenes/rides/Pirates.h"
 #include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
+#include "scenes/rides/SpaceShuttle.h"
 #include "scenes/rides/Speedway.h"
 #include "scenes/rides/SwingBoats.h"
 #include "scenes/rides/Swings.h"
+#include "scenes/rides/TeaCups.h"
 
 #include <array>
 
@@ -46,7 +48,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
   /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
            .ShowAssembly = ShowChairPlanesAssembly, .SetRatio = SetChairPlanesRatio, .EndsSpinUp = true},
-  /*  8 */ {},
+  /*  8 */ {.Build = BuildPlain<BuildSpaceShuttle>, .Animate = AnimatePlain<AnimateSpaceShuttle>, .WrapBelt = SpaceShuttleBelt},
   /*  9 */ {.Build = BuildWithRatio<BuildChairRide>, .Animate = AnimateWithSpinUpRatio<AnimateChairRide>,
            .ShowAssembly = ShowChairRideAssembly, .SetRatio = SetChairRideRatio, .WrapBelt = ChairRideBelt,
            .EndsSpinUp = true},
@@ -58,7 +60,8 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {.Build = BuildPlain<BuildBalloons>, .Animate = AnimateWithSpinUp<AnimateBalloons>,
            .ShowAssembly = ShowBalloonsAssembly, .EndsSpinUp = true},
-  /* 15 */ {},
+  /* 15 */ {.Build = BuildPlain<BuildTeaCups>, .Animate = AnimatePlain<AnimateTeaCups>, .ShowAssembly = ShowTeaCupsAssembly,
+           .WrapBelt = TeaCupsBelt},
   /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
            .DrivenSymmetry = MiniWheelSymmetry},
