@@ -71,7 +71,11 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   GLViewer->SetBackgroundColor(Qt::black);
   GLViewer->SetSmoothShading(true);
   Cadencer.Viewer = GLViewer;
-  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) { CadencerProgress(deltaTime); };
+  // The scroll bar follows after the step: moving it repaints, which allocates.
+  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) {
+    CadencerProgress(deltaTime);
+    ShowPosition();
+  };
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -308,7 +312,6 @@ void TMechFrm::CadencerProgress(double deltaTime)
 {
   const float value = FAnimation.Step(deltaTime);
   Animate(value, FAnimation.SpinUp());
-  ShowPosition();
 }
 
 void TMechFrm::GLHsbScroll(int ScrollPos)

@@ -77,6 +77,7 @@ public:
   QAction *MarkerBtn = nullptr;
 
   // ---- event handlers
+  // The animation step; it allocates nothing. The cadencer's progress shows the position after it.
   void CadencerProgress(double deltaTime);
   void GLHsbScroll(int ScrollPos);
   void StartBtnClick();
