@@ -1,5 +1,6 @@
 #include "platform/sceneview/Viewer.h"
 
+#include "platform/scene/Primitives.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,6 @@ protected:
   {
     switch (event->type()) {
     case QEvent::UpdateRequest:
-      FViewer.FRequested = false;
       FViewer.RenderFrame();
       return true;
     case QEvent::MouseButtonPress:
@@ -197,11 +197,10 @@ void TGLViewer::ReadContextInformation()
 void TGLViewer::Invalidate()
 {
   FDirty = true;
-  // A window not made yet asks for nothing: its first expose draws.
-  if (FHeld || FRequested || !FWindow->handle())
-    return;
-  FRequested = true;
-  FWindow->requestUpdate();
+  // A window not made yet asks for nothing: its first expose draws. Requests made while one is
+  // pending are one request.
+  if (!FHeld && FWindow->handle())
+    FWindow->requestUpdate();
 }
 
 void TGLViewer::EndHeldFrame()
@@ -222,18 +221,20 @@ void TGLViewer::RenderFrame()
 
 void TGLViewer::Prepare()
 {
+  // The window's own buffers are made now, though it shows nothing yet: resolving into them
+  // needs code of its own.
+  FWindow->create();
   if (!MakeContextCurrent())
     return;
-  const TRenderSettings settings = Settings();
   if (Samples() > 0)
     UseMultisampled(window()->size() * devicePixelRatioF());
-  QOpenGLFramebufferObjectFormat format;
-  format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-  QOpenGLFramebufferObject target(QSize(settings.Width, settings.Height), format);
+  // A small model for this frame only, so that what draws a lit model is made as well.
+  TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
   // Over the whole view, so that every step of a frame has run once.
-  DrawFrame(&target, true);
+  DrawFrame(nullptr, true);
   xgl::Finish();
-  QOpenGLFramebufferObject::bindDefault();
+  if (model)
+    FScene->Remove(model);
 }
 
 void TGLViewer::BindTarget(QOpenGLFramebufferObject *target)

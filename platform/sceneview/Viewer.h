@@ -71,10 +71,10 @@ public:
   void Invalidate();
   // Draws a frame and shows it now, when the window is on the screen and a frame is asked for.
   void RenderFrame();
-  // Makes the context and draws a first frame off the screen, sizing the multisampled buffer
-  // for the whole window, so that the view's first show costs what any frame costs. The view
-  // does it by itself once the window it belongs to is shown (not on the offscreen platform,
-  // which shows nothing).
+  // Makes the window's buffers and the context and draws a first frame into them before the
+  // view is shown, with the multisampled buffer sized for the whole window, so that the view's
+  // first show costs what any frame costs. The view does it by itself once the window it
+  // belongs to is shown (not on the offscreen platform, which shows nothing).
   void Prepare();
   // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
   // need. The cadencer holds the frame around each step, so a step asks nothing of the event loop.
@@ -115,7 +115,6 @@ private:
   bool FAntiAliasing = true;
   bool FMultisampleSupported = false;
   bool FDirty = true;
-  bool FRequested = false;
   bool FHeld = false;
   TScreenBox FDrawnBox;
   int FFramesShown = 0;

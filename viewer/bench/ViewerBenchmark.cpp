@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -147,7 +148,14 @@ QString AllowedCpus()
 struct TRun {
   double Median = 0, Percentile95 = 0;
   long StepAllocations = 0;
+  double BoxShare = 0;  // of the view, on average
 };
+
+QString LoadAverage()
+{
+  QFile file("/proc/loadavg");
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).section(' ', 0, 2) : "?";
+}
 
 class TBench {
 public:
@@ -200,6 +208,7 @@ public:
   {
     FForm.StartBtnClick();
     std::vector<double> times;
+    double boxes = 0;
     FStepAllocations = 0;
     for (int frame = 0; frame < FramesWarm + FramesTimed; ++frame) {
       if (frame == FramesWarm)
@@ -208,11 +217,14 @@ public:
       FClock += StepSeconds;
       FForm.Cadencer.Progress();
       QCoreApplication::processEvents();
-      if (frame >= FramesWarm)
-        times.push_back(MillisecondsSince(start));
+      if (frame < FramesWarm)
+        continue;
+      times.push_back(MillisecondsSince(start));
+      const TScreenBox box = View().DrawnBox();
+      boxes += double(box.Width()) * box.Height() / (double(ViewSize.width()) * ViewSize.height());
     }
     FForm.StopBtnClick();
-    return {Percentile(times, 0.5), Percentile(times, 0.95), FStepAllocations};
+    return {Percentile(times, 0.5), Percentile(times, 0.95), FStepAllocations, boxes / FramesTimed};
   }
 
   long Triangles()
@@ -229,11 +241,13 @@ public:
   {
     QDir().mkpath(folder);
     QScreen *screen = QGuiApplication::primaryScreen();
+    // Against a background other than black a box edge would show.
+    View().SetBackgroundColor(QColor(0, 61, 132));
     for (bool antialiasing : {true, false}) {
       View().SetAntiAliasing(antialiasing);
       const TAffineVector eye = FForm.GLCamera.Position().AsAffineVector();
       for (int shot = 0; shot < 4; ++shot) {
-        const float turn = 0.35f * float(shot), zoom = 1 - 0.15f * float(shot);
+        const float turn = 0.25f * float(shot), zoom = 1 - 0.1f * float(shot);
         FForm.GLCamera.Position().SetPoint(zoom * (eye.X * std::cos(turn) - eye.Z * std::sin(turn)), zoom * eye.Y,
                                            zoom * (eye.X * std::sin(turn) + eye.Z * std::cos(turn)));
         FClock += StepSeconds;
@@ -248,6 +262,9 @@ public:
     }
     View().SetAntiAliasing(true);
     View().GrabImage().save(folder + "/snapshot.png");
+    View().RenderFrame();
+    const QRect form(FForm.mapToGlobal(QPoint(0, 0)), FForm.size());
+    screen->grabWindow(0, form.x(), form.y(), form.width(), form.height()).save(folder + "/window.png");
   }
 
 private:
@@ -276,9 +293,10 @@ int main(int argc, char **argv)
 
   TBench bench;
   const double firstFrame = bench.Start();
-  std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s\n", ViewSize.width(), ViewSize.height(),
-              qPrintable(AllowedCpus()), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
-              qPrintable(bench.View().Renderer()));
+  std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s, load average %s\n", ViewSize.width(),
+              ViewSize.height(), qPrintable(AllowedCpus()),
+              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
+              qPrintable(bench.View().Renderer()), qPrintable(LoadAverage()));
   int first = 1;
   while (first <= MechTypeCount && !MechDispatch(first).Build)
     ++first;
@@ -288,8 +306,8 @@ int main(int argc, char **argv)
   bench.FitView();
   std::printf("start to first frame: %.1f ms; first scene (%s) ready in %.1f ms\n\n", firstFrame,
               MechTypeInfo(first).PageName, firstReady);
-  std::printf("%-4s %-16s %9s %9s %9s | %-22s | %-22s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
-              "4x samples: median p95", "no samples: median p95", "step allocations");
+  std::printf("%-4s %-16s %9s %9s %9s | %-28s | %-22s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
+              "4x samples: median p95 box", "no samples: median p95", "step allocations");
 
   for (int type = 1; type <= MechTypeCount; ++type) {
     if (!MechDispatch(type).Build)
@@ -305,9 +323,9 @@ int main(int argc, char **argv)
         selection = timed;
       runs.push_back(bench.Animate());
     }
-    std::printf("%-4d %-16s %9.1f %9.1f %9ld | %10.2f %11.2f | %10.2f %11.2f | %ld\n", type,
+    std::printf("%-4d %-16s %9.1f %9.1f %9ld | %10.2f %11.2f %4.0f%% | %10.2f %11.2f | %ld\n", type,
                 MechTypeInfo(type).PageName, selection.first, selection.second, bench.Triangles(), runs[0].Median,
-                runs[0].Percentile95, runs[1].Median, runs[1].Percentile95,
+                runs[0].Percentile95, 100 * runs[0].BoxShare, runs[1].Median, runs[1].Percentile95,
                 runs[0].StepAllocations + runs[1].StepAllocations);
     std::fflush(stdout);
     if (shotsAt >= 0 && shotsAt + 1 < arguments.size()) {
