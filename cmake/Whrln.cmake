@@ -1,8 +1,9 @@
 # whrln_module(NAME SOURCES ... PUBLIC ... PRIVATE ...): one module as a static library; tests/
-# beside it joins the build when tests are on, bench/ when benchmarks are. Modules reach each other's headers by module path
-# from the source root, which every target of ours gets as a private include folder. PUBLIC names
-# what the module's own headers include, PRIVATE what only its sources use. The modules named
-# here are the dependency order that the layering check enforces.
+# beside it joins the build when tests are on, bench/ when benchmarks are. Modules reach each
+# other's headers by module path from the source root, which every target of ours gets as a
+# private include folder. PUBLIC names what the module's own headers include, PRIVATE what only
+# its sources use. The modules named here are the dependency order that the layering check
+# enforces.
 function(whrln_module name)
   cmake_parse_arguments(M "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   if("DEPENDS" IN_LIST M_SOURCES)
@@ -45,9 +46,14 @@ function(whrln_test name)
   target_compile_definitions(${name} PRIVATE WHRLN_TEST_LABEL_${label}
                                              WHRLN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              WHRLN_BIN_DIR="${WHRLN_BIN_DIR}")
+  # The gl tests share the one X display and its clipboard, so they take turns.
+  set(lock)
+  if(T_LABEL STREQUAL "gl")
+    set(lock RESOURCE_LOCK x_display)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL}
+    PROPERTIES LABELS ${T_LABEL} ${lock}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

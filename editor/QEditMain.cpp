@@ -1,8 +1,10 @@
 #include "editor/QEditMain.h"
 
 #include "editor/PictureBox.h"
+#include "editor/QPrintPreview.h"
 #include "editor/QuestionPane.h"
 #include "editor/uQEAbout.h"
+#include "platform/print/Printers.h"
 #include "platform/spell/SpellChecker.h"
 #include "platform/spell/SpellDialog.h"
 #include "platform/spell/SpellHighlighter.h"
@@ -189,6 +191,10 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   Viewer = new TQuestionPane(RightArea);
   Viewer->SetDefaultFont("Arial", 12);
   RightArea->addWidget(Viewer);
+  DummyViewer = new THtmlPane(this);
+  DummyViewer->SetDefaultFont("Times New Roman", 12);
+  DummyViewer->SetPreFontName("Courier New");
+  DummyViewer->hide();
   Splitter1->addWidget(RightArea);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({144, 814});
@@ -248,6 +254,14 @@ void TEditFrm::CreateMenus()
   File1->addSeparator();
   Import1 = item(File1, "Import file..", &TEditFrm::Import1Click);
   Questionfile1 = item(File1, "Export selected questions..", &TEditFrm::Questionfile1Click);
+  File1->addSeparator();
+  Print1 = File1->addMenu("&Print");
+  AllQuestions1 = Print1->addAction("All questions");
+  SelectedQuestions1 = Print1->addAction("Selected questions");
+  for (QAction *printItem : {AllQuestions1, SelectedQuestions1})
+    connect(printItem, &QAction::triggered, this, [this, printItem] { PrintAll1Click(printItem); });
+  connect(Print1, &QMenu::aboutToShow, this, &TEditFrm::Print1Click);
+  PrintSetup1 = item(File1, "P&rint Setup...", &TEditFrm::PrintSetup1Click);
   File1->addSeparator();
   Exit1 = item(File1, "E&xit", &QWidget::close);
   Open1->setIcon(FDataMod.Button(TQEDataMod::OpenImage));
@@ -966,6 +980,30 @@ void TEditFrm::File1Click()
   // An import while a question is open would change the list under the edit.
   Import1->setEnabled(hasQuestions && FEditMode == BrowseMode);
   Questionfile1->setEnabled(AnyChecked());
+  Print1->setEnabled(hasQuestions);
+}
+
+void TEditFrm::Print1Click()
+{
+  SelectedQuestions1->setEnabled(AnyChecked());
+  AllQuestions1->setEnabled(QuestionCount() > 0);
+}
+
+void TEditFrm::PrintAll1Click(QAction *Sender)
+{
+  if (!PrinterInstalled()) {
+    Prompts().Information("No printer installed");
+    return;
+  }
+  if (Sender == SelectedQuestions1)
+    PrintCheckedQuestions();
+  else
+    PrintAllQuestions();
+}
+
+void TEditFrm::PrintSetup1Click()
+{
+  PrinterSetup(this);
 }
 
 void TEditFrm::Tools1Click()
@@ -1190,6 +1228,31 @@ QString TEditFrm::PrintAllQuestionsHTML() const
 QString TEditFrm::PrintCheckedQuestionsHTML() const
 {
   return PrintHTML(true);
+}
+
+void TEditFrm::PrintAllQuestions()
+{
+  ShowPrintPreview(PrintAllQuestionsHTML());
+}
+
+void TEditFrm::PrintCheckedQuestions()
+{
+  ShowPrintPreview(PrintCheckedQuestionsHTML());
+}
+
+// The wait cursor covers the layout of the pages, not the preview the user then reads.
+void TEditFrm::ShowPrintPreview(const QString &html)
+{
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  DummyViewer->SetServerRoot(FQuestionsDir);
+  DummyViewer->LoadFromString(html);
+  THtmlPrintOptions options;
+  options.Margins = QMarginsF(20, 20, 20, 30);
+  options.Footer = [](int pageNumber, bool) { return PrintFooterHTML(pageNumber); };
+  TQPrntPrevFrm preview(DummyViewer, options, FDataMod);
+  preview.setGeometry(geometry().adjusted(50, 50, -50, -50));
+  QGuiApplication::restoreOverrideCursor();
+  PrintPrompts().ShowModal(preview);
 }
 
 QString TEditFrm::PrintFooterHTML(int pageNumber)

@@ -24,6 +24,7 @@ class QToolBar;
 class TNamedMutex;
 class TPictureBox;
 class TPrompts;
+class THtmlPane;
 class TQuestionPane;
 class TSpellAsker;
 class TSpellChecker;
@@ -84,8 +85,9 @@ public:
   static QString PrintFooterHTML(int pageNumber);
 
   // The menu bar and toolbars, named as the handlers use them.
-  QMenu *File1, *Questions1, *Tools1, *Help1;
-  QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Questionfile1, *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2,
+  QMenu *File1, *Print1, *Questions1, *Tools1, *Help1;
+  QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Questionfile1, *AllQuestions1, *SelectedQuestions1, *PrintSetup1,
+    *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2,
     *Contents1, *SearchforHelpOn1, *About1;
   QToolBar *MainToolbar, *ListToolbar, *PicToolbar;
   QAction *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn, *UpBtn, *DownBtn,
@@ -101,6 +103,8 @@ public:
   QTabBar *QTab;
   QTextEdit *QEdit;
   TQuestionPane *Viewer;
+  // Hidden: lays out the printouts.
+  THtmlPane *DummyViewer;
 
 public Q_SLOTS:
   void SetEditStatus();
@@ -123,6 +127,10 @@ public Q_SLOTS:
   bool SaveAs1Click();
   void Import1Click();
   void Questionfile1Click();
+  void Print1Click();
+  // "All questions" and "Selected questions".
+  void PrintAll1Click(QAction *Sender);
+  void PrintSetup1Click();
   void Spellcheck1Click();
   void Spellcheck2Click();
   void Contents1Click();
@@ -190,6 +198,9 @@ private:
   QString QuestionFileFilter() const;
   std::vector<const TMechQuestion *> Questions(bool checkedOnly) const;
   QString PrintHTML(bool checkedOnly) const;
+  void PrintAllQuestions();
+  void PrintCheckedQuestions();
+  void ShowPrintPreview(const QString &html);
 
   void SetupSpellChecker();
   void SpellCheckQuestion();

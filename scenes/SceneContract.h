@@ -110,6 +110,11 @@ struct TMechDispatch {
   TAdvanceRoutine *WrapAdvance = nullptr;
   bool WrapAtRange = false;  // wraps when the phase reaches the range, not only past it
   bool EndsSpinUp = false;   // the first wrap ends the spin-up
+  // Degrees after which the driven part looks the same again, for the ratio types whose driven
+  // part would stand off such a pose at a wrap: the range is then stretched to the least
+  // multiple of the type's range at which the driven part has turned a whole number of these
+  // steps, so that nothing jumps at the wrap. 0: the range as the type table gives it.
+  int DrivenSymmetry = 0;
   // Without ShowAssembly, "Show complete assembly" shows or hides the root's children from
   // this index on.
   int CoverFrom = -1;

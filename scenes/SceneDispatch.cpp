@@ -1,8 +1,17 @@
 #include "scenes/SceneDispatch.h"
 
 #include "scenes/mechanisms/BevelGears.h"
+#include "scenes/mechanisms/GLCircuits.h"
+#include "scenes/mechanisms/Pulleys.h"
 #include "scenes/mechanisms/Qb3Gears.h"
+#include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
+#include "scenes/rides/BigWheel.h"
+#include "scenes/rides/Galleon.h"
+#include "scenes/rides/MiniWheel.h"
+#include "scenes/rides/Pirates.h"
+#include "scenes/rides/SeaShells.h"
+#include "scenes/rides/SwingBoats.h"
 
 #include <array>
 
@@ -13,10 +22,14 @@ namespace {
 // clang-format off
 const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  0 */ {},
-  /*  1 */ {},
-  /*  2 */ {},
+  /*  1 */ {.Build = BuildWithRatio<BuildBigWheel>, .Animate = AnimateWithDrive<AnimateBigWheel>,
+           .ShowAssembly = ShowBigWheelAssembly, .SetRatio = SetBigWheelRatio, .SetDrive = SetBigWheelDrive,
+           .WrapBelt = BigWheelBelt},
+  /*  2 */ {.Build = BuildPlain<BuildSwingBoats>, .Animate = AnimatePlain<AnimateSwingBoats>, .CoverFrom = SwingBoatsCoverFrom},
   /*  3 */ {},
-  /*  4 */ {},
+  /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
+           .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
+           .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
   /*  5 */ {},
   /*  6 */ {},
   /*  7 */ {},
@@ -25,19 +38,23 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /* 10 */ {},
   /* 11 */ {},
   /* 12 */ {},
-  /* 13 */ {},
+  /* 13 */ {.Build = BuildWithRatio<BuildGalleon>, .Animate = AnimateWithRatio<AnimateGalleon>,
+           .ShowAssembly = ShowGalleonAssembly, .SetRatio = SetGalleonRatio, .WrapBelt = GalleonBelt},
   /* 14 */ {},
   /* 15 */ {},
-  /* 16 */ {},
-  /* 17 */ {},
+  /* 16 */ {.Build = BuildWithRatio<BuildMiniWheel>, .Animate = AnimateWithRatio<AnimateMiniWheel>,
+           .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
+           .DrivenSymmetry = MiniWheelSymmetry},
+  /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
   /* 18 */ {},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
-  /* 20 */ {},
+  /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
+           .WrapBelt = PulleysBelt, .WrapAtRange = true},
   /* 21 */ {},
   /* 22 */ {},
   /* 23 */ {},
-  /* 24 */ {},
-  /* 25 */ {},
+  /* 24 */ {.Build = BuildPlain<BuildSewMachine>, .Animate = AnimatePlain<AnimateSewMachine>},
+  /* 25 */ {.Build = BuildPlain<BuildCircuit>, .Animate = AnimateWithDelta<AnimateCircuit>},
   /* 26 */ {.Build = BuildWithMarkers<BuildBevelGears>, .Animate = AnimatePlain<AnimateBevelGears>, .ShowMarkers = ShowBevelGearsMarkers},
   /* 27 */ {.Build = BuildWithWheelTeeth<BuildWormGears>, .Animate = AnimateWithWheelTeeth<AnimateWormGears>,
            .ShowMarkers = ShowWormGearsMarkers, .WrapAdvance = AdvanceWormWheel},

@@ -2,10 +2,169 @@
 
 #include <QMainWindow>
 
-// The main window of Whrln: it hosts the viewer and the drawing editor screens.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
+class QToolBar;
+class THelpRouter;
+class TPrompts;
+class TSkinGroupItem;
+
+// What the main window uses of a screen it hosts. The screen's form is a child of the main
+// window and goes with it; the screen object only refers to it.
+class TScreen {
+public:
+  virtual ~TScreen() = default;
+  virtual QWidget *Form() = 0;
+  // Docked after "Program" while the screen is in front; may be null.
+  virtual QMenuBar *Menu() = 0;
+  // Holds Ctrl+C while the screen is in front; may be null.
+  virtual QAction *CopyCommand() = 0;
+  // Repainted after a skin change; may be null.
+  virtual QWidget *Splitter() = 0;
+  // The long hint of the item under the mouse, or an empty text.
+  virtual void AppHint(const QString &Hint) = 0;
+};
+
+// The viewer screen.
+class TViewerScreen : public TScreen {
+public:
+  virtual void StopCadencer() = 0;
+  virtual void SetLeftPanelWidth(int Width) = 0;
+  virtual bool HasRenderingContext() = 0;
+  virtual void ShowGLInfo() = 0;
+};
+
+// The drawing editor screen.
+class TDrawScreen : public TScreen {
+public:
+  // Called whenever the application runs out of events while the screen is in front.
+  virtual void AppIdle() = 0;
+  // Asks about unsaved work; true when the program may close.
+  virtual bool ConfirmExit() = 0;
+  virtual void ArrowKeyMove(int &Key, Qt::KeyboardModifiers Shift) = 0;
+  // The router the editor's help button uses, and whether there is help to show.
+  virtual void SetHelpRouter(THelpRouter *Router, bool Available) = 0;
+};
+
+// Each factory makes its screen with its form a child of Parent. A factory that throws leaves
+// its screen out, with a message; an empty Drawing factory means there is no drawing editor.
+struct TScreenFactories {
+  std::function<std::unique_ptr<TDrawScreen>(QWidget *Parent)> Drawing;
+  std::function<std::unique_ptr<TViewerScreen>(QWidget *Parent)> Viewer;
+};
+
+// The program's screens.
+TScreenFactories ProgramScreens();
+
+// The text of the application's error box for an error saying Message.
+QString AppExceptionText(const QString &Message);
+
+// "position" as stored: left, top, right and bottom as 32-bit little-endian integers.
+QByteArray PositionBytes(const QRect &Bounds);
+// The bounds "position" holds when it is 16 bytes, a rectangle of positive size, and shows at
+// least a corner of itself on one of WorkAreas; nothing otherwise.
+std::optional<QRect> PositionBounds(const QByteArray &Position, const QList<QRect> &WorkAreas);
+
+// The main window of Whrln. It shows one screen at a time, the viewer (0) or the drawing editor
+// (1), with that screen's menu bar docked between "Program" and "Help".
 class TFrameFrm : public QMainWindow {
   Q_OBJECT
 
 public:
-  explicit TFrameFrm(QWidget *parent = nullptr);
+  // Message boxes go through prompts (Qt's boxes when null).
+  explicit TFrameFrm(TPrompts *prompts = nullptr, TScreenFactories screens = ProgramScreens());
+  ~TFrameFrm() override;
+
+  std::uint8_t CurrentScreen = 0;
+  TViewerScreen *MechScreen() const { return FMechScreen.get(); }
+  TDrawScreen *DrawScreen() const { return FDrawScreen.get(); }
+
+  // ---- components
+  QWidget *MenuDock;
+  QMenuBar *FrameMenu;
+  QMenu *ProgramView;
+  QAction *MechBtn2;
+  QAction *DrawBtn2;
+  QAction *GLMainTBToggle;
+  QMenu *Theme1;
+  TSkinGroupItem *SpTBXSkinGroupItem1;
+  QAction *Exit1;
+  QToolBar *NavToolbar;
+  QAction *MechBtn;
+  QAction *DrawBtn;
+  QMenuBar *HelpMenu;
+  QMenu *Help1;
+  QAction *Contents1;
+  QAction *SearchforHelpOn1;
+  QMenu *Drawingtutorials1;
+  QAction *Simpleshapes1;
+  QAction *Patternedstrip1;
+  QAction *Roundaboutbase1;
+  QAction *About1;
+  QAction *GLInfo1;
+  THelpRouter *HelpRouter1;
+  QStackedWidget *ScreenStack;
+
+  // ---- event handlers
+  void FormCreate();
+  void FormCloseQuery(bool &CanClose);
+  void FormClose();
+  // True when the key was used up here.
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void Mechanisms1Click();
+  void Drawing1Click();
+  void ProgramViewClick();
+  void GLMainTBToggleClick();
+  void SpTBXSkinGroupItem1SkinChange(const QString &Skin);
+  void Exit1Click();
+  void Help1Click();
+  void Contents1Click();
+  void SearchforHelpOn1Click();
+  // The three tutorial items; each carries its topic's keyword.
+  void Simpleshapes1Click(QAction *Sender);
+  void About1Click();
+  void GLInfo1Click();
+
+  void AppException(const std::exception &E);
+  // False when there are no settings yet.
+  bool LoadSettings();
+  void SaveSettings();
+  void FitToWorkArea();
+  void CreateScreens();
+  void SwitchScreen(int Screen);
+  void SetupHelp();
+
+protected:
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void CreateMenuDock();
+  void CreateProgramMenu();
+  void CreateNavToolbar();
+  void CreateHelpMenu();
+  TScreen *Screen(int Index) const;
+  void DockScreenMenu(TScreen *Shown, TScreen *Hidden);
+  void ShowScreenMarks();
+  void CallIdle();
+  TPrompts &Prompts() { return *FPrompts; }
+
+  TScreenFactories FFactories;
+  std::unique_ptr<TPrompts> FOwnPrompts;
+  TPrompts *FPrompts;
+  std::unique_ptr<TDrawScreen> FDrawScreen;
+  std::unique_ptr<TViewerScreen> FMechScreen;
+  QHBoxLayout *FDockLayout = nullptr;
+  std::function<void()> FIdle;
 };

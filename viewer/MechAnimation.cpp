@@ -33,11 +33,27 @@ void TMechAnimation::Select(int T, const TMechDispatch &Row)
 
 void TMechAnimation::SetRange(const TMechTypeInfo &Info)
 {
-  FRange = Info.RangeOfSpins ? Info.RangeOfSpins(FSpin1, FSpin2) : Info.PhaseRange;
+  SetBaseRange(Info.RangeOfSpins ? Info.RangeOfSpins(FSpin1, FSpin2) : Info.PhaseRange);
   if (Info.LargeStep == RangeDiv36)
     FLargeStep = FRange / 36;
   else if (Info.LargeStep != KeepLargeStep)
     FLargeStep = Info.LargeStep;
+}
+
+// The least multiple m x Base, m up to the ratio, after which the driven part, turning by
+// Phase / ratio, has made a whole number of its symmetric steps.
+void TMechAnimation::SetBaseRange(int Base)
+{
+  FBaseRange = Base;
+  FRange = Base;
+  const int step = FRow->DrivenSymmetry * FPulleyRatio;
+  if (step <= 0)
+    return;
+  for (int m = 1; m <= FPulleyRatio; ++m) {
+    FRange = m * Base;
+    if (FRange % step == 0)
+      return;
+  }
 }
 
 void TMechAnimation::Start()
@@ -70,6 +86,7 @@ bool TMechAnimation::SetRatio(int Ratio)
     return false;
   FPhase = float(Ratio) * FPhase / float(FPulleyRatio);
   FPulleyRatio = Ratio;
+  SetBaseRange(FBaseRange);
   ReducePhase();
   FPosition = int(std::trunc(FPhase));
   return true;
@@ -86,7 +103,7 @@ bool TMechAnimation::SetSpins(int Spin1, int Spin2)
     return false;
   // The large step stays as the type was entered with.
   if (info.RangeOfSpins)
-    FRange = info.RangeOfSpins(FSpin1, FSpin2);
+    SetBaseRange(info.RangeOfSpins(FSpin1, FSpin2));
   return true;
 }
 
@@ -94,6 +111,12 @@ void TMechAnimation::SetDefaultSpeeds()
 {
   for (int t = 0; t <= MechTypeCount; ++t)
     FSpeeds[t] = MechTypeInfo(t).Speed;
+}
+
+void TMechAnimation::SetSpeeds(const std::array<std::int32_t, MechTypeCount + 1> &Speeds)
+{
+  for (int t = 0; t <= MechTypeCount; ++t)
+    FSpeeds[t] = ClampedSpeed(Speeds[t]);
 }
 
 void TMechAnimation::SetSpeed(int Speed) { FSpeeds[FMechType] = ClampedSpeed(Speed); }

@@ -19,7 +19,9 @@ public:
   int MechType() const { return FMechType; }  // 1..MechTypeCount; 0 before the first scene
   const TMechDispatch &Row() const { return *FRow; }
   float Phase() const { return FPhase; }  // degrees, 0 up to the range
-  int Range() const { return FRange; }     // degrees at which the phase wraps
+  // Degrees at which the phase wraps: the type's range, stretched at the ratios where the
+  // row's driven part would not stand in a symmetric pose there.
+  int Range() const { return FRange; }
   int LargeStep() const { return FLargeStep; }
   // Where the scroll bar stands: the phase truncated, or where the user scrubbed to.
   int Position() const { return FPosition; }
@@ -44,8 +46,8 @@ public:
   float Step(double Seconds);
   // Stands at Position without moving the phase; false for the types without a scroll bar.
   bool Scrub(int Position);
-  // Rescales the phase so that the driven part keeps its place; false when Ratio is the
-  // current one or outside 1..4.
+  // Rescales the phase so that the driven part keeps its place, with the range for the new
+  // ratio; false when Ratio is the current one or outside 1..4.
   bool SetRatio(int Ratio);
   void SetDrive(bool UseHandle) { FUseHandle = UseHandle; }
   void SetMarkers(bool Visible) { FMarkers = Visible; }
@@ -54,16 +56,20 @@ public:
   bool SetSpins(int Spin1, int Spin2);
 
   void SetDefaultSpeeds();
+  // Takes every type's speed, each brought into MinSpeed..MaxSpeed.
+  void SetSpeeds(const std::array<std::int32_t, MechTypeCount + 1> &Speeds);
   // Sets the current type's speed, brought into MinSpeed..MaxSpeed.
   void SetSpeed(int Speed);
 
 private:
   void ReducePhase();
   void SetRange(const TMechTypeInfo &Info);
+  void SetBaseRange(int Base);
 
   int FMechType = 0;
   const TMechDispatch *FRow;
   float FPhase = 0;
+  int FBaseRange = 0;  // as the type table or the spin values give it
   int FRange = 0;
   int FLargeStep = 10;
   int FPosition = 0;

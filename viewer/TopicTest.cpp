@@ -4,12 +4,9 @@
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
-#include "platform/system/DataPaths.h"
-#include "platform/system/IniFile.h"
 #include "platform/system/ProgramFolder.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
@@ -102,20 +99,6 @@ void ShowError(QWidget *parent, const QString &text)
 }
 
 }  // namespace
-
-QString TopicTestFileName()
-{
-  const TIniFile ini(ProgramDir() + "Whrln.ini");
-  QString name = ini.ReadString("test", "filename", QString()).replace('\\', '/');
-  if (name.isEmpty())
-    name = "questions/test.qz";
-  if (QDir::isAbsolutePath(name))
-    return name;
-  // Matched without regard to letter case, as every data file; a name that leaves the program
-  // folder is the ini's writer's choice and is taken as written.
-  const QString resolved = ResolveDataPath(ProgramDir(), name);
-  return resolved.isEmpty() ? QDir(ProgramDir()).absoluteFilePath(name) : resolved;
-}
 
 QRect TopicTestBounds(const QRect &LeftPanel, int MechType, int ScrollBarHeight, bool ScrollBarAtTop)
 {

@@ -13,9 +13,6 @@ class QToolBar;
 class TPaintBox;
 class THtmlPane;
 
-// The question file of the topic test: [test] filename of "Whrln.ini" in the program folder, or
-// "questions/test.qz"; a relative name is taken from the program folder.
-QString TopicTestFileName();
 // The screen rectangle the test covers: the left panel, less the animation scroll bar at its
 // top or bottom while a scene is shown (MechType not 0), so that the test covers the 3D view.
 QRect TopicTestBounds(const QRect &LeftPanel, int MechType, int ScrollBarHeight, bool ScrollBarAtTop);

@@ -1,16 +1,19 @@
 #include "viewer/FrameMain.h"
+#include "viewer/Splash.h"
 
 #include "platform/scene/GLFormat.h"
-
-#include <QApplication>
+#include "platform/ui/Application.h"
 
 int main(int argc, char **argv)
 {
   // Display lists and immediate mode need a compatibility-profile context, the default before
   // the application object exists.
   UseCompatibilityGLFormat();
-  QApplication app(argc, argv);
+  TApplication app(argc, argv);
   app.setApplicationName("Whrln");
+  app.setApplicationVersion(WHRLN_VERSION);
+  ShowSplash();
+  app.setApplicationDisplayName("Whirlane Rides");
   TFrameFrm frame;
   frame.show();
   return app.exec();

@@ -1,33 +1,107 @@
 #include "viewer/uGLMain.h"
 
 #include "parts/Qb3GLObjects.h"
+#include "platform/html/HtmlPane.h"
 #include "platform/sceneview/Viewer.h"
+#include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/UserName.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
+#include "viewer/BigPic.h"
+#include "viewer/ButtonImages.h"
+#include "viewer/HTMLIndex.h"
+#include "viewer/HotSpots.h"
+#include "viewer/MechPrint.h"
+#include "viewer/SplashPicture.h"
+#include "viewer/TopicTest.h"
+#include "viewer/ViewerSettings.h"
 #include "viewer/uSpeed.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
+
+constexpr int NormalButtons = 24, LargeButtons = 48;
+constexpr float ZoomInFactor = 0.9523f, ZoomOutFactor = 1.05f;
+constexpr double WheelFactor = 1.05, WheelNotch = 120;
+constexpr float PanPerPixel = 0.12f;  // times the distance over the focal length
+constexpr int FontSizes[] = {10, 12, 14};
+// The type table's cameras frame their models for this angle across the view's larger side.
+constexpr double ViewAngle = 60.87;
+
+struct TNamedColour {
+  const char *Caption;
+  QColor Colour;
+};
+const TNamedColour TextColours[] = {
+    {"White", QColor(255, 255, 255)}, {"Pale blue", QColor(217, 234, 255)}, {"Pale yellow", QColor(255, 255, 224)}};
+const TNamedColour GLColours[] = {{"Black", QColor(0, 0, 0)}, {"Blue", QColor(0, 61, 132)}, {"White", QColor(255, 255, 255)}};
 
 QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
 {
   QAction *item = menu->addAction(caption);
   item->setCheckable(checkable);
   return item;
+}
+
+// A hint shows as a tool tip and, through the status tip, in the status bar.
+template <class T>
+void SetHint(T *item, const QString &hint)
+{
+  item->setToolTip(hint);
+  item->setStatusTip(hint);
+}
+
+QAction *AddButton(QToolBar *toolbar, TButtonImage image, const QString &caption, const QString &hint)
+{
+  QAction *button = toolbar->addAction(ButtonIcon(image), caption);
+  SetHint(button, hint);
+  return button;
+}
+
+// A toolbar button that opens its menu.
+QToolButton *AddMenuButton(QToolBar *toolbar, const QString &caption, const QString &hint)
+{
+  auto *button = new QToolButton(toolbar);
+  button->setText(caption);
+  SetHint(button, hint);
+  button->setPopupMode(QToolButton::InstantPopup);
+  button->setToolButtonStyle(toolbar->toolButtonStyle());
+  button->setIconSize(toolbar->iconSize());
+  QObject::connect(toolbar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
+  button->setMenu(new QMenu(button));
+  return button;
 }
 
 // Spin edits take whole numbers from their arrows only.
@@ -43,56 +117,89 @@ void SetSpin(QSpinBox *spin, const TSpinSetting &setting, int value)
 {
   if (!setting.Hint)
     return;
-  spin->setToolTip(setting.Hint);
+  SetHint(spin, setting.Hint);
   spin->setRange(setting.Min, setting.Max);
   spin->setValue(value);
+}
+
+QFont ScaledFont(double factor)
+{
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
+
+void MoveToDock(QWidget *toolbar, QWidget *dock)
+{
+  const bool shown = !toolbar->isHidden();
+  toolbar->setParent(dock);
+  toolbar->setVisible(shown);
 }
 
 } // namespace
 
 TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
 {
+  setWindowTitle("Whirlane rides");
+  HTMLDir = DataDir(TDataFolder::Html);
   ModelDir = DataDir(TDataFolder::Models);
   TextureDir = DataDir(TDataFolder::Textures);
-  AskSpeed = [this](int speed) { return TSpeedFrm::Ask(this, speed); };
+  CreateDialogs();
   FAnimation.OnWrapBelt = [this](int Index) { WrapBelt(Index); };
+  CircuitWiring = {.TerminalFree = ::TerminalFree,
+                   .DragWire = ::DragWire,
+                   .HideDragWire = ::HideDragWire,
+                   .ConnectTerminals = ::ConnectTerminals,
+                   .ClearWires = ::ClearWires,
+                   .ToggleSwitch = ::ToggleSwitch,
+                   .CircuitComplete = ::CircuitComplete};
   CreateScene();
-  CreateToolbar();
-
-  GLHsb = new QScrollBar(Qt::Horizontal, this);
-  GLHsb->setToolTip("Scroll through the animation");
-  GLHsb->setMinimumHeight(20);
-  connect(GLHsb, &QScrollBar::valueChanged, this, &TMechFrm::GLHsbScroll);
-
-  GLViewer = new TGLViewer(this);
-  GLViewer->SetScene(FObjects.get());
-  GLViewer->SetCamera(&GLCamera);
-  GLViewer->SetFieldOfView(60.87f);
-  GLViewer->SetBackgroundColor(Qt::black);
-  GLViewer->SetSmoothShading(true);
-  Cadencer.Viewer = GLViewer;
-  // The scroll bar follows after the step: moving it repaints, which allocates.
-  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) {
-    CadencerProgress(deltaTime);
-    ShowPosition();
-  };
-
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(MainToolbar);
-  layout->addWidget(GLHsb);
-  layout->addWidget(GLViewer, 1);
-  GLHsb->hide();
-  GLViewer->hide();
+  CreateLayout();
+  CreateSplash();
+  PrintUserName = LogonUserName();
+  ReadIni();
+  SetDefaultSpeeds();
   SetMechToolbar(0);
+  SetupAntialias();
+  SetupHTML();
+  Animation1->menuAction()->setVisible(false);
+  LoadViewerSettings();
+  MechFile1->menuAction()->setVisible(false);
+  MechEdit1->menuAction()->setVisible(false);
+  RotateBtn->hide();
+  PanBtn->hide();
+  PRSeparator->hide();
+  SetupHints();
 }
 
 TMechFrm::~TMechFrm()
 {
+  SaveViewerSettings();
   StopCadencer();
   // The view goes first, while the tree it shows still exists.
   delete GLViewer;
+  TopicIndex.reset();
+}
+
+void TMechFrm::CreateDialogs()
+{
+  AskSpeed = [this](int speed) { return TSpeedFrm::Ask(this, speed); };
+  AskFont = [this](const QFont &current) -> std::optional<QFont> {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, current, this);
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+  };
+  AskColor = [this](const QColor &current) -> std::optional<QColor> {
+    const QColor colour = QColorDialog::getColor(current, this);
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+  };
+  ShowBigPicture = [this](const QImage &picture) {
+    TBigPicFrm window(this);
+    window.SetPicture(picture);
+    window.exec();
+  };
+  OpenUrl = [](const QUrl &address) { QDesktopServices::openUrl(address); };
+  ShowMessage = [this](const QString &text) { QMessageBox::information(this, QApplication::applicationName(), text); };
 }
 
 void TMechFrm::CreateScene()
@@ -104,45 +211,159 @@ void TMechFrm::CreateScene()
   SceneBase = stage.SceneBase;
 }
 
-void TMechFrm::CreateToolbar()
+// Left to right: the left panel with the scroll bar over the 3D view, the splitter and the HTML
+// pane; the toolbars in a dock above (or below) them, each over its own side.
+void TMechFrm::CreateLayout()
 {
-  MainToolbar = new QToolBar(this);
-  StartBtn = MainToolbar->addAction(style()->standardIcon(QStyle::SP_MediaPlay), "Start the animation");
-  StopBtn = MainToolbar->addAction(style()->standardIcon(QStyle::SP_MediaStop), "Stop the animation");
-  ClearWireBtn = MainToolbar->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), "Remove all wires");
+  LeftPanel = new QWidget(this);
+  GLHsb = new QScrollBar(Qt::Horizontal, LeftPanel);
+  SetHint(GLHsb, "Scroll through the animation");
+  GLHsb->setMinimumHeight(20);
+  connect(GLHsb, &QScrollBar::valueChanged, this, &TMechFrm::GLHsbScroll);
+  GLViewer = new TGLViewer(LeftPanel);
+  GLViewer->SetScene(FObjects.get());
+  GLViewer->SetCamera(&GLCamera);
+  GLViewer->SetBackgroundColor(Qt::black);
+  GLViewer->SetSmoothShading(true);
+  SetViewAngle();
+  GLViewer->setFocusPolicy(Qt::ClickFocus);
+  GLViewer->setMouseTracking(true);
+  GLViewer->installEventFilter(this);
+  Cadencer.Viewer = GLViewer;
+  // The scroll bar follows after the step: moving it repaints, which allocates.
+  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) {
+    CadencerProgress(deltaTime);
+    ShowPosition();
+  };
+  auto *panelLayout = new QVBoxLayout(LeftPanel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  panelLayout->setSpacing(0);
+  panelLayout->addWidget(GLHsb);
+  panelLayout->addWidget(GLViewer, 1);
+  LeftPanel->installEventFilter(this);
+
+  Splitter = new QSplitter(Qt::Horizontal, this);
+  Splitter->setChildrenCollapsible(false);
+  Splitter->addWidget(LeftPanel);
+  Viewer = new THtmlPane(Splitter);
+  Splitter->addWidget(Viewer);
+  Splitter->setStretchFactor(0, 1);
+  Splitter->setStretchFactor(1, 1);
+  Splitter->setSizes({1000, 1000});
+  connect(Splitter, &QSplitter::splitterMoved, this, &TMechFrm::TopDockResize);
+  connect(Viewer, &THtmlPane::HotSpotClick, this, &TMechFrm::ViewerHotSpotClick);
+  connect(Viewer, &THtmlPane::HistoryChange, this, &TMechFrm::ViewerHistoryChange);
+  connect(Viewer, &THtmlPane::RightClick, this, &TMechFrm::ViewerRightClick);
+  connect(Viewer, &THtmlPane::MouseUp, this, &TMechFrm::ViewerMouseUp);
+
+  TopDock = new QWidget(this);
+  BottomDock = new QWidget(this);
+  BottomDock->hide();
+  for (QWidget *dock : {TopDock, BottomDock})
+    dock->installEventFilter(this);
+  CreateHTMLToolbar();
+  CreateMainToolbar();
+  CreateMenus();
+  CreateStatusBar();
+  PicPopUp = new QMenu(this);
+  CopyImage1 = PicPopUp->addAction("Copy picture to clipboard");
+  connect(CopyImage1, &QAction::triggered, this, &TMechFrm::CopyImage1Click);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(MechMenu);
+  layout->addWidget(TopDock);
+  layout->addWidget(Splitter, 1);
+  layout->addWidget(BottomDock);
+  layout->addWidget(StatusBar);
+}
+
+void TMechFrm::CreateHTMLToolbar()
+{
+  HTMLToolbar = new QToolBar(TopDock);
+  HTMLToolbar->setIconSize(QSize(NormalButtons, NormalButtons));
+  HTMLToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  IndexBtn = AddButton(HTMLToolbar, TButtonImage::Index, "Index", "Main index");
+  FwdBtn = AddButton(HTMLToolbar, TButtonImage::Forward, "Forward", "Move forward");
+  BackBtn = AddButton(HTMLToolbar, TButtonImage::Back, "Back", "Move back");
+  CopyBtn = AddButton(HTMLToolbar, TButtonImage::Copy, "Copy", "Copy selected text");
+  PrintBtn = AddButton(HTMLToolbar, TButtonImage::Print, "Print", "Print");
+  connect(PrintBtn, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
+  for (QAction *button : {IndexBtn, FwdBtn, BackBtn, CopyBtn})
+    button->setEnabled(false);
+  connect(IndexBtn, &QAction::triggered, this, &TMechFrm::IndexBtnClick);
+  connect(FwdBtn, &QAction::triggered, this, [this] { FwdBtnClick(FwdBtn); });
+  connect(BackBtn, &QAction::triggered, this, [this] { FwdBtnClick(BackBtn); });
+  connect(CopyBtn, &QAction::triggered, this, &TMechFrm::CopyInfoText1Click);
+
+  FontBtn = AddMenuButton(HTMLToolbar, "Font", "Set the font size");
+  FontBtn->setIcon(ButtonIcon(TButtonImage::Font));
+  const char *const fontCaptions[] = {"10 point", "12 point", "14 point", "Other.."};
+  for (int i = 0; i < 4; ++i) {
+    QAction *item = AddMenuItem(FontBtn->menu(), fontCaptions[i], true);
+    connect(item, &QAction::triggered, this, [this, item] { N8point1Click(item); });
+    FontItems[i] = item;
+  }
+  connect(FontBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::FontBtnClick);
+  HTMLToolbar->addWidget(FontBtn);
+
+  TextBackColorBtn = AddMenuButton(HTMLToolbar, "Colour", "Text background colour");
+  TextBackColorBtn->setIcon(ButtonIcon(TButtonImage::TextColour));
+  for (int i = 0; i < 3; ++i) {
+    QAction *item = AddMenuItem(TextBackColorBtn->menu(), TextColours[i].Caption, true);
+    connect(item, &QAction::triggered, this, [this, item] { White1Click(item); });
+    TextColourItems[i] = item;
+  }
+  connect(TextBackColorBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::TextBackColorBtnClick);
+  HTMLToolbar->addWidget(TextBackColorBtn);
+}
+
+void TMechFrm::CreateMainToolbar()
+{
+  MainToolbar = new QToolBar(TopDock);
+  MainToolbar->setIconSize(QSize(NormalButtons, NormalButtons));
+  StartBtn = AddButton(MainToolbar, TButtonImage::Start, "Start", "Start the animation");
+  StopBtn = AddButton(MainToolbar, TButtonImage::Stop, "Stop", "Stop the animation");
   connect(StartBtn, &QAction::triggered, this, &TMechFrm::StartBtnClick);
   connect(StopBtn, &QAction::triggered, this, &TMechFrm::StopBtnClick);
+  MainToolbar->addSeparator();
+  ZoomInBtn = AddButton(MainToolbar, TButtonImage::ZoomIn, "Zoom in", "Zoom in");
+  ZoomOutBtn = AddButton(MainToolbar, TButtonImage::ZoomOut, "Zoom out", "Zoom out");
+  FullScreenBtn = AddButton(MainToolbar, TButtonImage::FullScreen, "Full screen", "Full screen animation");
+  FullScreenBtn->setCheckable(true);
+  connect(ZoomInBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomInBtn); });
+  connect(ZoomOutBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomOutBtn); });
+  connect(FullScreenBtn, &QAction::triggered, this, &TMechFrm::FullScreenBtnClick);
+  ClearWireBtn = AddButton(MainToolbar, TButtonImage::ClearWires, "Remove wires", "Remove all wires");
+  connect(ClearWireBtn, &QAction::triggered, this, &TMechFrm::ClearWireBtnClick);
 
-  ToggleBtn = new QToolButton(MainToolbar);
-  ToggleBtn->setText("View options");
-  ToggleBtn->setToolTip("View options");
-  ToggleBtn->setPopupMode(QToolButton::InstantPopup);
-  auto *toggleMenu = new QMenu(ToggleBtn);
-  ShowParts1 = AddMenuItem(toggleMenu, "Show complete assembly", true);
+  ToggleBtn = AddMenuButton(MainToolbar, "View options", "View options");
+  ToggleBtn->setIcon(ButtonIcon(TButtonImage::ViewOptions));
+  ToggleBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ShowParts1 = AddMenuItem(ToggleBtn->menu(), "Show complete assembly", true);
   ShowParts1->setChecked(true);
-  Motor1 = AddMenuItem(toggleMenu, "Use electric motor", true);
-  Handle1 = AddMenuItem(toggleMenu, "Use handle", true);
+  Motor1 = AddMenuItem(ToggleBtn->menu(), "Use electric motor", true);
+  Handle1 = AddMenuItem(ToggleBtn->menu(), "Use handle", true);
   Motor1->setChecked(true);
-  ToggleBtn->setMenu(toggleMenu);
   FToggleAction = MainToolbar->addWidget(ToggleBtn);
   connect(ShowParts1, &QAction::triggered, this, &TMechFrm::ShowParts1Click);
   connect(Motor1, &QAction::triggered, this, [this] { Motor1Click(Motor1); });
   connect(Handle1, &QAction::triggered, this, [this] { Motor1Click(Handle1); });
 
-  SizeBtn = new QToolButton(MainToolbar);
-  SizeBtn->setPopupMode(QToolButton::InstantPopup);
-  auto *sizeMenu = new QMenu(SizeBtn);
+  SizeBtn = AddMenuButton(MainToolbar, QString(), QString());
+  SizeBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (int i = 0; i < 4; ++i) {
-    QAction *item = AddMenuItem(sizeMenu, QString(), true);
+    QAction *item = AddMenuItem(SizeBtn->menu(), QString(), true);
     item->setData(i + 1);
     connect(item, &QAction::triggered, this, [this, item] { pulley1Click(item); });
     Pulleys[i] = item;
   }
-  SizeBtn->setMenu(sizeMenu);
-  connect(sizeMenu, &QMenu::aboutToShow, this, &TMechFrm::SizePUMPopup);
+  connect(SizeBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::SizePUMPopup);
   FSizeAction = MainToolbar->addWidget(SizeBtn);
 
   TeethLabel = new QLabel(MainToolbar);
+  TeethLabel->setContentsMargins(6, 0, 4, 0);
   FTeethLabelAction = MainToolbar->addWidget(TeethLabel);
   Cog1UpDn = NewSpinEdit(MainToolbar);
   Cog2UpDn = NewSpinEdit(MainToolbar);
@@ -151,9 +372,246 @@ void TMechFrm::CreateToolbar()
   connect(Cog1UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
   connect(Cog2UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
 
-  MarkerBtn = MainToolbar->addAction("Show rotation markers");
+  MarkerBtn = AddButton(MainToolbar, TButtonImage::Markers, "Markers", "Show rotation markers");
   MarkerBtn->setCheckable(true);
   connect(MarkerBtn, &QAction::triggered, this, &TMechFrm::MarkerBtnClick);
+}
+
+void TMechFrm::CreateMenus()
+{
+  MechMenu = new QMenuBar(this);
+  MechFile1 = MechMenu->addMenu("File");
+  PrintInformationText1 = MechFile1->addAction("Print information text");
+  PrintMechanism1 = MechFile1->addAction("Print mechanism");
+  PrintSetup1 = MechFile1->addAction("Print setup..");
+  connect(MechFile1, &QMenu::aboutToShow, this,
+          [this] { MechFile1Click(this, PrintInformationText1, PrintMechanism1); });
+  connect(PrintInformationText1, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
+  connect(PrintMechanism1, &QAction::triggered, this,
+          [this] { PrintMechanismPicture(this, [this] { return GLViewer->GrabImage(); }); });
+  connect(PrintSetup1, &QAction::triggered, this, [this] { PrintSetup1Click(this); });
+
+  MechEdit1 = MechMenu->addMenu("Edit");
+  CopyAnimation1 = MechEdit1->addAction("Copy animation");
+  CopyInfoText1 = MechEdit1->addAction("Copy information text");
+  CopyInfoText1->setShortcut(QKeySequence::Copy);
+  connect(CopyAnimation1, &QAction::triggered, this, &TMechFrm::CopyAnimation1Click);
+  connect(CopyInfoText1, &QAction::triggered, this, &TMechFrm::CopyInfoText1Click);
+
+  Animation1 = MechMenu->addMenu("Animation");
+  Speed1 = Animation1->addAction("Speed..");
+  connect(Speed1, &QAction::triggered, this, &TMechFrm::DoAnimationSpeed);
+  Backcolor1 = Animation1->addMenu("Background colour");
+  auto *colours = new QActionGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    QAction *item = AddMenuItem(Backcolor1, i < 3 ? GLColours[i].Caption : "Choose a colour", true);
+    colours->addAction(item);
+    connect(item, &QAction::triggered, this, [this, item] { Backcolor1Click(item); });
+    GLColourItems[i] = item;
+  }
+  connect(Backcolor1, &QMenu::aboutToShow, this, &TMechFrm::GLColorsClick);
+  Antialias1 = AddMenuItem(Animation1, "Antialias", true);
+  connect(Antialias1, &QAction::triggered, this, &TMechFrm::Antialias1Click);
+  connect(Animation1, &QMenu::aboutToShow, this, [this] {
+    if (GLViewer->HasRenderingContext() && !GLViewer->MultisampleSupported()) {
+      Antialias1->setChecked(false);
+      Antialias1->setEnabled(false);
+    }
+  });
+
+  Test = MechMenu->addMenu("Test");
+  Test1 = Test->addAction("Test..");
+  connect(Test1, &QAction::triggered, this, &TMechFrm::Test1Click);
+
+  MechToolbarOptions1 = MechMenu->addMenu("Toolbars");
+  auto *places = new QActionGroup(this);
+  ToolbarTop1 = AddMenuItem(MechToolbarOptions1, "Toolbars at top", true);
+  ToolbarBottom1 = AddMenuItem(MechToolbarOptions1, "Toolbars at bottom", true);
+  places->addAction(ToolbarTop1);
+  places->addAction(ToolbarBottom1);
+  ToolbarTop1->setChecked(true);
+  connect(ToolbarTop1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarTop1); });
+  connect(ToolbarBottom1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarBottom1); });
+  MechToolbarOptions1->addSeparator();
+  LargeBtns1 = AddMenuItem(MechToolbarOptions1, "Use large buttons", true);
+  connect(LargeBtns1, &QAction::triggered, this, &TMechFrm::LargeBtns1Click);
+}
+
+void TMechFrm::CreateStatusBar()
+{
+  StatusBar = new QStatusBar(this);
+  StatusBar->setSizeGripEnabled(false);
+  auto modeButton = [this](TButtonImage image) {
+    auto *button = new QToolButton(StatusBar);
+    button->setIcon(ButtonIcon(image));
+    button->setIconSize(QSize(18, 18));
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setAutoRaise(true);
+    StatusBar->addWidget(button);
+    return button;
+  };
+  RotateBtn = modeButton(TButtonImage::Rotate);
+  PanBtn = modeButton(TButtonImage::Pan);
+  RotateBtn->setChecked(true);
+  auto *separator = new QFrame(StatusBar);
+  separator->setFrameShape(QFrame::VLine);
+  separator->setFrameShadow(QFrame::Sunken);
+  PRSeparator = separator;
+  StatusBar->addWidget(PRSeparator);
+  HintLabel = new QLabel(StatusBar);
+  HintLabel->setContentsMargins(4, 0, 4, 0);
+  StatusBar->addWidget(HintLabel, 1);
+}
+
+// Until the first scene the left panel shows the splash picture, when there is one, in place of
+// the empty view.
+void TMechFrm::CreateSplash()
+{
+  const QImage picture(ResolveDataPath(HTMLDir, "Images/Splash.png"));
+  if (picture.isNull())
+    return;
+  SplashImage = new TSplashPicture(picture, LeftPanel);
+  GLViewer->hide();
+}
+
+void TMechFrm::ReadIni()
+{
+  const TViewerIni ini = ReadViewerIni();
+  TestFileName = ini.TestFileName;
+  ProjectorMode = ini.ProjectorMode;
+}
+
+// Whether the driver can take the samples is known once the view has its context; the
+// Animation menu then disables the item.
+void TMechFrm::SetupAntialias()
+{
+  Antialias1->setChecked(true);
+  GLViewer->SetAntiAliasing(true);
+}
+
+void TMechFrm::SetupHTML()
+{
+  Viewer->SetServerRoot(ProgramDir() + DataFolderName(TDataFolder::Html));
+  Viewer->SetDefaultFont("Comic Sans MS", 14);
+  Viewer->SetPreFontName("Courier New");
+  Viewer->SetDefaultBackground(Qt::white);
+  Viewer->SetHistoryMaxCount(20);
+  Viewer->SetHotSpotColor(Qt::blue);
+  Viewer->SetHotSpotHoverColor(Qt::red);
+  TopicIndex = std::make_unique<THTMLIndex>(Viewer);
+  const QString indexFile = ResolveDataPath(HTMLDir, "WLIndex.ix");
+  if (QFileInfo(indexFile).isFile())
+    TopicIndex->LoadFromFile(indexFile);
+}
+
+void TMechFrm::SetupHints()
+{
+  if (ProjectorMode) {
+    GLViewer->setStatusTip("Use the mouse to rotate or pan the view");
+    SetHint(PanBtn, "Use the mouse to pan the 3d view");
+    SetHint(RotateBtn, "Use the mouse to rotate the 3d view");
+  } else {
+    GLViewer->setStatusTip("Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.");
+  }
+}
+
+TViewerSettings TMechFrm::CurrentSettings() const
+{
+  return {.FontName = Viewer->DefaultFontName(),
+          .FontSize = Viewer->DefaultFontSize(),
+          .HTMLColor = Viewer->DefaultBackground(),
+          .TBTop = ToolbarTop1->isChecked(),
+          .GLColor = GLViewer->BackgroundColor(),
+          .Large = LargeBtns1->isChecked(),
+          .Speeds = FAnimation.Speeds()};
+}
+
+// The index is shown again in every case, so that the pane never starts blank and the index
+// takes the restored font.
+void TMechFrm::LoadViewerSettings()
+{
+  TViewerSettings settings = CurrentSettings();
+  ReadViewerSettings(settings);
+  ApplySettings(settings);
+  TopicIndex->ShowIndex();
+}
+
+void TMechFrm::ApplySettings(const TViewerSettings &Settings)
+{
+  if (Settings.FontName != Viewer->DefaultFontName() || Settings.FontSize != Viewer->DefaultFontSize())
+    Viewer->SetDefaultFont(Settings.FontName, Settings.FontSize);
+  Viewer->SetDefaultBackground(Settings.HTMLColor);
+  if (!Settings.TBTop)
+    ToolbarTop1Click(ToolbarBottom1);
+  GLViewer->SetBackgroundColor(Settings.GLColor);
+  LargeBtns1->setChecked(Settings.Large);
+  FAnimation.SetSpeeds(Settings.Speeds);
+}
+
+void TMechFrm::SaveViewerSettings() { WriteViewerSettings(CurrentSettings()); }
+
+void TMechFrm::showEvent(QShowEvent *Event)
+{
+  QWidget::showEvent(Event);
+  if (FShown)
+    return;
+  FShown = true;
+  if (LargeBtns1->isChecked())
+    SetLargeButtons(true);
+  LeftPanelResize();
+  TopDockResize();
+}
+
+void TMechFrm::resizeEvent(QResizeEvent *Event)
+{
+  QWidget::resizeEvent(Event);
+  TopDockResize();
+}
+
+bool TMechFrm::event(QEvent *Event)
+{
+  if (Event->type() == QEvent::StatusTip) {
+    AppHint(static_cast<QStatusTipEvent *>(Event)->tip());
+    return true;
+  }
+  return QWidget::event(Event);
+}
+
+bool TMechFrm::eventFilter(QObject *Watched, QEvent *Event)
+{
+  if (Watched == LeftPanel && Event->type() == QEvent::Resize)
+    LeftPanelResize();
+  if ((Watched == TopDock || Watched == BottomDock) && Event->type() == QEvent::Resize)
+    TopDockResize();
+  if (Watched != GLViewer)
+    return QWidget::eventFilter(Watched, Event);
+  switch (Event->type()) {
+  case QEvent::Resize:
+    SetViewAngle();
+    return false;
+  case QEvent::MouseButtonPress: {
+    auto *mouse = static_cast<QMouseEvent *>(Event);
+    GLViewerMouseDown(mouse->button(), mouse->position().toPoint().x(), mouse->position().toPoint().y());
+    return false;
+  }
+  case QEvent::MouseMove: {
+    const QPoint pos = static_cast<QMouseEvent *>(Event)->position().toPoint();
+    GLViewerMouseMove(pos.x(), pos.y());
+    return false;
+  }
+  case QEvent::MouseButtonRelease: {
+    const QPoint pos = static_cast<QMouseEvent *>(Event)->position().toPoint();
+    GLViewerMouseUp(pos.x(), pos.y());
+    return false;
+  }
+  case QEvent::Wheel:
+    GLViewerMouseWheel(static_cast<QWheelEvent *>(Event)->angleDelta().y());
+    Event->accept();
+    return true;
+  default:
+    return QWidget::eventFilter(Watched, Event);
+  }
 }
 
 int TMechFrm::MechTypeFromPage(const QString &Page) const
@@ -173,6 +631,7 @@ void TMechFrm::SelectMechanism(int T)
 {
   if (T < 0 || T > MechTypeCount)
     return;
+  FreeSplash();
   Building = 1;
   GLHsb->show();
   GLViewer->show();
@@ -184,7 +643,12 @@ void TMechFrm::SelectMechanism(int T)
   SetMechToolbar(T);
   // Every scene is built with its motor drive, so the marks must say so.
   ShowDrive();
+  for (QMenu *menu : {Animation1, MechFile1, MechEdit1})
+    menu->menuAction()->setVisible(true);
+  for (QWidget *item : {static_cast<QWidget *>(RotateBtn), static_cast<QWidget *>(PanBtn), PRSeparator})
+    item->setVisible(ProjectorMode);
   BuildScene();
+  IndexBtn->setEnabled(true);
   Building = 0;
 }
 
@@ -248,6 +712,7 @@ void TMechFrm::SetMechToolbar(int T)
   MarkerBtn->setVisible(group.Markers);
   MarkerBtn->setChecked(FAnimation.Markers());
   ClearWireBtn->setVisible(group.ClearWires);
+  TopDockResize();
 }
 
 void TMechFrm::SetDefaultSpeeds() { FAnimation.SetDefaultSpeeds(); }
@@ -350,6 +815,7 @@ void TMechFrm::pulley1Click(QAction *Sender)
 {
   if (!FAnimation.SetRatio(Sender->data().toInt()))
     return;
+  ShowRange();
   ShowPosition();
   if (auto setRatio = FAnimation.Row().SetRatio)
     setRatio(*SceneBase, float(FAnimation.PulleyRatio()));
@@ -413,4 +879,423 @@ bool TMechFrm::ToolbarItemShown(const QObject *Item) const
       return action->isVisible();
   auto *widget = qobject_cast<const QWidget *>(Item);
   return widget && !widget->isHidden();
+}
+
+// The view takes its angle across the smaller side: the same field across the larger side is
+// the narrower angle there.
+void TMechFrm::SetViewAngle()
+{
+  const double small = std::max(std::min(GLViewer->width(), GLViewer->height()), 1);
+  const double large = std::max(std::max(GLViewer->width(), GLViewer->height()), 1);
+  const double half = ViewAngle * std::numbers::pi / 360;
+  GLViewer->SetFieldOfView(float(360 / std::numbers::pi * std::atan(std::tan(half) * small / large)));
+}
+
+void TMechFrm::FreeSplash()
+{
+  delete SplashImage;
+  SplashImage = nullptr;
+}
+
+void TMechFrm::AppHint(const QString &Hint) { HintLabel->setText(Hint); }
+
+// ---- the HTML pane
+
+void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
+{
+  const THotSpot hotSpot = ClassifyHotSpot(SRC, HTMLDir);
+  Handled = hotSpot.Handled();
+  switch (hotSpot.Kind) {
+  case THotSpotKind::BigPicture:
+    ShowBigPictureOf(hotSpot.File.isEmpty() ? SRC.mid(1) : hotSpot.File);
+    break;
+  case THotSpotKind::Video:
+    DoFlashVideo(SRC);
+    break;
+  case THotSpotKind::Browser:
+    OpenUrl(QUrl(SRC));
+    break;
+  case THotSpotKind::IndexHeading:
+    TopicIndex->ToggleHeading(hotSpot.Heading);
+    break;
+  case THotSpotKind::Ignored:
+    break;
+  case THotSpotKind::Page:
+    if (const int t = MechTypeFromPage(SRC); t != FAnimation.MechType())
+      SelectMechanism(t);
+    break;
+  }
+}
+
+void TMechFrm::ShowBigPictureOf(const QString &File)
+{
+  const QImage picture(File);
+  if (picture.isNull())
+    ShowMessage("Unable to find file " + File);
+  else
+    ShowBigPicture(picture);
+}
+
+bool TMechFrm::DoFlashVideo(const QString &Link)
+{
+  const TVideoLink video = ParseVideoLink(Link, DataDir(TDataFolder::Videos));
+  if (video.File.isEmpty() || !QFileInfo(video.File).isFile()) {
+    ShowMessage("Unable to find file " + (video.File.isEmpty() ? DataDir(TDataFolder::Videos) : video.File));
+    return false;
+  }
+  if (!PlayVideo)
+    return false;
+  PlayVideo(video);
+  return true;
+}
+
+void TMechFrm::ViewerHistoryChange()
+{
+  const int index = Viewer->HistoryIndex();
+  FwdBtn->setEnabled(index > 0);
+  BackBtn->setEnabled(index <= Viewer->HistoryCount() - 1);
+  const QString file = Viewer->CurrentFile();
+  const bool page = !file.isEmpty() && QFileInfo(file).isFile();
+  if (page) {
+    TopicIndex->MarkCurrentPage("/" + QFileInfo(file).fileName());
+    SelectPageOnShow();
+  }
+  IndexBtn->setEnabled(page);
+}
+
+// The page is mapped by its file name alone: the pane names it by its full path.
+void TMechFrm::SelectPageOnShow()
+{
+  const QString file = Viewer->CurrentFile();
+  if (file.isEmpty() || !QFileInfo(file).isFile())
+    return;
+  if (const int t = MechTypeFromPage(QFileInfo(file).fileName()); t != FAnimation.MechType())
+    SelectMechanism(t);
+}
+
+void TMechFrm::ShowIndexPage()
+{
+  TopicIndex->ShowIndex();
+  FwdBtn->setEnabled(false);
+  BackBtn->setEnabled(false);
+  Viewer->ClearHistory();
+  IndexBtn->setEnabled(false);
+}
+
+void TMechFrm::IndexBtnClick() { ShowIndexPage(); }
+
+// Back from the oldest entry leads to the index.
+void TMechFrm::FwdBtnClick(QAction *Sender)
+{
+  const int index = Viewer->HistoryIndex();
+  if (Sender == BackBtn && index + 1 >= Viewer->HistoryCount())
+    ShowIndexPage();
+  else
+    Viewer->SetHistoryIndex(Sender == BackBtn ? index + 1 : index - 1);
+  SelectPageOnShow();
+}
+
+void TMechFrm::CopyInfoText1Click() { Viewer->CopySelectionToClipboard(); }
+
+void TMechFrm::ViewerMouseUp() { CopyBtn->setEnabled(!Viewer->SelectedText().isEmpty()); }
+
+void TMechFrm::FontBtnClick()
+{
+  const int size = Viewer->DefaultFontSize();
+  bool listed = false;
+  for (int i = 0; i < 3; ++i) {
+    FontItems[i]->setChecked(size == FontSizes[i]);
+    listed = listed || size == FontSizes[i];
+  }
+  FontItems[3]->setChecked(!listed);
+}
+
+void TMechFrm::N8point1Click(QAction *Sender)
+{
+  const int item = int(std::find(FontItems.begin(), FontItems.end(), Sender) - FontItems.begin());
+  if (item < 3) {
+    Viewer->SetDefaultFont(Viewer->DefaultFontName(), FontSizes[item]);
+  } else if (const std::optional<QFont> font = AskFont(QFont(Viewer->DefaultFontName(), Viewer->DefaultFontSize()))) {
+    Viewer->SetDefaultFont(font->family(), font->pointSize());
+  }
+  if (Viewer->CurrentFile().isEmpty())
+    TopicIndex->ShowIndex();
+  else
+    Viewer->Reload();
+}
+
+void TMechFrm::TextBackColorBtnClick()
+{
+  for (int i = 0; i < 3; ++i)
+    TextColourItems[i]->setChecked(Viewer->DefaultBackground() == TextColours[i].Colour);
+}
+
+void TMechFrm::White1Click(QAction *Sender)
+{
+  for (int i = 0; i < 3; ++i)
+    if (Sender == TextColourItems[i])
+      Viewer->SetDefaultBackground(TextColours[i].Colour);
+}
+
+void TMechFrm::ViewerRightClick(const QPoint &Pos)
+{
+  const QImage picture = Viewer->ImageAt(Pos);
+  if (picture.isNull())
+    return;
+  PicImage = picture;
+  PicPopUp->popup(Viewer->viewport()->mapToGlobal(Pos));
+}
+
+void TMechFrm::CopyImage1Click() { QApplication::clipboard()->setImage(PicImage); }
+
+// ---- the 3D view and the mouse
+
+void TMechFrm::GLViewerMouseDown(Qt::MouseButton Button, int X, int Y)
+{
+  LastMouseX = float(X);
+  LastMouseY = float(Y);
+  if (FAnimation.MechType() == CircuitType)
+    CircuitPress(X, Y);
+  if (ProjectorMode && Button == Qt::LeftButton)
+    MouseMode = RotateBtn->isChecked() ? 1 : (PanBtn->isChecked() ? 2 : 0);
+  else
+    MouseMode = Button == Qt::LeftButton ? 1 : (Button == Qt::RightButton ? 2 : 0);
+}
+
+void TMechFrm::GLViewerMouseMove(int X, int Y)
+{
+  if (MouseMode == 1 && DragTerminal != 0) {
+    const TVector4f point = ScreenToPickPlane(X, Y);
+    const TAffineVector root = SceneBase->Position().AsAffineVector();
+    DragPoint = VectorMake(VectorSubtract(AffineOf(point), root));
+    if (CircuitWiring.DragWire)
+      CircuitWiring.DragWire(*SceneBase, DragTerminal, DragPoint);
+  } else if (MouseMode == 1) {
+    GLCamera.MoveAroundTarget(LastMouseY - float(Y), LastMouseX - float(X));
+  } else if (MouseMode == 2) {
+    SceneBase->Position().SetVector(PanOffset(float(X), float(Y)));
+  } else if (FAnimation.MechType() == CircuitType) {
+    CircuitHover(X, Y);
+  }
+  LastMouseX = float(X);
+  LastMouseY = float(Y);
+}
+
+void TMechFrm::GLViewerMouseUp(int X, int Y)
+{
+  if (FAnimation.MechType() == CircuitType)
+    CircuitRelease(X, Y);
+  MouseMode = 0;
+}
+
+void TMechFrm::GLViewerMouseWheel(int WheelDelta)
+{
+  GLCamera.ScaleDistanceToTarget(float(std::pow(WheelFactor, WheelDelta / WheelNotch)));
+}
+
+void TMechFrm::ZoomInBtnClick(QAction *Sender)
+{
+  GLCamera.ScaleDistanceToTarget(Sender == ZoomInBtn ? ZoomInFactor : ZoomOutFactor);
+}
+
+TVector4f TMechFrm::PanOffset(float X, float Y) const
+{
+  const float k = GLCamera.DistanceToTarget() * PanPerPixel / GLCamera.FocalLength;
+  const float dx = (X - LastMouseX) * k;
+  const float dy = (LastMouseY - Y) * k;
+  const TAffineVector eye = GLCamera.Position().AsAffineVector();
+  const TAffineVector right = VectorNormalize(VectorCrossProduct({0, 1, 0}, eye));
+  const TAffineVector up = VectorNormalize(VectorCrossProduct(eye, right));
+  const TAffineVector moved =
+      VectorAdd(SceneBase->Position().AsAffineVector(), VectorAdd(VectorScale(right, dx), VectorScale(up, dy)));
+  return VectorMake(moved);
+}
+
+TVector4f TMechFrm::ScreenToPickPlane(int X, int Y) const
+{
+  const float height = PickedObject ? PickedObject->Position().Y() : 0;
+  TVector4f point;
+  GLViewer->ScreenToPlaneY(float(X), float(Y), height, point);
+  return point;
+}
+
+void TMechFrm::CircuitPress(int X, int Y)
+{
+  PickedObject = GLViewer->PickObjectAt(X, Y);
+  const int tag = PickedObject ? PickedObject->Tag : 0;
+  if (PickedObject && CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag)) {
+    DragPoint = ScreenToPickPlane(X, Y);
+    DragTerminal = tag;
+  } else if (PickedObject && tag == SwitchTag) {
+    if (CircuitWiring.ToggleSwitch)
+      CircuitWiring.ToggleSwitch(*SceneBase);
+  } else {
+    DragTerminal = 0;
+  }
+}
+
+void TMechFrm::CircuitRelease(int X, int Y)
+{
+  if (DragTerminal != 0) {
+    if (CircuitWiring.HideDragWire)
+      CircuitWiring.HideDragWire(*SceneBase);
+    TGLBaseObject *target = GLViewer->PickObjectAt(X, Y);
+    if (target && CircuitWiring.ConnectTerminals)
+      CircuitWiring.ConnectTerminals(*SceneBase, DragTerminal, target->Tag);
+    DragTerminal = 0;
+  }
+  SetCadencerFromCircuit();
+}
+
+// Over a free terminal or the switch the hand shows that they can be used.
+void TMechFrm::CircuitHover(int X, int Y)
+{
+  PickedObject = GLViewer->PickObjectAt(X, Y);
+  if (!PickedObject)
+    return;
+  const int tag = PickedObject->Tag;
+  const bool usable = tag == SwitchTag || (CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag));
+  GLViewer->setCursor(usable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// The motor runs while the circuit is complete.
+void TMechFrm::SetCadencerFromCircuit()
+{
+  Cadencer.SetEnabled(CircuitWiring.CircuitComplete && CircuitWiring.CircuitComplete());
+}
+
+void TMechFrm::ClearWireBtnClick()
+{
+  if (CircuitWiring.ClearWires)
+    CircuitWiring.ClearWires(*SceneBase);
+  Cadencer.SetEnabled(false);
+}
+
+// ---- 3D view options
+
+void TMechFrm::GLColorsClick()
+{
+  bool named = false;
+  for (int i = 0; i < 3; ++i) {
+    const bool current = GLViewer->BackgroundColor() == GLColours[i].Colour;
+    GLColourItems[i]->setChecked(current);
+    named = named || current;
+  }
+  GLColourItems[3]->setChecked(!named);
+}
+
+void TMechFrm::Backcolor1Click(QAction *Sender)
+{
+  for (int i = 0; i < 3; ++i)
+    if (Sender == GLColourItems[i])
+      GLViewer->SetBackgroundColor(GLColours[i].Colour);
+  if (Sender != GLColourItems[3])
+    return;
+  if (const std::optional<QColor> colour = AskColor(GLViewer->BackgroundColor()))
+    GLViewer->SetBackgroundColor(*colour);
+}
+
+void TMechFrm::Antialias1Click() { GLViewer->SetAntiAliasing(Antialias1->isChecked()); }
+
+void TMechFrm::CopyAnimation1Click() { CopyAnimationPicture(); }
+
+void TMechFrm::CopyAnimationPicture()
+{
+  const QImage picture = GLViewer->GrabImage();
+  if (!picture.isNull())
+    QApplication::clipboard()->setImage(picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TMechFrm::FullScreenBtnClick()
+{
+  const bool full = FullScreenBtn->isChecked();
+  if (full)
+    FSplitterSizes = Splitter->sizes();
+  Viewer->setVisible(!full);
+  HTMLToolbar->setVisible(!full);
+  if (!full && FSplitterSizes.size() == 2) {
+    const int pane = FSplitterSizes[1];
+    Splitter->setSizes({Splitter->width() - pane - Splitter->handleWidth(), pane});
+  }
+  TopDockResize();
+}
+
+// ---- toolbars
+
+// Each toolbar stands over its own side of the splitter.
+void TMechFrm::TopDockResize()
+{
+  if (!HTMLToolbar || !MainToolbar)
+    return;
+  QWidget *dock = MainToolbar->parentWidget();
+  const bool pane = !Viewer->isHidden();
+  const int edge = pane ? Viewer->mapTo(this, QPoint(0, 0)).x() : dock->width();
+  int height = 0;
+  for (QToolBar *toolbar : {MainToolbar, HTMLToolbar})
+    if (!toolbar->isHidden())
+      height = std::max(height, toolbar->sizeHint().height());
+  dock->setFixedHeight(height);
+  MainToolbar->setGeometry(0, 0, pane ? edge - Splitter->handleWidth() : dock->width(), height);
+  HTMLToolbar->setGeometry(edge, 0, dock->width() - edge, height);
+}
+
+void TMechFrm::ToolbarTop1Click(QAction *Sender)
+{
+  const bool bottom = Sender == ToolbarBottom1;
+  Sender->setChecked(true);
+  if (bottom == (MainToolbar->parentWidget() == BottomDock))
+    return;
+  SetToolbarsAtBottom(bottom);
+}
+
+void TMechFrm::SetToolbarsAtBottom(bool Bottom)
+{
+  QWidget *dock = Bottom ? BottomDock : TopDock;
+  MoveToDock(MainToolbar, dock);
+  MoveToDock(HTMLToolbar, dock);
+  TopDock->setVisible(!Bottom);
+  BottomDock->setVisible(Bottom);
+  auto *panelLayout = static_cast<QVBoxLayout *>(LeftPanel->layout());
+  panelLayout->removeWidget(GLHsb);
+  panelLayout->insertWidget(Bottom ? 1 : 0, GLHsb);
+  TopDockResize();
+}
+
+void TMechFrm::LargeBtns1Click() { SetLargeButtons(LargeBtns1->isChecked()); }
+
+void TMechFrm::SetLargeButtons(bool On)
+{
+  const int size = On ? LargeButtons : NormalButtons;
+  const QFont items = ScaledFont(On ? 1.5 : 1.0);
+  const QFont spins = ScaledFont(On ? 2.0 : 1.0);
+  for (QToolBar *toolbar : {MainToolbar, HTMLToolbar}) {
+    toolbar->setUpdatesEnabled(false);
+    toolbar->setIconSize(QSize(size, size));
+  }
+  for (QWidget *item : {static_cast<QWidget *>(ToggleBtn->menu()), static_cast<QWidget *>(SizeBtn->menu()),
+                        static_cast<QWidget *>(SizeBtn), static_cast<QWidget *>(TeethLabel),
+                        static_cast<QWidget *>(FontBtn->menu()), static_cast<QWidget *>(TextBackColorBtn->menu())})
+    item->setFont(items);
+  for (QSpinBox *spin : {Cog1UpDn, Cog2UpDn}) {
+    spin->setFont(spins);
+    spin->setMinimumWidth(On ? 50 : 40);
+  }
+  for (QToolBar *toolbar : {MainToolbar, HTMLToolbar})
+    toolbar->setUpdatesEnabled(true);
+  TopDockResize();
+}
+
+void TMechFrm::LeftPanelResize()
+{
+  if (SplashImage && !SplashImage->Empty())
+    SplashImage->LayOut();
+}
+
+// The test covers the 3D view: the left panel less the scroll bar while a scene shows.
+void TMechFrm::Test1Click()
+{
+  const QRect panel(LeftPanel->mapToGlobal(QPoint(0, 0)), LeftPanel->size());
+  const QRect bounds = TopicTestBounds(panel, FAnimation.MechType(), GLHsb->isVisible() ? GLHsb->height() : 0,
+                                       GLHsb->y() < GLViewer->y());
+  RunTopicTest(this, TestFileName, 0, bounds, Viewer->DefaultFontName(), Viewer->DefaultFontSize());
 }

@@ -3,8 +3,11 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
 #include "platform/sceneview/Cadencer.h"
+#include "scenes/mechanisms/GLCircuits.h"
 #include "viewer/MechAnimation.h"
 
+#include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -14,19 +17,44 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QScrollBar;
 class QSpinBox;
+class QSplitter;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
+class QUrl;
+class TGLBaseObject;
 class TGLDummyCube;
 class TGLViewer;
+class THTMLIndex;
+class THtmlPane;
+class TSplashPicture;
+struct TVideoLink;
+struct TViewerSettings;
 
-// The viewer screen's mechanism core: it maps topic pages to mechanism types, builds the type's
-// scene under SceneBase, places the camera, and animates the scene from the cadencer or the
-// scroll bar, with the toolbar's options for each type. The animation's state is Animation();
-// the widgets show it and pass the user's commands to it.
+// The circuit scene's wiring routines, which the mouse handlers call for the circuit type; an
+// empty routine does nothing (a terminal then never counts as free, the circuit never as
+// complete). Tags 1..TerminalCount are the terminals, SwitchTag the switch.
+struct TCircuitWiring {
+  bool (*TerminalFree)(int Tag) = nullptr;
+  void (*DragWire)(TGLBaseObject &Root, int FromTag, const TVector4f &Point) = nullptr;
+  void (*HideDragWire)(TGLBaseObject &Root) = nullptr;
+  void (*ConnectTerminals)(TGLBaseObject &Root, int FromTag, int ToTag) = nullptr;
+  void (*ClearWires)(TGLBaseObject &Root) = nullptr;
+  void (*ToggleSwitch)(TGLBaseObject &Root) = nullptr;
+  bool (*CircuitComplete)() = nullptr;
+};
+
+// The viewer screen: topic pages in an HTML pane beside a 3D view that builds and animates the
+// model of the page on show. The mechanism core maps pages to mechanism types, builds the
+// type's scene under SceneBase, places the camera, and animates the scene from the cadencer or
+// the scroll bar, with the toolbar's options for each type. The animation's state is
+// Animation(); the widgets show it and pass the user's commands to it.
 class TMechFrm : public QWidget {
   Q_OBJECT
 
@@ -44,14 +72,37 @@ public:
 
   // Camera and root positions are scaled by 768 / this height; the primary screen's unless set.
   void SetScreenHeight(int Pixels);
-  // Opens the speed dialog at Speed; the chosen speed, or nothing when cancelled.
-  std::function<std::optional<int>(int Speed)> AskSpeed;
   // The scene routines of each type; tests give their own.
   const TMechDispatch &(*Dispatch)(int T) = MechDispatch;
+  TCircuitWiring CircuitWiring;
+
+  // Modal windows and outside programs; tests put their own in.
+  // The speed dialog at Speed; the chosen speed, or nothing when cancelled.
+  std::function<std::optional<int>(int Speed)> AskSpeed;
+  std::function<std::optional<QFont>(const QFont &Current)> AskFont;
+  std::function<std::optional<QColor>(const QColor &Current)> AskColor;
+  std::function<void(const QImage &Picture)> ShowBigPicture;
+  // The video window; it comes with the small dialogs and plays nothing until then.
+  std::function<void(const TVideoLink &Video)> PlayVideo;
+  std::function<void(const QUrl &Address)> OpenUrl;
+  std::function<void(const QString &Text)> ShowMessage;
 
   const TMechAnimation &Animation() const { return FAnimation; }
   // Set while SelectMechanism runs: spin-edit changes are ignored meanwhile.
   std::uint8_t Building = 0;
+
+  // ---- fields
+  QString HTMLDir;  // program folder + "HTML/"
+  QString TestFileName;
+  bool ProjectorMode = false;
+  std::unique_ptr<THTMLIndex> TopicIndex;
+  TSplashPicture *SplashImage = nullptr;
+  QImage PicImage;  // the picture under the last right click in the pane
+  int MouseMode = 0;  // 0 none, 1 rotate (or drag a wire), 2 pan
+  float LastMouseX = 0, LastMouseY = 0;
+  TGLBaseObject *PickedObject = nullptr;
+  int DragTerminal = 0;
+  TVector4f DragPoint;
 
   // ---- components
   TGLMaterialLibrary MatLib;
@@ -59,11 +110,33 @@ public:
   TGLCamera GLCamera;
   TGLDummyCube *RootDC = nullptr;
   TGLDummyCube *SceneBase = nullptr;
+  QWidget *TopDock = nullptr;
+  QWidget *BottomDock = nullptr;
+  QSplitter *Splitter = nullptr;
+  QWidget *LeftPanel = nullptr;
   TGLViewer *GLViewer = nullptr;
   QScrollBar *GLHsb = nullptr;
+  THtmlPane *Viewer = nullptr;
+
+  QToolBar *HTMLToolbar = nullptr;
+  QAction *IndexBtn = nullptr;
+  QAction *FwdBtn = nullptr;
+  QAction *BackBtn = nullptr;
+  QAction *CopyBtn = nullptr;
+  QAction *PrintBtn = nullptr;
+  QToolButton *FontBtn = nullptr;
+  std::array<QAction *, 4> FontItems{};  // "10 point", "12 point", "14 point", "Other.."
+  QToolButton *TextBackColorBtn = nullptr;
+  std::array<QAction *, 3> TextColourItems{};  // "White", "Pale blue", "Pale yellow"
+  QMenu *PicPopUp = nullptr;
+  QAction *CopyImage1 = nullptr;
+
   QToolBar *MainToolbar = nullptr;
   QAction *StartBtn = nullptr;
   QAction *StopBtn = nullptr;
+  QAction *ZoomInBtn = nullptr;
+  QAction *ZoomOutBtn = nullptr;
+  QAction *FullScreenBtn = nullptr;
   QAction *ClearWireBtn = nullptr;
   QToolButton *ToggleBtn = nullptr;
   QAction *ShowParts1 = nullptr;
@@ -75,6 +148,32 @@ public:
   QSpinBox *Cog1UpDn = nullptr;
   QSpinBox *Cog2UpDn = nullptr;
   QAction *MarkerBtn = nullptr;
+
+  QMenuBar *MechMenu = nullptr;
+  QMenu *MechFile1 = nullptr;
+  QAction *PrintInformationText1 = nullptr;
+  QAction *PrintMechanism1 = nullptr;
+  QAction *PrintSetup1 = nullptr;
+  QMenu *MechEdit1 = nullptr;
+  QAction *CopyAnimation1 = nullptr;
+  QAction *CopyInfoText1 = nullptr;
+  QMenu *Animation1 = nullptr;  // "Animation"
+  QAction *Speed1 = nullptr;
+  QMenu *Backcolor1 = nullptr;
+  std::array<QAction *, 4> GLColourItems{};  // "Black", "Blue", "White", "Choose a colour"
+  QAction *Antialias1 = nullptr;
+  QMenu *Test = nullptr;
+  QAction *Test1 = nullptr;
+  QMenu *MechToolbarOptions1 = nullptr;
+  QAction *ToolbarTop1 = nullptr;
+  QAction *ToolbarBottom1 = nullptr;
+  QAction *LargeBtns1 = nullptr;
+
+  QStatusBar *StatusBar = nullptr;
+  QToolButton *RotateBtn = nullptr;
+  QToolButton *PanBtn = nullptr;
+  QWidget *PRSeparator = nullptr;
+  QLabel *HintLabel = nullptr;
 
   // ---- event handlers
   // The animation step; it allocates nothing. The cadencer's progress shows the position after it.
@@ -90,6 +189,40 @@ public:
   void Cog1UpDnValueChanged();
   void DoAnimationSpeed();
 
+  void ViewerHotSpotClick(const QString &SRC, bool &Handled);
+  void ViewerHistoryChange();
+  void ViewerRightClick(const QPoint &Pos);
+  void ViewerMouseUp();
+  void IndexBtnClick();
+  void FwdBtnClick(QAction *Sender);
+  void CopyInfoText1Click();
+  void FontBtnClick();
+  void N8point1Click(QAction *Sender);
+  void TextBackColorBtnClick();
+  void White1Click(QAction *Sender);
+  void CopyImage1Click();
+  // Positions in view pixels, y down.
+  void GLViewerMouseDown(Qt::MouseButton Button, int X, int Y);
+  void GLViewerMouseMove(int X, int Y);
+  void GLViewerMouseUp(int X, int Y);
+  void GLViewerMouseWheel(int WheelDelta);
+  void ZoomInBtnClick(QAction *Sender);
+  void FullScreenBtnClick();
+  void ClearWireBtnClick();
+  void GLColorsClick();
+  void Backcolor1Click(QAction *Sender);
+  void Antialias1Click();
+  void CopyAnimation1Click();
+  void Test1Click();
+  void ToolbarTop1Click(QAction *Sender);
+  void LargeBtns1Click();
+  void TopDockResize();
+  void LeftPanelResize();
+  // Plays the video of a ".flv" link; false when there is nothing to play.
+  bool DoFlashVideo(const QString &Link);
+  // Shows a hint of the screen in the status bar.
+  void AppHint(const QString &Hint);
+
   // Shows or hides the scene root's children from Index to the last.
   void ShowChildrenFrom(int Index, bool Visible);
   // Advances the belt at root child Index; nothing when that child is not a belt.
@@ -97,6 +230,17 @@ public:
 
   // Whether a toolbar item is set to show (its own flag, whatever its parents show).
   bool ToolbarItemShown(const QObject *Item) const;
+
+  // The scene root's position after the mouse moved from LastMouseX/Y to X, Y while panning.
+  TVector4f PanOffset(float X, float Y) const;
+  // Where the view ray through (X, Y) meets the horizontal plane at PickedObject's height.
+  TVector4f ScreenToPickPlane(int X, int Y) const;
+
+protected:
+  bool event(QEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void ClearScene(int T);
@@ -109,8 +253,34 @@ private:
   void ShowDrive();
   void ShowStopped();
   TSceneArgs SceneArgs(std::uint8_t SpinUpFlag);
-  void CreateToolbar();
   void CreateScene();
+  void CreateLayout();
+  void CreateMainToolbar();
+  void CreateHTMLToolbar();
+  void CreateMenus();
+  void CreateStatusBar();
+  void CreateSplash();
+  void CreateDialogs();
+  void ReadIni();
+  void SetupAntialias();
+  void SetupHTML();
+  void SetupHints();
+  void LoadViewerSettings();
+  void SaveViewerSettings();
+  TViewerSettings CurrentSettings() const;
+  void ApplySettings(const TViewerSettings &Settings);
+  void SetViewAngle();
+  void FreeSplash();
+  void SelectPageOnShow();
+  void ShowIndexPage();
+  void ShowBigPictureOf(const QString &File);
+  void SetLargeButtons(bool On);
+  void SetToolbarsAtBottom(bool Bottom);
+  void CopyAnimationPicture();
+  void CircuitPress(int X, int Y);
+  void CircuitRelease(int X, int Y);
+  void CircuitHover(int X, int Y);
+  void SetCadencerFromCircuit();
 
   TMechAnimation FAnimation;
   std::unique_ptr<TGLDummyCube> FObjects;
@@ -120,4 +290,6 @@ private:
   QAction *FCog1Action = nullptr;
   QAction *FCog2Action = nullptr;
   int FScreenHeight = 0;
+  bool FShown = false;
+  QList<int> FSplitterSizes;
 };

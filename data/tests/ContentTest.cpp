@@ -224,7 +224,7 @@ TEST_F(TContentFolders, TheIndexListsEveryPageOnceWithItsPictures)
 TEST_F(TContentFolders, ThePicturesTheProgramNamesExist)
 {
   const char *const names[] = {"/images/Select.png", "/IMAGES/StripeLight.gif", "/IMAGES/HdrTitle.png",
-                               "/Images/Happy175.png", "/Images/Sad175.png", "images\\splash.png"};
+                               "/Images/Happy175.png", "/Images/Sad175.png", "/Images/button.gif", "images\\splash.png"};
   for (const char *name : names)
     EXPECT_TRUE(IsPicture(ResolveDataPath(Html(), name))) << name;
 }

@@ -1,16 +1,21 @@
 #include "editor/QEditMain.h"
 
+#include "editor/QPrintPreview.h"
+#include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Skins.h"
 #include "questions/tests/support/QuestionFixtures.h"
 #include "editor/tests/support/EditorFixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -203,6 +208,30 @@ TEST_F(EditorFiles, ExportWritesTheCheckedQuestionsAndPrintingCountsThem)
   EXPECT_EQ(html, "<html><body><p><b>Question 1</b></p>" + Form->Question(1)->AsPrintHTML() +
                     "<p><b>Question 2</b></p>" + Form->Question(4)->AsPrintHTML() + "</body></html>");
   EXPECT_TRUE(TEditFrm::PrintFooterHTML(3).contains("<td align=\"right\">Page 3</td>"));
+}
+
+TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
+{
+  Restart(WriteQuestions("five.qz", 5));
+  Form->QListBox->item(1)->setCheckState(Qt::Checked);
+  Form->Print1Click();
+  EXPECT_TRUE(Form->SelectedQuestions1->isEnabled());
+  const TPrintPrompts saved = PrintPrompts();
+  QStringList buttons;
+  QString label;
+  bool closesAfterPrint = false;
+  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+    auto &preview = dynamic_cast<TQPrntPrevFrm &>(dialog);
+    for (QAction *action : preview.Toolbar->actions())
+      buttons << (action->isSeparator() ? "|" : action->text());
+    label = preview.PageLabel->text();
+    closesAfterPrint = preview.CloseAfterPrint;
+  };
+  Form->SelectedQuestions1->trigger();
+  PrintPrompts() = saved;
+  EXPECT_EQ(buttons, QStringList({"Close", "Previous page", "Next page", "Zoom", "Print", "|", ""}));
+  EXPECT_EQ(label, "Page 1 of 1");
+  EXPECT_TRUE(closesAfterPrint);
 }
 
 TEST_F(EditorFiles, ABadStartFileIsReportedAndLeavesAnEmptyUntitledList)

@@ -129,7 +129,10 @@ void TPrntPrevFrm::PrintBtnClick()
     FPages->Print(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : FPages->PageCount());
   } catch (const EPrintError &error) {
     PrintPrompts().Message(this, QString::fromUtf8(error.what()));
+    return;
   }
+  if (CloseAfterPrint)
+    close();
 }
 
 void TPrntPrevFrm::CloseBtnClick()

@@ -26,6 +26,8 @@ public:
   ~TPrntPrevFrm() override;
 
   int CurrentPage() const { return FCurrentPage; }
+  // The preview closes once a print from its print dialog has gone to the printer.
+  bool CloseAfterPrint = false;
   const THtmlPaginator &Pages() const { return *FPages; }
 
   QToolBar *Toolbar = nullptr;

@@ -154,7 +154,9 @@ TGLBaseObject *PickObject(TGLBaseObject &root, const TGLCamera &camera, const TR
   std::vector<TGLBaseObject *> names;
   TGLRenderContext rci;
   rci.PickNames = &names;
-  rci.UseDisplayLists = settings.UseDisplayLists;
+  // Mesa's selection drops geometry that a display list holds after a change of primitive
+  // kind (a quad strip after quads), so the pick pass emits the geometry itself.
+  rci.UseDisplayLists = false;
   root.Render(rci);
   const GLint count = xgl::RenderMode(GL_RENDER);
   // Each hit: the number of names, the nearest and farthest depth, then the names.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/BaseObject.h"
+#include "platform/scene/Extrusion.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Proxy.h"
@@ -8,7 +9,9 @@
 
 #include <QString>
 
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 // Small helpers the mechanism scenes share to build and address their nodes.
 
@@ -61,4 +64,21 @@ inline TGLProxyObject *AddProxy(TGLBaseObject &Parent, TGLBaseObject &Master, TG
     Proxy->SetMasterObject(&Master);
     Proxy->SetProxyOptions(Options);
     return Proxy;
+}
+
+// The outline of a keyed axle: a circle of Radius with a keyway 2 x HalfWidth wide cut from the
+// top down to the centre, as one contour of 19 nodes.
+inline void AddKeyedAxleContour(TGLExtrusionSolid &Axle, float Radius, float HalfWidth)
+{
+    const float G = std::asin(HalfWidth / Radius);
+    const float Step = (2 * std::numbers::pi_v<float> - 2 * G) / 16;
+    TGLPathNodes &Nodes = Axle.Contours().Add().Nodes();
+    Nodes.BeginUpdate();
+    for (int i = 0; i <= 16; ++i) {
+        const float T = std::numbers::pi_v<float> / 2 + G + float(i) * Step;
+        Nodes.AddNode(Radius * std::cos(T), Radius * std::sin(T), 0);
+    }
+    Nodes.AddNode(HalfWidth, 0, 0);
+    Nodes.AddNode(-HalfWidth, 0, 0);
+    Nodes.EndUpdate();
 }

@@ -48,7 +48,7 @@ TEST(SceneDispatch, RowsPassTheArgumentsToTheScenesRoutines)
 
 TEST(SceneDispatch, TypesWithoutASceneAndNumbersOutsideTheTableHaveEmptyRows)
 {
-    for (int T : {-1, 0, 1, 25, MechTypeCount + 1}) {
+    for (int T : {-1, 0, MechTypeCount + 1}) {
         SCOPED_TRACE(T);
         const TMechDispatch &Row = MechDispatch(T);
         EXPECT_EQ(Row.Build, nullptr);

@@ -54,6 +54,15 @@ QImage Badge(const QColor &colour, const std::function<void(QPainter &)> &mark)
   return image;
 }
 
+// The GIF pictures have no transparency; they stand on the white page.
+QImage OnWhite(const QImage &image)
+{
+  QImage white(image.size(), QImage::Format_RGB32);
+  white.fill(Qt::white);
+  QPainter(&white).drawImage(0, 0, image);
+  return white;
+}
+
 void Triangle(QPainter &p, QPointF a, QPointF b, QPointF c)
 {
   p.drawPolygon(QPolygonF({a, b, c}));
@@ -165,6 +174,8 @@ void WriteDrawnPictures(const QString &folder)
   Save(Badge(QColor(120, 160, 200), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3.5, 3.5); }), folder, "Topic.png");
   Save(Badge(QColor(214, 48, 49), [](QPainter &p) { Triangle(p, {7, 5}, {15, 10}, {7, 15}); }), folder, "Select.png");
   Save(StripeLight(), folder, "StripeLight.gif");
+  Save(OnWhite(Badge(QColor(47, 109, 179), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3, 3); })), folder,
+       "button.gif");
   Save(HeaderTitle(), folder, "HdrTitle.png");
   Save(Face(true), folder, "Happy175.png");
   Save(Face(false), folder, "Sad175.png");

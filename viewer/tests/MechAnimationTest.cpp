@@ -18,6 +18,7 @@ const TMechDispatch PulleysRow{.WrapBelt = 0, .WrapAtRange = true};
 const TMechDispatch SpinUpRow{.EndsSpinUp = true};
 const TMechDispatch WormRow{.WrapAdvance = RecordAdvance};
 const TMechDispatch PlainRow{};
+const TMechDispatch HalfTurnRow{.WrapBelt = 2, .DrivenSymmetry = 180};
 
 class MechAnimation : public ::testing::Test {
 protected:
@@ -142,6 +143,54 @@ TEST_F(MechAnimation, RatioChangeRescalesAndReducesThePhase)
   EXPECT_FLOAT_EQ(FAnimation.Phase(), 480);
   EXPECT_EQ(FAnimation.Position(), 480);
   EXPECT_EQ(FBelts, std::vector<int>{2});
+}
+
+// A driven part that looks the same after half a turn wraps where it has made whole half turns:
+// at ratio 3 only after three times the type's range; the other ratios, and a row without the
+// symmetry, keep the type's range.
+TEST_F(MechAnimation, RangeStretchesToAWholeSymmetricStepOfTheDrivenPart)
+{
+  struct Row {
+    int Type;
+    const TMechDispatch *Dispatch;
+    int Ranges[4];
+  };
+  for (const Row &row : {Row{4, &HalfTurnRow, {720, 720, 2160, 720}}, Row{16, &HalfTurnRow, {1440, 1440, 4320, 1440}},
+                         Row{1, &BeltRow, {720, 720, 720, 720}}}) {
+    SCOPED_TRACE(row.Type);
+    FAnimation.Select(row.Type, *row.Dispatch);
+    for (int ratio : {3, 1, 2, 4, 3}) {
+      FAnimation.SetRatio(ratio);
+      EXPECT_EQ(FAnimation.Range(), row.Ranges[ratio - 1]) << "ratio " << ratio;
+    }
+    FAnimation.Select(row.Type, *row.Dispatch);
+    EXPECT_EQ(FAnimation.Range(), row.Ranges[3]);
+  }
+}
+
+// At ratio 3 the run passes 720 without a wrap and wraps past 2160, where the driven part has
+// turned 720 degrees; going back to ratio 4 brings the phase into the range again.
+TEST_F(MechAnimation, RatioThreeWrapsAfterThreeRanges)
+{
+  Enter(4, HalfTurnRow);
+  FAnimation.SetRatio(3);
+  FAnimation.Scrub(715);
+  FAnimation.Start();
+  FAnimation.Step(0.1);  // 80 degrees a second
+  EXPECT_FLOAT_EQ(FAnimation.Phase(), 723);
+  EXPECT_TRUE(FBelts.empty());
+  FAnimation.Scrub(2155);
+  FAnimation.Start();
+  FAnimation.Step(0.1);
+  EXPECT_FLOAT_EQ(FAnimation.Phase(), 3);
+  EXPECT_EQ(FBelts, std::vector<int>{2});
+
+  FAnimation.Scrub(2000);
+  FAnimation.Start();
+  FAnimation.SetRatio(4);
+  EXPECT_EQ(FAnimation.Range(), 720);
+  EXPECT_NEAR(FAnimation.Phase(), 4000.0f / 1.5f - 3 * 720, 1e-3f);
+  EXPECT_EQ(FBelts.size(), 4u);
 }
 
 TEST_F(MechAnimation, SceneSwitchResetsRatioAndDriveAndKeepsThePhaseOfTheSameType)

@@ -6,6 +6,7 @@
 #include "platform/print/PrntPrevFrm.h"
 #include "platform/system/ProgramFolder.h"
 #include "questions/MechQuestions.h"
+#include "viewer/ViewerSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,7 +226,7 @@ TEST_F(TopicTestTest, OpensOverTheGivenBoundsInThePanesFont)
     EXPECT_EQ(test->Questions.size(), 4u);
     Shown = test;
   };
-  RunTopicTest(nullptr, TopicTestFileName(), 0, QRect(20, 30, 400, 300), "Comic Sans MS", 14);
+  RunTopicTest(nullptr, ReadViewerIni().TestFileName, 0, QRect(20, 30, 400, 300), "Comic Sans MS", 14);
   EXPECT_NE(Shown, nullptr);
   EXPECT_TRUE(Told.isEmpty());
 }
@@ -248,26 +249,6 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
   test->PrntBtnClick();
   EXPECT_GE(pages, 1);
   EXPECT_TRUE(test->DummyViewer->toPlainText().contains("Question 10"));
-}
-
-TEST(TopicTestFileName, IniNameOrTheDefaultFromTheProgramFolder)
-{
-  QTemporaryDir dir;
-  SetProgramDir(dir.path());
-  const QString program = QDir(dir.path()).absolutePath() + "/";
-  EXPECT_EQ(TopicTestFileName(), program + "questions/test.qz");
-  const auto writeIni = [&dir](const QByteArray &text) {
-    QFile ini(dir.filePath("Whrln.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(text);
-  };
-  writeIni("[Test]\nFileName=lessons\\cogs.qz\n");
-  EXPECT_EQ(TopicTestFileName(), program + "lessons/cogs.qz");
-  writeIni("[test]\nfilename=/srv/tests/a.qz\n");
-  EXPECT_EQ(TopicTestFileName(), "/srv/tests/a.qz");
-  writeIni("[test]\nfilename=\n");
-  EXPECT_EQ(TopicTestFileName(), program + "questions/test.qz");
-  SetProgramDir(QString());
 }
 
 TEST(TopicTestBounds, CoversTheViewAboveOrBelowTheScrollBar)

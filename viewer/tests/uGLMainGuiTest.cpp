@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -56,6 +57,11 @@ const TMechDispatch &RecordingDispatch(int T)
   return rows[T >= 0 && T <= MechTypeCount ? T : 0];
 }
 
+// Every form reads the settings the form before it saved; each test starts from none.
+struct TEmptySettings {
+  TEmptySettings() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").clear(); }
+};
+
 class MechFrm : public ::testing::Test {
 protected:
   void SetUp() override
@@ -103,6 +109,7 @@ protected:
   }
 
   double FClock = 100;
+  TEmptySettings FEmptySettings;
   TMechFrm FForm;
 };
 

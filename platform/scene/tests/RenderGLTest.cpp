@@ -65,6 +65,42 @@ TEST_F(RenderGL, PickingFindsTheInnermostNodeUnderThePixel)
   EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 128, 128), scene.Board);
 }
 
+// A part that draws quads and then a quad strip, as the knife switch does: a square at z -1
+// and, in front of it, a frame round it made as one strip.
+struct TQuadsThenStrip : TGLSceneObject {
+  void BuildList(TGLRenderContext &) override
+  {
+    xgl::Begin(GL_QUADS);
+    xgl::Normal3f(0, 0, 1);
+    xgl::Vertex3f(-0.5f, -0.5f, -1);
+    xgl::Vertex3f(0.5f, -0.5f, -1);
+    xgl::Vertex3f(0.5f, 0.5f, -1);
+    xgl::Vertex3f(-0.5f, 0.5f, -1);
+    xgl::End();
+    const float corners[5][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+    xgl::Begin(GL_QUAD_STRIP);
+    for (const auto &[x, y] : corners) {
+      xgl::Vertex3f(0.5f * x, 0.5f * y, 0);
+      xgl::Vertex3f(x, y, 0);
+    }
+    xgl::End();
+  }
+};
+
+TEST_F(RenderGL, PickingFindsEveryPrimitiveOfAListedPart)
+{
+  TGLDummyCube root;
+  auto *part = root.AddNewChild<TQuadsThenStrip>();
+  TGLCamera camera;
+  camera.Position().SetPoint(0, 0, 4);
+  camera.SetTargetObject(&root);
+  const TRenderSettings settings = Settings(FGL.Size());
+  RenderScene(root, camera, settings);
+  EXPECT_FALSE(part->ListDirty());
+  EXPECT_EQ(PickObject(root, camera, settings, 128, 128), part) << "the square";
+  EXPECT_EQ(PickObject(root, camera, settings, 128 - 50, 128), part) << "the frame";
+}
+
 TEST_F(RenderGL, TexturedNodeShowsItsPicture)
 {
   TBoardScene scene;

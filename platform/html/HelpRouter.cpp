@@ -1,0 +1,271 @@
+#include "platform/html/HelpRouter.h"
+
+#include "platform/system/DataPaths.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char *const ContentsPage = "contents.htm";
+const char *const KeywordFile = "keywords.txt";
+constexpr int PageRole = Qt::UserRole;
+
+// The links of a page in their order, as (text, href).
+QList<THelpKeyword> PageLinks(const QString &file)
+{
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly))
+    return {};
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(in.readAll()));
+  QList<THelpKeyword> links;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isAnchor() && !format.anchorHref().isEmpty())
+        links.append({it.fragment().text().trimmed(), format.anchorHref()});
+    }
+  }
+  return links;
+}
+
+QListWidgetItem *NewEntry(QListWidget *list, const THelpKeyword &entry)
+{
+  auto *item = new QListWidgetItem(entry.Name, list);
+  item->setData(PageRole, entry.Page);
+  return item;
+}
+
+}  // namespace
+
+THelpKeywords ParseHelpKeywords(const QString &text)
+{
+  THelpKeywords keywords;
+  for (const QString &line : text.split('\n')) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith('#'))
+      continue;
+    const qsizetype bar = trimmed.indexOf('|');
+    if (bar < 0)
+      continue;
+    const THelpKeyword keyword{trimmed.left(bar).trimmed(), trimmed.mid(bar + 1).trimmed()};
+    if (!keyword.Name.isEmpty() && !keyword.Page.isEmpty() && FindHelpKeyword(keywords, keyword.Name).isEmpty())
+      keywords.append(keyword);
+  }
+  std::stable_sort(keywords.begin(), keywords.end(), [](const THelpKeyword &a, const THelpKeyword &b) {
+    return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
+  });
+  return keywords;
+}
+
+QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword)
+{
+  for (const THelpKeyword &entry : keywords) {
+    if (entry.Name.compare(keyword, Qt::CaseInsensitive) == 0)
+      return entry.Page;
+  }
+  return {};
+}
+
+// ---- the window
+
+THelpFrm::THelpFrm(QWidget *parent)
+  : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
+    SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new QTextBrowser(this))
+{
+  setWindowTitle("Help");
+  resize(900, 640);
+  Pane->setOpenExternalLinks(true);
+  connect(Pane, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
+    FCurrentPage = source.toLocalFile() + (source.hasFragment() ? "#" + source.fragment() : QString());
+  });
+  connect(Pane->document(), &QTextDocument::contentsChanged, this, [this] {
+    const QString title = Pane->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString("Help") : title);
+  });
+
+  Tabs->addTab(ContentsList, "Contents");
+  connect(ContentsList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem *item) { ShowPage(item->data(PageRole).toString()); });
+  auto *index = new QWidget(this);
+  auto *indexLayout = new QVBoxLayout(index);
+  SearchEdit->setPlaceholderText("Type a word to look for");
+  SearchEdit->setClearButtonEnabled(true);
+  indexLayout->addWidget(SearchEdit);
+  indexLayout->addWidget(KeywordList, 1);
+  Tabs->addTab(index, "Index");
+  connect(SearchEdit, &QLineEdit::textChanged, this, &THelpFrm::FilterKeywords);
+  connect(SearchEdit, &QLineEdit::returnPressed, this, &THelpFrm::KeywordActivated);
+  connect(KeywordList, &QListWidget::itemClicked, this, &THelpFrm::KeywordActivated);
+
+  auto *toolbar = new QToolBar(this);
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  QAction *back = toolbar->addAction("Back", Pane, &QTextBrowser::backward);
+  QAction *forward = toolbar->addAction("Forward", Pane, &QTextBrowser::forward);
+  toolbar->addAction("Contents", this, &THelpFrm::ShowContents);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+  connect(Pane, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+  connect(Pane, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+  auto *splitter = new QSplitter(this);
+  splitter->addWidget(Tabs);
+  splitter->addWidget(Pane);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({240, 660});
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolbar);
+  layout->addWidget(splitter, 1);
+}
+
+void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keywords)
+{
+  FFolder = folder;
+  FKeywords = keywords;
+  Pane->setSearchPaths({folder});
+  ContentsList->clear();
+  NewEntry(ContentsList, {"Contents", ContentsPage});
+  for (const THelpKeyword &link : PageLinks(ResolveDataPath(folder, ContentsPage)))
+    NewEntry(ContentsList, link);
+  KeywordList->clear();
+  for (const THelpKeyword &keyword : FKeywords)
+    NewEntry(KeywordList, keyword);
+  FilterKeywords(SearchEdit->text());
+}
+
+void THelpFrm::ShowContents()
+{
+  Tabs->setCurrentIndex(0);
+  ShowPage(ContentsPage);
+}
+
+void THelpFrm::ShowIndex()
+{
+  Tabs->setCurrentIndex(1);
+  SearchEdit->setFocus();
+  SearchEdit->selectAll();
+}
+
+void THelpFrm::ShowKeyword(const QString &keyword)
+{
+  const QString page = FindHelpKeyword(FKeywords, keyword);
+  if (page.isEmpty())
+    ShowNotFound(keyword);
+  else
+    ShowPage(page);
+}
+
+// page is relative to the help folder and may end in "#anchor".
+void THelpFrm::ShowPage(const QString &page)
+{
+  const qsizetype hash = page.indexOf('#');
+  const QString file = ResolveDataPath(FFolder, page.left(hash));
+  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    ShowNotFound(page.left(hash));
+    return;
+  }
+  QUrl url = QUrl::fromLocalFile(file);
+  if (hash >= 0)
+    url.setFragment(page.mid(hash + 1));
+  Pane->setSource(url);
+  FCurrentPage = file + (hash >= 0 ? page.mid(hash) : QString());
+}
+
+void THelpFrm::ShowNotFound(const QString &keyword)
+{
+  Pane->setHtml("<h2>Topic not found</h2><p>There is no help on \"" + keyword.toHtmlEscaped() + "\".</p>");
+  FCurrentPage.clear();
+}
+
+void THelpFrm::FilterKeywords(const QString &text)
+{
+  QListWidgetItem *first = nullptr;
+  for (int i = 0; i < KeywordList->count(); ++i) {
+    QListWidgetItem *item = KeywordList->item(i);
+    const bool shown = item->text().startsWith(text.trimmed(), Qt::CaseInsensitive);
+    item->setHidden(!shown);
+    if (shown && !first)
+      first = item;
+  }
+  KeywordList->setCurrentItem(first);
+}
+
+void THelpFrm::KeywordActivated()
+{
+  if (QListWidgetItem *item = KeywordList->currentItem())
+    ShowPage(item->data(PageRole).toString());
+}
+
+// ---- the router
+
+THelpRouter::THelpRouter(QWidget *owner) : QObject(owner), FOwner(owner) {}
+
+THelpRouter::~THelpRouter()
+{
+  delete FWindow;
+}
+
+void THelpRouter::SetHelpFolder(const QString &folder)
+{
+  FFolder = folder;
+  FKeywords.clear();
+  QFile map(ResolveDataPath(folder, KeywordFile));
+  FAvailable = QFileInfo(ResolveDataPath(folder, ContentsPage)).isFile() && map.open(QIODevice::ReadOnly);
+  if (FAvailable)
+    FKeywords = ParseHelpKeywords(QString::fromUtf8(map.readAll()));
+  if (FWindow)
+    FWindow->SetHelpFolder(FFolder, FKeywords);
+}
+
+QString THelpRouter::KeywordPage(const QString &keyword) const
+{
+  return FindHelpKeyword(FKeywords, keyword);
+}
+
+void THelpRouter::ShowContents()
+{
+  if (THelpFrm *window = OpenWindow())
+    window->ShowContents();
+}
+
+void THelpRouter::ShowSearch()
+{
+  if (THelpFrm *window = OpenWindow())
+    window->ShowIndex();
+}
+
+void THelpRouter::ShowKeyword(const QString &keyword)
+{
+  if (THelpFrm *window = OpenWindow())
+    window->ShowKeyword(keyword);
+}
+
+THelpFrm *THelpRouter::OpenWindow()
+{
+  if (!FAvailable)
+    return nullptr;
+  if (!FWindow) {
+    FWindow = new THelpFrm(FOwner);
+    FWindow->SetHelpFolder(FFolder, FKeywords);
+  }
+  FWindow->show();
+  FWindow->raise();
+  FWindow->activateWindow();
+  return FWindow;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+
+struct THelpKeyword {
+  QString Name;
+  QString Page;  // relative to the help folder, with its "#anchor" if any
+};
+using THelpKeywords = QList<THelpKeyword>;
+
+// The help of a program: a folder of HTML pages with a contents page "contents.htm" and a
+// keyword map "keywords.txt", one "keyword | page" line each (the page may carry "#anchor";
+// "#" lines are comments). Topics are found by keyword, without regard to letter case.
+class THelpFrm : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit THelpFrm(QWidget *parent = nullptr);
+
+  // Fills the keyword index and shows the contents page of folder.
+  void SetHelpFolder(const QString &folder, const THelpKeywords &keywords);
+  void ShowContents();
+  // The keyword index with the cursor in its search field.
+  void ShowIndex();
+  // The topic of keyword, or a page saying there is none.
+  void ShowKeyword(const QString &keyword);
+
+  // The page on show, as a file path with its anchor; empty for the "not found" page.
+  QString CurrentPage() const { return FCurrentPage; }
+
+  QTabWidget *Tabs;
+  // The links of the contents page.
+  QListWidget *ContentsList;
+  QLineEdit *SearchEdit;
+  QListWidget *KeywordList;
+  QTextBrowser *Pane;
+
+private:
+  void ShowPage(const QString &page);
+  void ShowNotFound(const QString &keyword);
+  void FilterKeywords(const QString &text);
+  void KeywordActivated();
+
+  QString FFolder;
+  THelpKeywords FKeywords;
+  QString FCurrentPage;
+};
+
+// Routes help requests to the help window of one help folder, made when first needed. When the
+// folder has no contents page or no keyword map, help is unavailable and requests do nothing.
+class THelpRouter : public QObject {
+  Q_OBJECT
+
+public:
+  explicit THelpRouter(QWidget *owner);
+  ~THelpRouter() override;
+
+  // Reads the keyword map of folder; a missing or unreadable map leaves help unavailable.
+  void SetHelpFolder(const QString &folder);
+  bool Available() const { return FAvailable; }
+  // The page of a keyword, relative to the folder; empty when the map has none.
+  QString KeywordPage(const QString &keyword) const;
+
+  void ShowContents();
+  void ShowSearch();
+  void ShowKeyword(const QString &keyword);
+
+  // The window, once a request has made it.
+  THelpFrm *Window() const { return FWindow; }
+
+private:
+  THelpFrm *OpenWindow();
+
+  QWidget *FOwner;
+  QString FFolder;
+  THelpKeywords FKeywords;
+  bool FAvailable = false;
+  QPointer<THelpFrm> FWindow;
+};
+
+// The keyword map's lines, sorted by keyword without regard to letter case; lines without a
+// keyword and a page are left out.
+THelpKeywords ParseHelpKeywords(const QString &text);
+// The page of keyword, letter case aside; empty when there is none.
+QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword);

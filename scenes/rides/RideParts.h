@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/scene/VectorGeometry.h"
+#include "platform/scene/XOpenGL.h"
+
+#include <vector>
+
+// Drawing helpers of the rides' own part classes.
+
+// Saves the enable and lighting state and draws untextured faces, the colour material tracking
+// front ambient and diffuse, until the destructor restores the state. Saved: the attribute bits
+// the part saves (the enable and lighting bits unless the part saves more).
+class TColourFaces {
+public:
+  explicit TColourFaces(GLbitfield Saved = GL_ENABLE_BIT | GL_LIGHTING_BIT)
+  {
+    xgl::PushAttrib(Saved);
+    xgl::Disable(GL_TEXTURE_2D);
+    xgl::Enable(GL_COLOR_MATERIAL);
+    xgl::ColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+  }
+  ~TColourFaces() { xgl::PopAttrib(); }
+  TColourFaces(const TColourFaces &) = delete;
+  TColourFaces &operator=(const TColourFaces &) = delete;
+};
+
+inline void ColourRGB(const TColorVector &Colour)
+{
+  xgl::Color3f(Colour.X, Colour.Y, Colour.Z);
+}
+
+// One step of a triangle strip: the normal, then the two vertices.
+struct TStripStep {
+  TAffineVector Normal;
+  TAffineVector A, B;
+};
+
+inline void EmitStrip(const std::vector<TStripStep> &Steps)
+{
+  xgl::Begin(GL_TRIANGLE_STRIP);
+  for (const TStripStep &Step : Steps) {
+    xgl::Normal3(Step.Normal);
+    xgl::Vertex3(Step.A);
+    xgl::Vertex3(Step.B);
+  }
+  xgl::End();
+}
