@@ -76,7 +76,7 @@ TMatrix4f PickRegionMatrix(const TRenderSettings &settings, float x, float y, fl
                   ScaleMatrix(settings.Width / size, settings.Height / size, 1));
 }
 
-} // namespace
+}  // namespace
 
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera)
 {

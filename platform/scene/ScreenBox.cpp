@@ -16,7 +16,7 @@ std::array<TAffineVector, 8> Corners(const TBoundingBox &box)
   return corners;
 }
 
-} // namespace
+}  // namespace
 
 void TBoundingBox::Add(const TAffineVector &point)
 {
@@ -53,7 +53,10 @@ void TMatrixStack::Pop()
     --FDepth;
 }
 
-void TMatrixStack::Multiply(const TMatrix4f &m) { FStack[FDepth] = ::Multiply(FStack[FDepth], m); }
+void TMatrixStack::Multiply(const TMatrix4f &m)
+{
+  FStack[FDepth] = ::Multiply(FStack[FDepth], m);
+}
 
 // ---- TListExtents
 
@@ -101,7 +104,10 @@ void TListExtents::LoadMatrix()
     FCurrent.Known = false;
 }
 
-void TListExtents::Vertex(GLfloat x, GLfloat y, GLfloat z) { FCurrent.Box.Add(TransformPoint(FStack.Top(), {x, y, z})); }
+void TListExtents::Vertex(GLfloat x, GLfloat y, GLfloat z)
+{
+  FCurrent.Box.Add(TransformPoint(FStack.Top(), {x, y, z}));
+}
 
 void TListExtents::CallList(GLuint list)
 {
@@ -142,7 +148,10 @@ TScreenBoxBackend::TScreenBoxBackend(int width, int height, int margin)
   xgl::SetBackend(this);
 }
 
-TScreenBoxBackend::~TScreenBoxBackend() { xgl::SetBackend(&FWrapped); }
+TScreenBoxBackend::~TScreenBoxBackend()
+{
+  xgl::SetBackend(&FWrapped);
+}
 
 TScreenBox TScreenBoxBackend::Box() const
 {
@@ -168,7 +177,10 @@ void TScreenBoxBackend::AddClipPoint(const TVector4f &p)
   FTop = std::max(FTop, y);
 }
 
-const TListExtent *TScreenBoxBackend::ListExtent(GLuint list) { return FWrapped.ListExtent(list); }
+const TListExtent *TScreenBoxBackend::ListExtent(GLuint list)
+{
+  return FWrapped.ListExtent(list);
+}
 
 void TScreenBoxBackend::CallList(GLuint list)
 {
@@ -262,42 +274,128 @@ void TScreenBoxBackend::MultMatrixf(const GLfloat *m)
   Stack().Multiply(matrix);
 }
 
-void TScreenBoxBackend::Begin(GLenum mode) { InList(&TGLBackend::Begin, mode); }
-void TScreenBoxBackend::End() { InList(&TGLBackend::End); }
-void TScreenBoxBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z) { InList(&TGLBackend::Normal3f, x, y, z); }
-void TScreenBoxBackend::TexCoord2f(GLfloat s, GLfloat t) { InList(&TGLBackend::TexCoord2f, s, t); }
-void TScreenBoxBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { InList(&TGLBackend::Color4f, r, g, b, a); }
+void TScreenBoxBackend::Begin(GLenum mode)
+{
+  InList(&TGLBackend::Begin, mode);
+}
+void TScreenBoxBackend::End()
+{
+  InList(&TGLBackend::End);
+}
+void TScreenBoxBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z)
+{
+  InList(&TGLBackend::Normal3f, x, y, z);
+}
+void TScreenBoxBackend::TexCoord2f(GLfloat s, GLfloat t)
+{
+  InList(&TGLBackend::TexCoord2f, s, t);
+}
+void TScreenBoxBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  InList(&TGLBackend::Color4f, r, g, b, a);
+}
 void TScreenBoxBackend::Materialfv(GLenum face, GLenum pname, const GLfloat *params)
 {
-  InList(&TGLBackend::Materialfv, face, pname, params); }
-void TScreenBoxBackend::Materialf(GLenum face, GLenum pname, GLfloat param) { InList(&TGLBackend::Materialf, face, pname, param); }
-void TScreenBoxBackend::Enable(GLenum cap) { InList(&TGLBackend::Enable, cap); }
-void TScreenBoxBackend::Disable(GLenum cap) { InList(&TGLBackend::Disable, cap); }
-void TScreenBoxBackend::PushAttrib(GLbitfield mask) { InList(&TGLBackend::PushAttrib, mask); }
-void TScreenBoxBackend::PopAttrib() { InList(&TGLBackend::PopAttrib); }
-void TScreenBoxBackend::ColorMaterial(GLenum face, GLenum mode) { InList(&TGLBackend::ColorMaterial, face, mode); }
-void TScreenBoxBackend::ShadeModel(GLenum mode) { InList(&TGLBackend::ShadeModel, mode); }
-void TScreenBoxBackend::LineWidth(GLfloat width) { InList(&TGLBackend::LineWidth, width); }
-void TScreenBoxBackend::FrontFace(GLenum mode) { InList(&TGLBackend::FrontFace, mode); }
-void TScreenBoxBackend::CullFace(GLenum mode) { InList(&TGLBackend::CullFace, mode); }
-void TScreenBoxBackend::Hint(GLenum target, GLenum mode) { InList(&TGLBackend::Hint, target, mode); }
-void TScreenBoxBackend::BlendFunc(GLenum sfactor, GLenum dfactor) { InList(&TGLBackend::BlendFunc, sfactor, dfactor); }
-void TScreenBoxBackend::DepthFunc(GLenum func) { InList(&TGLBackend::DepthFunc, func); }
-void TScreenBoxBackend::LightModelfv(GLenum pname, const GLfloat *params) { InList(&TGLBackend::LightModelfv, pname, params); }
-void TScreenBoxBackend::LightModeli(GLenum pname, GLint param) { InList(&TGLBackend::LightModeli, pname, param); }
+  InList(&TGLBackend::Materialfv, face, pname, params);
+}
+void TScreenBoxBackend::Materialf(GLenum face, GLenum pname, GLfloat param)
+{
+  InList(&TGLBackend::Materialf, face, pname, param);
+}
+void TScreenBoxBackend::Enable(GLenum cap)
+{
+  InList(&TGLBackend::Enable, cap);
+}
+void TScreenBoxBackend::Disable(GLenum cap)
+{
+  InList(&TGLBackend::Disable, cap);
+}
+void TScreenBoxBackend::PushAttrib(GLbitfield mask)
+{
+  InList(&TGLBackend::PushAttrib, mask);
+}
+void TScreenBoxBackend::PopAttrib()
+{
+  InList(&TGLBackend::PopAttrib);
+}
+void TScreenBoxBackend::ColorMaterial(GLenum face, GLenum mode)
+{
+  InList(&TGLBackend::ColorMaterial, face, mode);
+}
+void TScreenBoxBackend::ShadeModel(GLenum mode)
+{
+  InList(&TGLBackend::ShadeModel, mode);
+}
+void TScreenBoxBackend::LineWidth(GLfloat width)
+{
+  InList(&TGLBackend::LineWidth, width);
+}
+void TScreenBoxBackend::FrontFace(GLenum mode)
+{
+  InList(&TGLBackend::FrontFace, mode);
+}
+void TScreenBoxBackend::CullFace(GLenum mode)
+{
+  InList(&TGLBackend::CullFace, mode);
+}
+void TScreenBoxBackend::Hint(GLenum target, GLenum mode)
+{
+  InList(&TGLBackend::Hint, target, mode);
+}
+void TScreenBoxBackend::BlendFunc(GLenum sfactor, GLenum dfactor)
+{
+  InList(&TGLBackend::BlendFunc, sfactor, dfactor);
+}
+void TScreenBoxBackend::DepthFunc(GLenum func)
+{
+  InList(&TGLBackend::DepthFunc, func);
+}
+void TScreenBoxBackend::LightModelfv(GLenum pname, const GLfloat *params)
+{
+  InList(&TGLBackend::LightModelfv, pname, params);
+}
+void TScreenBoxBackend::LightModeli(GLenum pname, GLint param)
+{
+  InList(&TGLBackend::LightModeli, pname, param);
+}
 void TScreenBoxBackend::Lightfv(GLenum light, GLenum pname, const GLfloat *params)
 {
-  InList(&TGLBackend::Lightfv, light, pname, params); }
-void TScreenBoxBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { InList(&TGLBackend::Viewport, x, y, w, h); }
-void TScreenBoxBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { InList(&TGLBackend::ClearColor, r, g, b, a); }
-void TScreenBoxBackend::Clear(GLbitfield mask) { InList(&TGLBackend::Clear, mask); }
-void TScreenBoxBackend::InitNames() { InList(&TGLBackend::InitNames); }
-void TScreenBoxBackend::PushName(GLuint name) { InList(&TGLBackend::PushName, name); }
-void TScreenBoxBackend::LoadName(GLuint name) { InList(&TGLBackend::LoadName, name); }
+  InList(&TGLBackend::Lightfv, light, pname, params);
+}
+void TScreenBoxBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+  InList(&TGLBackend::Viewport, x, y, w, h);
+}
+void TScreenBoxBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  InList(&TGLBackend::ClearColor, r, g, b, a);
+}
+void TScreenBoxBackend::Clear(GLbitfield mask)
+{
+  InList(&TGLBackend::Clear, mask);
+}
+void TScreenBoxBackend::InitNames()
+{
+  InList(&TGLBackend::InitNames);
+}
+void TScreenBoxBackend::PushName(GLuint name)
+{
+  InList(&TGLBackend::PushName, name);
+}
+void TScreenBoxBackend::LoadName(GLuint name)
+{
+  InList(&TGLBackend::LoadName, name);
+}
 
 // Textures and lists are objects the render after the pass needs as they are.
-void TScreenBoxBackend::TexEnvi(GLenum target, GLenum pname, GLint param) { FWrapped.TexEnvi(target, pname, param); }
-void TScreenBoxBackend::TexGeni(GLenum coord, GLenum pname, GLint param) { FWrapped.TexGeni(coord, pname, param); }
+void TScreenBoxBackend::TexEnvi(GLenum target, GLenum pname, GLint param)
+{
+  FWrapped.TexEnvi(target, pname, param);
+}
+void TScreenBoxBackend::TexGeni(GLenum coord, GLenum pname, GLint param)
+{
+  FWrapped.TexGeni(coord, pname, param);
+}
 void TScreenBoxBackend::TexParameteri(GLenum target, GLenum pname, GLint param)
 {
   FWrapped.TexParameteri(target, pname, param);
@@ -306,19 +404,55 @@ void TScreenBoxBackend::TexParameterf(GLenum target, GLenum pname, GLfloat param
 {
   FWrapped.TexParameterf(target, pname, param);
 }
-void TScreenBoxBackend::GenTextures(GLsizei n, GLuint *textures) { FWrapped.GenTextures(n, textures); }
-void TScreenBoxBackend::DeleteTextures(GLsizei n, const GLuint *textures) { FWrapped.DeleteTextures(n, textures); }
-void TScreenBoxBackend::BindTexture(GLenum target, GLuint texture) { FWrapped.BindTexture(target, texture); }
+void TScreenBoxBackend::GenTextures(GLsizei n, GLuint *textures)
+{
+  FWrapped.GenTextures(n, textures);
+}
+void TScreenBoxBackend::DeleteTextures(GLsizei n, const GLuint *textures)
+{
+  FWrapped.DeleteTextures(n, textures);
+}
+void TScreenBoxBackend::BindTexture(GLenum target, GLuint texture)
+{
+  FWrapped.BindTexture(target, texture);
+}
 void TScreenBoxBackend::TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps)
 {
   FWrapped.TexImage2D(width, height, rgba, mipmaps);
 }
-GLuint TScreenBoxBackend::GenLists(GLsizei range) { return FWrapped.GenLists(range); }
-void TScreenBoxBackend::DeleteLists(GLuint list, GLsizei range) { FWrapped.DeleteLists(list, range); }
-void TScreenBoxBackend::SelectBuffer(GLsizei size, GLuint *buffer) { FWrapped.SelectBuffer(size, buffer); }
-GLint TScreenBoxBackend::RenderMode(GLenum mode) { return FWrapped.RenderMode(mode); }
-void TScreenBoxBackend::Finish() { FWrapped.Finish(); }
-float TScreenBoxBackend::MaxAnisotropy() { return FWrapped.MaxAnisotropy(); }
-const char *TScreenBoxBackend::GetString(GLenum name) { return FWrapped.GetString(name); }
-void TScreenBoxBackend::GetIntegerv(GLenum pname, GLint *value) { FWrapped.GetIntegerv(pname, value); }
-int TScreenBoxBackend::ContextId() { return FContext; }
+GLuint TScreenBoxBackend::GenLists(GLsizei range)
+{
+  return FWrapped.GenLists(range);
+}
+void TScreenBoxBackend::DeleteLists(GLuint list, GLsizei range)
+{
+  FWrapped.DeleteLists(list, range);
+}
+void TScreenBoxBackend::SelectBuffer(GLsizei size, GLuint *buffer)
+{
+  FWrapped.SelectBuffer(size, buffer);
+}
+GLint TScreenBoxBackend::RenderMode(GLenum mode)
+{
+  return FWrapped.RenderMode(mode);
+}
+void TScreenBoxBackend::Finish()
+{
+  FWrapped.Finish();
+}
+float TScreenBoxBackend::MaxAnisotropy()
+{
+  return FWrapped.MaxAnisotropy();
+}
+const char *TScreenBoxBackend::GetString(GLenum name)
+{
+  return FWrapped.GetString(name);
+}
+void TScreenBoxBackend::GetIntegerv(GLenum pname, GLint *value)
+{
+  FWrapped.GetIntegerv(pname, value);
+}
+int TScreenBoxBackend::ContextId()
+{
+  return FContext;
+}

@@ -157,8 +157,7 @@ public:
 
 private:
   // State, matrices and geometry reach GL only while a list is compiled.
-  template <class... P, class... A>
-  void InList(void (TGLBackend::*call)(P...), A... args)
+  template <class... P, class... A> void InList(void (TGLBackend::*call)(P...), A... args)
   {
     if (FCompiling)
       (FWrapped.*call)(args...);

@@ -12,7 +12,7 @@ double SteadySeconds()
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace
+}  // namespace
 
 TCadencer::TCadencer(QObject *parent) : QObject(parent), FClock(SteadySeconds)
 {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int AntiAliasingSamples = 4;
 
-} // namespace
+}  // namespace
 
 // The native window the frames go to; what happens in it is the viewer's.
 class TGLViewWindow : public QWindow {
@@ -92,7 +92,10 @@ TGLViewer::~TGLViewer()
   delete FContainer;
 }
 
-QWindow *TGLViewer::ViewWindow() const { return FWindow; }
+QWindow *TGLViewer::ViewWindow() const
+{
+  return FWindow;
+}
 
 void TGLViewer::SetScene(TGLBaseObject *root)
 {
@@ -142,7 +145,10 @@ void TGLViewer::SetAntiAliasing(bool on)
   Invalidate();
 }
 
-int TGLViewer::Samples() const { return FAntiAliasing && FMultisampleSupported ? AntiAliasingSamples : 0; }
+int TGLViewer::Samples() const
+{
+  return FAntiAliasing && FMultisampleSupported ? AntiAliasingSamples : 0;
+}
 
 TRenderSettings TGLViewer::Settings() const
 {
@@ -175,7 +181,10 @@ bool TGLViewer::MakeContextCurrent()
   return FContext->makeCurrent(FWindow->handle() ? static_cast<QSurface *>(FWindow) : FSurface.get());
 }
 
-void TGLViewer::MakeCurrent() { MakeContextCurrent(); }
+void TGLViewer::MakeCurrent()
+{
+  MakeContextCurrent();
+}
 
 void TGLViewer::Release()
 {
@@ -313,8 +322,7 @@ TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)
     return nullptr;
   const TRenderSettings settings = Settings();
   const qreal ratio = devicePixelRatioF();
-  TGLBaseObject *picked =
-      PickObject(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
+  TGLBaseObject *picked = PickObject(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
   Release();
   return picked;
 }
@@ -381,7 +389,7 @@ void TGLViewer::ForwardEvent(QEvent *event)
   if (event->type() == QEvent::MouseButtonPress && (focusPolicy() & Qt::ClickFocus))
     setFocus(Qt::MouseFocusReason);
   const QPointF at = mapFromGlobal(mouse->globalPosition());
-  QMouseEvent copy(event->type(), at, at, mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
-                   mouse->pointingDevice());
+  QMouseEvent copy(event->type(), at, at, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                   mouse->modifiers(), mouse->pointingDevice());
   QCoreApplication::sendEvent(this, &copy);
 }

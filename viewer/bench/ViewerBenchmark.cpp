@@ -58,12 +58,18 @@ void *realloc(void *p, size_t size)
   return __libc_realloc(p, size);
 }
 
-void free(void *p) { __libc_free(p); }
+void free(void *p)
+{
+  __libc_free(p);
+}
 }
 
 namespace {
 
-void *Allocate(std::size_t size) { return std::malloc(size ? size : 1); }
+void *Allocate(std::size_t size)
+{
+  return std::malloc(size ? size : 1);
+}
 
 void *AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
@@ -71,7 +77,7 @@ void *AllocateAligned(std::size_t size, std::align_val_t alignment)
   return __libc_memalign(std::size_t(alignment), size ? size : 1);
 }
 
-} // namespace
+}  // namespace
 
 void *operator new(std::size_t size)
 {
@@ -79,16 +85,28 @@ void *operator new(std::size_t size)
     return p;
   throw std::bad_alloc();
 }
-void *operator new[](std::size_t size) { return operator new(size); }
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept { return Allocate(size); }
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept { return Allocate(size); }
+void *operator new[](std::size_t size)
+{
+  return operator new(size);
+}
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+  return Allocate(size);
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+  return Allocate(size);
+}
 void *operator new(std::size_t size, std::align_val_t alignment)
 {
   if (void *p = AllocateAligned(size, alignment))
     return p;
   throw std::bad_alloc();
 }
-void *operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void *operator new[](std::size_t size, std::align_val_t alignment)
+{
+  return operator new(size, alignment);
+}
 void *operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
 {
   return AllocateAligned(size, alignment);
@@ -97,18 +115,54 @@ void *operator new[](std::size_t size, std::align_val_t alignment, const std::no
 {
   return AllocateAligned(size, alignment);
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t) noexcept { std::free(p); }
-void operator delete(void *p, const std::nothrow_t &) noexcept { std::free(p); }
-void operator delete[](void *p, const std::nothrow_t &) noexcept { std::free(p); }
-void operator delete(void *p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void *p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept { std::free(p); }
-void operator delete[](void *p, std::align_val_t, const std::nothrow_t &) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p) noexcept
+{
+  std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+  std::free(p);
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p, const std::nothrow_t &) noexcept
+{
+  std::free(p);
+}
+void operator delete(void *p, std::align_val_t) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p, std::align_val_t) noexcept
+{
+  std::free(p);
+}
+void operator delete(void *p, std::size_t, std::align_val_t) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p, std::size_t, std::align_val_t) noexcept
+{
+  std::free(p);
+}
+void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept
+{
+  std::free(p);
+}
+void operator delete[](void *p, std::align_val_t, const std::nothrow_t &) noexcept
+{
+  std::free(p);
+}
 
 namespace {
 
@@ -269,8 +323,7 @@ public:
 
 private:
   // Runs the event loop until done, for a second at most.
-  template <class F>
-  void WaitFor(F done)
+  template <class F> void WaitFor(F done)
   {
     const TClock::time_point start = TClock::now();
     while (!done() && MillisecondsSince(start) < 1000)
@@ -282,7 +335,7 @@ private:
   long FStepAllocations = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -293,9 +346,8 @@ int main(int argc, char **argv)
 
   TBench bench;
   const double firstFrame = bench.Start();
-  std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s, load average %s\n", ViewSize.width(),
-              ViewSize.height(), qPrintable(AllowedCpus()),
-              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
+  std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s, load average %s\n", ViewSize.width(), ViewSize.height(),
+              qPrintable(AllowedCpus()), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
               qPrintable(bench.View().Renderer()), qPrintable(LoadAverage()));
   int first = 1;
   while (first <= MechTypeCount && !MechDispatch(first).Build)

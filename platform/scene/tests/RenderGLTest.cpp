@@ -28,7 +28,7 @@ TScreenBox LitBox(const QImage &image)
   return box.Empty() ? TScreenBox{} : box;
 }
 
-} // namespace
+}  // namespace
 
 class RenderGL : public GLTest {};
 

@@ -39,7 +39,7 @@ public:
   std::vector<std::pair<QEvent::Type, QPoint>> Events;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TViewerGL, SnapshotPickAndPlaneRayWithAntialiasingOnAndOff)
 {
