@@ -2,7 +2,8 @@
 // builds is selected and animated through the form's selection and the cadencer's progress, with
 // and without multisampling, and the program's start is timed to the view's first frame. Every
 // heap allocation is counted, so that an animation step that allocates shows. Run it through
-// scripts/bench; "--shots DIR" also saves pictures of a scene while the camera orbits and zooms.
+// scripts/bench; "--scene T" times type T only, "--shots DIR" also saves pictures of the first
+// scene timed while the camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
@@ -343,6 +344,8 @@ int main(int argc, char **argv)
   QApplication app(argc, argv);
   const QStringList arguments = app.arguments();
   const qsizetype shotsAt = arguments.indexOf("--shots");
+  const qsizetype sceneAt = arguments.indexOf("--scene");
+  const int only = sceneAt >= 0 && sceneAt + 1 < arguments.size() ? arguments[sceneAt + 1].toInt() : 0;
 
   TBench bench;
   const double firstFrame = bench.Start();
@@ -354,15 +357,15 @@ int main(int argc, char **argv)
     ++first;
   if (first > MechTypeCount)
     return 1;
-  const double firstReady = bench.Select(first).second;
+  const std::pair<double, double> firstSelection = bench.Select(first);
   bench.FitView();
-  std::printf("start to first frame: %.1f ms; first scene (%s) ready in %.1f ms\n\n", firstFrame,
-              MechTypeInfo(first).PageName, firstReady);
+  std::printf("start to first frame: %.1f ms; first scene (%s) built in %.1f ms, ready in %.1f ms\n\n", firstFrame,
+              MechTypeInfo(first).PageName, firstSelection.first, firstSelection.second);
   std::printf("%-4s %-16s %9s %9s %9s | %-28s | %-22s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
               "4x samples: median p95 box", "no samples: median p95", "step allocations");
 
   for (int type = 1; type <= MechTypeCount; ++type) {
-    if (!MechDispatch(type).Build)
+    if (!MechDispatch(type).Build || (only != 0 && type != only))
       continue;
     std::vector<TRun> runs;
     std::pair<double, double> selection;
