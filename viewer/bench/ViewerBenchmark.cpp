@@ -236,11 +236,16 @@ public:
     return MillisecondsSince(gStart);
   }
 
-  // Sizes the shown view to ViewSize.
-  void FitView()
+  // Sizes the shown view to ViewSize. The form's layout gives the view a share of what the form
+  // grows by, so it grows by what is missing until the view fits.
+  bool FitView()
   {
-    FForm.resize(FForm.size() + ViewSize - View().size());
-    WaitFor([this] { return View().size() == ViewSize; });
+    for (int attempt = 0; attempt < 20 && View().size() != ViewSize; ++attempt) {
+      const QSize before = View().size();
+      FForm.resize(FForm.size() + ViewSize - before);
+      WaitFor([this, before] { return View().size() != before; });
+    }
+    return View().size() == ViewSize;
   }
 
   TGLViewer &View() { return *FForm.GLViewer; }
@@ -358,7 +363,10 @@ int main(int argc, char **argv)
   if (first > MechTypeCount)
     return 1;
   const std::pair<double, double> firstSelection = bench.Select(first);
-  bench.FitView();
+  if (!bench.FitView()) {
+    std::fprintf(stderr, "the view could not be made %d x %d\n", ViewSize.width(), ViewSize.height());
+    return 1;
+  }
   std::printf("start to first frame: %.1f ms; first scene (%s) built in %.1f ms, ready in %.1f ms\n\n", firstFrame,
               MechTypeInfo(first).PageName, firstSelection.first, firstSelection.second);
   std::printf("%-4s %-16s %9s %9s %9s | %-28s | %-22s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
