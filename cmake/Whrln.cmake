@@ -1,8 +1,9 @@
 # whrln_module(NAME SOURCES ... PUBLIC ... PRIVATE ...): one module as a static library; tests/
-# beside it joins the build when tests are on. Modules reach each other's headers by module path
-# from the source root, which every target of ours gets as a private include folder. PUBLIC names
-# what the module's own headers include, PRIVATE what only its sources use. The modules named
-# here are the dependency order that the layering check enforces.
+# beside it joins the build when tests are on, bench/ when benchmarks are. Modules reach each
+# other's headers by module path from the source root, which every target of ours gets as a
+# private include folder. PUBLIC names what the module's own headers include, PRIVATE what only
+# its sources use. The modules named here are the dependency order that the layering check
+# enforces.
 function(whrln_module name)
   cmake_parse_arguments(M "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   if("DEPENDS" IN_LIST M_SOURCES)
@@ -17,6 +18,9 @@ function(whrln_module name)
   set_property(GLOBAL PROPERTY WHRLN_LAYER_DEPENDS_${name} ${M_PUBLIC} ${M_PRIVATE})
   if(WHRLN_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
+  endif()
+  if(WHRLN_BENCHMARKS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
+    add_subdirectory(bench)
   endif()
 endfunction()
 
@@ -53,17 +57,13 @@ function(whrln_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# whrln_benchmark(NAME SOURCES ... DEPENDS ...): a Google Benchmark program, built with the
-# tests but not run by ctest.
+# whrln_benchmark(NAME SOURCES ... DEPENDS ...): a benchmark program, placed beside the programs
+# so that it finds their data folders; scripts/bench runs it.
 function(whrln_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT benchmark_FOUND)
-    return()
-  endif()
   add_executable(${name} ${B_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${B_DEPENDS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${B_DEPENDS})
 endfunction()
 
 # whrln_generated_data(OUTPUT file COMMAND ... DEPENDS ...): a data file made at build time by a

@@ -230,7 +230,11 @@ void TMechFrm::CreateLayout()
   GLViewer->setMouseTracking(true);
   GLViewer->installEventFilter(this);
   Cadencer.Viewer = GLViewer;
-  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) { CadencerProgress(deltaTime); };
+  // The scroll bar follows after the step: moving it repaints, which allocates.
+  Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) {
+    CadencerProgress(deltaTime);
+    ShowPosition();
+  };
   auto *panelLayout = new QVBoxLayout(LeftPanel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->setSpacing(0);
@@ -773,7 +777,6 @@ void TMechFrm::CadencerProgress(double deltaTime)
 {
   const float value = FAnimation.Step(deltaTime);
   Animate(value, FAnimation.SpinUp());
-  ShowPosition();
 }
 
 void TMechFrm::GLHsbScroll(int ScrollPos)

@@ -176,6 +176,7 @@ public:
   QLabel *HintLabel = nullptr;
 
   // ---- event handlers
+  // The animation step; it allocates nothing. The cadencer's progress shows the position after it.
   void CadencerProgress(double deltaTime);
   void GLHsbScroll(int ScrollPos);
   void StartBtnClick();

@@ -16,7 +16,12 @@
 
 void TRealGLBackend::Begin(GLenum mode) { glBegin(mode); }
 void TRealGLBackend::End() { glEnd(); }
-void TRealGLBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z) { glVertex3f(x, y, z); }
+void TRealGLBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z)
+{
+  glVertex3f(x, y, z);
+  if (FExtents.Compiling())
+    FExtents.Vertex(x, y, z);
+}
 void TRealGLBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z) { glNormal3f(x, y, z); }
 void TRealGLBackend::TexCoord2f(GLfloat s, GLfloat t) { glTexCoord2f(s, t); }
 void TRealGLBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glColor4f(r, g, b, a); }
@@ -26,12 +31,41 @@ void TRealGLBackend::Enable(GLenum cap) { glEnable(cap); }
 void TRealGLBackend::Disable(GLenum cap) { glDisable(cap); }
 void TRealGLBackend::PushAttrib(GLbitfield mask) { glPushAttrib(mask); }
 void TRealGLBackend::PopAttrib() { glPopAttrib(); }
-void TRealGLBackend::MatrixMode(GLenum mode) { glMatrixMode(mode); }
-void TRealGLBackend::PushMatrix() { glPushMatrix(); }
-void TRealGLBackend::PopMatrix() { glPopMatrix(); }
-void TRealGLBackend::LoadIdentity() { glLoadIdentity(); }
-void TRealGLBackend::LoadMatrixf(const GLfloat *m) { glLoadMatrixf(m); }
-void TRealGLBackend::MultMatrixf(const GLfloat *m) { glMultMatrixf(m); }
+void TRealGLBackend::MatrixMode(GLenum mode)
+{
+  glMatrixMode(mode);
+  FExtents.MatrixMode(mode);
+}
+void TRealGLBackend::PushMatrix()
+{
+  glPushMatrix();
+  if (FExtents.Compiling())
+    FExtents.PushMatrix();
+}
+void TRealGLBackend::PopMatrix()
+{
+  glPopMatrix();
+  if (FExtents.Compiling())
+    FExtents.PopMatrix();
+}
+void TRealGLBackend::LoadIdentity()
+{
+  glLoadIdentity();
+  if (FExtents.Compiling())
+    FExtents.LoadMatrix();
+}
+void TRealGLBackend::LoadMatrixf(const GLfloat *m)
+{
+  glLoadMatrixf(m);
+  if (FExtents.Compiling())
+    FExtents.LoadMatrix();
+}
+void TRealGLBackend::MultMatrixf(const GLfloat *m)
+{
+  glMultMatrixf(m);
+  if (FExtents.Compiling())
+    FExtents.MultMatrix(m);
+}
 void TRealGLBackend::ColorMaterial(GLenum face, GLenum mode) { glColorMaterial(face, mode); }
 void TRealGLBackend::ShadeModel(GLenum mode) { glShadeModel(mode); }
 void TRealGLBackend::LineWidth(GLfloat width) { glLineWidth(width); }
@@ -61,10 +95,34 @@ void TRealGLBackend::TexImage2D(GLsizei width, GLsizei height, const void *rgba,
 }
 
 GLuint TRealGLBackend::GenLists(GLsizei range) { return glGenLists(range); }
-void TRealGLBackend::NewList(GLuint list, GLenum mode) { glNewList(list, mode); }
-void TRealGLBackend::EndList() { glEndList(); }
-void TRealGLBackend::CallList(GLuint list) { glCallList(list); }
-void TRealGLBackend::DeleteLists(GLuint list, GLsizei range) { glDeleteLists(list, range); }
+
+void TRealGLBackend::NewList(GLuint list, GLenum mode)
+{
+  glNewList(list, mode);
+  FExtents.BeginList(ContextId(), list);
+}
+
+void TRealGLBackend::EndList()
+{
+  glEndList();
+  FExtents.EndList();
+}
+
+void TRealGLBackend::CallList(GLuint list)
+{
+  glCallList(list);
+  if (FExtents.Compiling())
+    FExtents.CallList(list);
+}
+
+void TRealGLBackend::DeleteLists(GLuint list, GLsizei range)
+{
+  glDeleteLists(list, range);
+  FExtents.DeleteLists(ContextId(), list, range);
+}
+
+const TListExtent *TRealGLBackend::ListExtent(GLuint list) { return FExtents.Extent(ContextId(), list); }
+
 void TRealGLBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { glViewport(x, y, w, h); }
 void TRealGLBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glClearColor(r, g, b, a); }
 void TRealGLBackend::Clear(GLbitfield mask) { glClear(mask); }
@@ -100,8 +158,9 @@ int TRealGLBackend::ContextId()
   if (found == ids.end()) {
     const int id = xgl::NewContextId();
     found = ids.insert(context, id);
-    QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [context, id]() {
+    QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this, context, id]() {
       ids.remove(context);
+      FExtents.ContextDestroyed(id);
       xgl::ContextDestroyed(id);
     });
   }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/scene/ScreenBox.h"
 #include "platform/scene/XOpenGL.h"
 
-// Calls OpenGL in the current context.
+// Calls OpenGL in the current context, and keeps the extent of every display list it compiles.
 class TRealGLBackend : public TGLBackend {
 public:
   void Begin(GLenum mode) override;
@@ -60,8 +61,10 @@ public:
   const char *GetString(GLenum name) override;
   void GetIntegerv(GLenum pname, GLint *value) override;
   int ContextId() override;
+  const TListExtent *ListExtent(GLuint list) override;
 
 private:
+  TListExtents FExtents;
   const void *FLastContext = nullptr;
   int FLastId = 0;
 };

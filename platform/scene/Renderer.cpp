@@ -76,7 +76,7 @@ TMatrix4f PickRegionMatrix(const TRenderSettings &settings, float x, float y, fl
                   ScaleMatrix(settings.Width / size, settings.Height / size, 1));
 }
 
-} // namespace
+}  // namespace
 
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera)
 {
@@ -96,20 +96,45 @@ TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &cam
   return m;
 }
 
-void RenderScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings)
+void ClearView(const TRenderSettings &settings)
+{
+  const TColorVector &bg = settings.Background;
+  xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
+  // Depth and stencil together: a combined buffer cleared in part takes Mesa's slow path.
+  xgl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings)
 {
   xgl::FlushReleases();
   root.AcknowledgeChanges();
   xgl::Viewport(0, 0, settings.Width, settings.Height);
-  const TColorVector &bg = settings.Background;
-  xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
-  xgl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   LoadMatrices(ProjectionMatrix(settings, camera), camera);
   SetUpState(settings);
   SetUpLights(root);
   TGLRenderContext rci;
   rci.UseDisplayLists = settings.UseDisplayLists;
   root.Render(rci);
+}
+
+void RenderScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings)
+{
+  xgl::Viewport(0, 0, settings.Width, settings.Height);
+  ClearView(settings);
+  DrawScene(root, camera, settings);
+}
+
+TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings)
+{
+  // Antialiased edges reach a pixel past the vertices, wide lines a little more.
+  constexpr int margin = 3;
+  xgl::FlushReleases();
+  TScreenBoxBackend pass(settings.Width, settings.Height, margin);
+  LoadMatrices(ProjectionMatrix(settings, camera), camera);
+  TGLRenderContext rci;
+  rci.UseDisplayLists = settings.UseDisplayLists;
+  root.Render(rci);
+  return pass.Box();
 }
 
 TGLBaseObject *PickObject(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x, int y)

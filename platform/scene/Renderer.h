@@ -2,6 +2,7 @@
 
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ScreenBox.h"
 
 struct TRenderSettings {
   int Width = 1, Height = 1;  // viewport, device pixels
@@ -11,13 +12,20 @@ struct TRenderSettings {
   bool UseDisplayLists = true;
 };
 
-// Draws a tree through the current back end. Around every node the state is: back faces
-// culled (counter-clockwise fronts), GL_NORMALIZE, lighting, depth test, colour material off
-// with its default mode (GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE), texturing only while a
-// material with an enabled texture is bound. Lights are set up first, then the nodes are drawn
-// with balanced matrix pushes. Releases queued GL handles of the context and acknowledges the
-// tree's change signal.
+// Draws a tree through the current back end: ClearView, then DrawScene.
 void RenderScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings);
+// Clears colour, depth and stencil to the background (inside the scissor box when one is set).
+void ClearView(const TRenderSettings &settings);
+// Draws without clearing. Around every node the state is: back faces culled (counter-clockwise
+// fronts), GL_NORMALIZE, lighting, depth test, colour material off with its default mode
+// (GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE), texturing only while a material with an enabled
+// texture is bound. Lights are set up first, then the nodes are drawn with balanced matrix
+// pushes. Releases queued GL handles of the context and acknowledges the tree's change signal.
+void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings);
+// The pixels a render of the tree would draw on (device pixels, y up), empty when it draws
+// nothing; all of the viewport when some geometry reaches behind the eye or was compiled by a
+// back end that keeps no extents. Compiles the display lists the render needs and draws nothing.
+TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings);
 
 // Near plane 0.1, far plane the camera's depth of view.
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera);

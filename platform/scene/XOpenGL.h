@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+struct TListExtent;
+
 // The one emission layer: every GL call of the scene library and of the part drawings goes
 // through xgl, which forwards it to the current back end (real OpenGL by default, a recorder in
 // tests). The functions are named after the GL calls without the gl prefix and take the same
@@ -74,6 +76,9 @@ public:
   // A number that identifies the current context for the life of the process (0: none).
   // Display lists and textures belong to the context they were made in.
   virtual int ContextId() = 0;
+  // What a display list of the current context draws on, in its own frame, when this back end
+  // kept it; nullptr otherwise.
+  virtual const TListExtent *ListExtent(GLuint) { return nullptr; }
 };
 
 namespace xgl {

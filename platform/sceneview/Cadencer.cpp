@@ -12,7 +12,7 @@ double SteadySeconds()
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace
+}  // namespace
 
 TCadencer::TCadencer(QObject *parent) : QObject(parent), FClock(SteadySeconds)
 {
@@ -47,8 +47,10 @@ void TCadencer::Progress()
   const double delta = std::max(0.0, now - FLastClock);
   FLastClock = now;
   FTime += delta;
+  if (Viewer)
+    Viewer->HoldFrame();
   if (OnProgress)
     OnProgress(*this, delta, FTime);
   if (Viewer)
-    Viewer->update();
+    Viewer->EndHeldFrame();
 }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/sceneview/Viewer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 
 // Drives the animation: while enabled, each tick raises OnProgress with the seconds elapsed
 // since the previous progress (enabled time only: the first tick after enabling measures from
-// the moment of enabling) and the enabled seconds so far, then repaints the viewer.
+// the moment of enabling) and the enabled seconds so far, then draws the viewer's frame. The
+// viewer's frame is held during the progress, so the progress asks nothing of the event loop.
 class TCadencer : public QObject {
   Q_OBJECT
 public:
@@ -19,8 +21,8 @@ public:
   void SetEnabled(bool value);
 
   std::function<void(TCadencer &sender, double deltaTime, double newTime)> OnProgress;
-  // Repainted after each progress.
-  QPointer<QWidget> Viewer;
+  // Drawn after each progress.
+  QPointer<TGLViewer> Viewer;
 
   // Seconds from any fixed origin; the steady clock unless a test sets its own.
   void SetClock(std::function<double()> clock);

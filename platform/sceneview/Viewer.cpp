@@ -1,8 +1,15 @@
 #include "platform/sceneview/Viewer.h"
 
+#include "platform/scene/Primitives.h"
 #include "platform/scene/XOpenGL.h"
 
-#include <QOpenGLContext>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
 
 #ifndef GL_MAX_SAMPLES
 #define GL_MAX_SAMPLES 0x8D57
@@ -12,23 +19,82 @@ namespace {
 
 constexpr int AntiAliasingSamples = 4;
 
-} // namespace
+}  // namespace
 
-TGLViewer::TGLViewer(QWidget *parent) : QOpenGLWidget(parent)
+// The native window the frames go to; what happens in it is the viewer's.
+class TGLViewWindow : public QWindow {
+public:
+  explicit TGLViewWindow(TGLViewer &viewer) : FViewer(viewer)
+  {
+    setSurfaceType(QSurface::OpenGLSurface);
+    setFormat(QSurfaceFormat::defaultFormat());
+  }
+
+protected:
+  void exposeEvent(QExposeEvent *) override
+  {
+    // What the window showed is gone.
+    FViewer.FDirty = true;
+    FViewer.RenderFrame();
+  }
+
+  bool event(QEvent *event) override
+  {
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+      FViewer.RenderFrame();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      FViewer.ForwardEvent(event);
+      return true;
+    default:
+      return QWindow::event(event);
+    }
+  }
+
+private:
+  TGLViewer &FViewer;
+};
+
+TGLViewer::TGLViewer(QWidget *parent) : QWidget(parent)
 {
   FDefaultCamera.Position().SetPoint(0, 0, 10);
-  FCamera = &FDefaultCamera;
+  FWindow = new TGLViewWindow(*this);
+  FContainer = QWidget::createWindowContainer(FWindow, this);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(FContainer);
+  SetCamera(nullptr);
+  // While the program starts: its window is shown by the first turn of the event loop.
+  QTimer::singleShot(0, this, [this] {
+    if (window()->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+      Prepare();
+  });
 }
 
 TGLViewer::~TGLViewer()
 {
-  ContextAboutToGo();
-  // The context outlives this part of the object.
-  if (context())
-    disconnect(context(), nullptr, this, nullptr);
   if (FScene)
     FScene->SetOnChange(nullptr);
   FCamera->SetOnChange(nullptr);
+  if (HasRenderingContext() && MakeContextCurrent()) {
+    FMultisampled.reset();
+    FContext->doneCurrent();
+  }
+  // The scene's lists and textures go with the context, before the window it drew in.
+  FContext.reset();
+  delete FContainer;
+}
+
+QWindow *TGLViewer::ViewWindow() const
+{
+  return FWindow;
 }
 
 void TGLViewer::SetScene(TGLBaseObject *root)
@@ -37,49 +103,52 @@ void TGLViewer::SetScene(TGLBaseObject *root)
     FScene->SetOnChange(nullptr);
   FScene = root;
   if (FScene) {
-    FScene->SetOnChange([this] { update(); });
+    FScene->SetOnChange([this] { Invalidate(); });
     FScene->AcknowledgeChanges();
   }
-  update();
+  Invalidate();
 }
 
-// A camera that is a tree of its own repaints the view when it moves.
 void TGLViewer::SetCamera(TGLCamera *camera)
 {
-  FCamera->SetOnChange(nullptr);
+  if (FCamera)
+    FCamera->SetOnChange(nullptr);
   FCamera = camera ? camera : &FDefaultCamera;
   FCamera->SetOnChange([this] {
     FCamera->AcknowledgeChanges();
-    update();
+    Invalidate();
   });
-  update();
+  Invalidate();
 }
 
 void TGLViewer::SetBackgroundColor(const QColor &color)
 {
   FBackground = color;
-  update();
+  Invalidate();
 }
 
 void TGLViewer::SetFieldOfView(float degrees)
 {
   FSettings.FieldOfView = degrees;
-  update();
+  Invalidate();
 }
 
 void TGLViewer::SetSmoothShading(bool value)
 {
   FSettings.SmoothShading = value;
-  update();
+  Invalidate();
 }
 
 void TGLViewer::SetAntiAliasing(bool on)
 {
   FAntiAliasing = on;
-  update();
+  Invalidate();
 }
 
-int TGLViewer::Samples() const { return FAntiAliasing && FMultisampleSupported ? AntiAliasingSamples : 0; }
+int TGLViewer::Samples() const
+{
+  return FAntiAliasing && FMultisampleSupported ? AntiAliasingSamples : 0;
+}
 
 TRenderSettings TGLViewer::Settings() const
 {
@@ -89,6 +158,38 @@ TRenderSettings TGLViewer::Settings() const
   settings.Height = std::max(1, int(height() * ratio + 0.5));
   settings.Background = {float(FBackground.redF()), float(FBackground.greenF()), float(FBackground.blueF()), 1};
   return settings;
+}
+
+// The window once it exists; before, a surface of its own, so that the context can be made
+// and used while the view is hidden.
+bool TGLViewer::MakeContextCurrent()
+{
+  if (!FContext) {
+    FContext = std::make_unique<QOpenGLContext>();
+    FContext->setFormat(QSurfaceFormat::defaultFormat());
+    if (!FContext->create())
+      return false;
+    FSurface = std::make_unique<QOffscreenSurface>();
+    FSurface->setFormat(FContext->format());
+    FSurface->create();
+    if (!FContext->makeCurrent(FSurface.get()))
+      return false;
+    ReadContextInformation();
+  }
+  if (!FContext->isValid())
+    return false;
+  return FContext->makeCurrent(FWindow->handle() ? static_cast<QSurface *>(FWindow) : FSurface.get());
+}
+
+void TGLViewer::MakeCurrent()
+{
+  MakeContextCurrent();
+}
+
+void TGLViewer::Release()
+{
+  if (FContext)
+    FContext->doneCurrent();
 }
 
 void TGLViewer::ReadContextInformation()
@@ -102,62 +203,127 @@ void TGLViewer::ReadContextInformation()
   FMultisampleSupported = maxSamples >= AntiAliasingSamples && QOpenGLFramebufferObject::hasOpenGLFramebufferBlit();
 }
 
-void TGLViewer::initializeGL()
+void TGLViewer::Invalidate()
 {
-  ReadContextInformation();
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TGLViewer::ContextAboutToGo, Qt::DirectConnection);
+  FDirty = true;
+  // A window not made yet asks for nothing: its first expose draws. Requests made while one is
+  // pending are one request.
+  if (!FHeld && FWindow->handle())
+    FWindow->requestUpdate();
 }
 
-void TGLViewer::ContextAboutToGo()
+void TGLViewer::EndHeldFrame()
 {
-  // The framebuffer is a GL object of this context.
-  if (!FMultisampled || !context())
+  FHeld = false;
+  RenderFrame();
+}
+
+void TGLViewer::RenderFrame()
+{
+  if (!FDirty || !FWindow->isExposed() || !MakeContextCurrent())
     return;
-  makeCurrent();
-  FMultisampled.reset();
-  doneCurrent();
+  FDirty = false;
+  DrawFrame(nullptr, false);
+  FContext->swapBuffers(FWindow);
+  ++FFramesShown;
 }
 
-void TGLViewer::paintGL()
+void TGLViewer::Prepare()
+{
+  // The window's own buffers are made now, though it shows nothing yet: resolving into them
+  // needs code of its own.
+  FWindow->create();
+  if (!MakeContextCurrent())
+    return;
+  if (Samples() > 0)
+    UseMultisampled(window()->size() * devicePixelRatioF());
+  // A small model for this frame only, so that what draws a lit model is made as well.
+  TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
+  // Over the whole view, so that every step of a frame has run once.
+  DrawFrame(nullptr, true);
+  xgl::Finish();
+  if (model)
+    FScene->Remove(model);
+}
+
+void TGLViewer::BindTarget(QOpenGLFramebufferObject *target)
+{
+  if (target)
+    target->bind();
+  else
+    QOpenGLFramebufferObject::bindDefault();
+}
+
+void TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
 {
   const TRenderSettings settings = Settings();
-  const QSize size(settings.Width, settings.Height);
-  const int samples = Samples();
-  if (samples > 0) {
-    if (!FMultisampled || FMultisampled->size() != size) {
-      QOpenGLFramebufferObjectFormat format;
-      format.setSamples(samples);
-      format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-      FMultisampled = std::make_unique<QOpenGLFramebufferObject>(size, format);
-    }
-    FMultisampled->bind();
-  } else {
-    FMultisampled.reset();
+  if (Samples() > 0) {
+    DrawMultisampled(target, settings, wholeView);
+    return;
   }
-  if (FScene)
+  FMultisampled.reset();
+  BindTarget(target);
+  if (FScene) {
     RenderScene(*FScene, *FCamera, settings);
-  else {
-    xgl::ClearColor(settings.Background.X, settings.Background.Y, settings.Background.Z, 1);
-    xgl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    xgl::Viewport(0, 0, settings.Width, settings.Height);
+    ClearView(settings);
   }
-  if (samples > 0) {
-    const QRect rect(QPoint(0, 0), size);
-    // A null target is the widget's own framebuffer while painting.
-    QOpenGLFramebufferObject::blitFramebuffer(nullptr, rect, FMultisampled.get(), rect);
-    FMultisampled->bindDefault();
+  FDrawnBox = {0, 0, settings.Width, settings.Height};
+}
+
+// Clearing and resolving the samples costs by the pixel, so both keep to the box the scene
+// draws on; the target outside it gets the background, which the box's edge resolves to as well.
+void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView)
+{
+  const TScreenBox whole{0, 0, settings.Width, settings.Height};
+  FDrawnBox = wholeView ? whole : (FScene ? DrawnScreenBox(*FScene, *FCamera, settings) : TScreenBox{});
+  UseMultisampled(QSize(settings.Width, settings.Height));
+  const TScreenBox &box = FDrawnBox;
+  if (!box.Empty()) {
+    FMultisampled->bind();
+    xgl::Viewport(0, 0, settings.Width, settings.Height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.Left, box.Bottom, box.Width(), box.Height());
+    ClearView(settings);
+    if (FScene)
+      DrawScene(*FScene, *FCamera, settings);
+    glDisable(GL_SCISSOR_TEST);
+  } else if (FScene) {
+    // Nothing drawn acknowledges the change that asked for this frame.
+    FScene->AcknowledgeChanges();
   }
+  BindTarget(target);
+  xgl::Viewport(0, 0, settings.Width, settings.Height);
+  const TColorVector &bg = settings.Background;
+  xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
+  xgl::Clear(GL_COLOR_BUFFER_BIT);
+  if (!box.Empty()) {
+    const QRect rect(box.Left, box.Bottom, box.Width(), box.Height());
+    QOpenGLFramebufferObject::blitFramebuffer(target, rect, FMultisampled.get(), rect);
+  }
+}
+
+// Grows only: a view that shrinks and grows again keeps its buffer.
+void TGLViewer::UseMultisampled(const QSize &size)
+{
+  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height())
+    return;
+  QOpenGLFramebufferObjectFormat format;
+  format.setSamples(AntiAliasingSamples);
+  format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+  const QSize grown = FMultisampled ? size.expandedTo(FMultisampled->size()) : size;
+  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(grown, format);
 }
 
 TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)
 {
-  if (!FScene || !HasRenderingContext())
+  if (!FScene || !HasRenderingContext() || !MakeContextCurrent())
     return nullptr;
   const TRenderSettings settings = Settings();
   const qreal ratio = devicePixelRatioF();
-  makeCurrent();
-  TGLBaseObject *picked =
-      PickObject(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
-  doneCurrent();
+  TGLBaseObject *picked = PickObject(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
+  Release();
   return picked;
 }
 
@@ -168,4 +334,62 @@ bool TGLViewer::ScreenToPlaneY(float x, float y, float planeY, TVector4f &out)
   return ::ScreenToPlaneY(*FCamera, settings, float(x * ratio), float(settings.Height - y * ratio), planeY, out);
 }
 
-QImage TGLViewer::GrabImage() { return grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+QImage TGLViewer::GrabImage()
+{
+  if (!MakeContextCurrent())
+    return {};
+  const TRenderSettings settings = Settings();
+  QOpenGLFramebufferObjectFormat format;
+  format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+  QOpenGLFramebufferObject target(QSize(settings.Width, settings.Height), format);
+  DrawFrame(&target, false);
+  QImage image = target.toImage().convertToFormat(QImage::Format_RGB32);
+  QOpenGLFramebufferObject::bindDefault();
+  return image;
+}
+
+bool TGLViewer::event(QEvent *event)
+{
+  if (event->type() == QEvent::CursorChange)
+    FWindow->setCursor(cursor());
+  return QWidget::event(event);
+}
+
+// The window fills this widget, so its events are this widget's at the same place.
+void TGLViewer::ForwardEvent(QEvent *event)
+{
+  switch (event->type()) {
+  case QEvent::Wheel: {
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    const QPointF at = mapFromGlobal(wheel->globalPosition());
+    QWheelEvent copy(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                     wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+    QCoreApplication::sendEvent(this, &copy);
+    event->setAccepted(copy.isAccepted());
+    return;
+  }
+  case QEvent::Enter: {
+    const QPointF global = static_cast<QEnterEvent *>(event)->globalPosition();
+    const QPointF at = mapFromGlobal(global);
+    QEnterEvent copy(at, at, global);
+    QCoreApplication::sendEvent(this, &copy);
+    return;
+  }
+  case QEvent::Leave: {
+    QEvent copy(QEvent::Leave);
+    QCoreApplication::sendEvent(this, &copy);
+    return;
+  }
+  default:
+    break;
+  }
+  auto *mouse = static_cast<QMouseEvent *>(event);
+  if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton && !hasMouseTracking())
+    return;
+  if (event->type() == QEvent::MouseButtonPress && (focusPolicy() & Qt::ClickFocus))
+    setFocus(Qt::MouseFocusReason);
+  const QPointF at = mapFromGlobal(mouse->globalPosition());
+  QMouseEvent copy(event->type(), at, at, mouse->globalPosition(), mouse->button(), mouse->buttons(),
+                   mouse->modifiers(), mouse->pointingDevice());
+  QCoreApplication::sendEvent(this, &copy);
+}

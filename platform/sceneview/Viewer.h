@@ -6,19 +6,28 @@
 
 #include <QColor>
 #include <QImage>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLWidget>
+#include <QWidget>
 
 #include <memory>
 
-// The 3D view: shows a tree through a camera, repainting whenever the tree signals a change.
-// It needs the compatibility-profile default format (UseCompatibilityGLFormat) set before the
-// application object is made.
-// Antialiasing renders into a multisampled framebuffer of its own that is blitted into the
-// widget, so it can be switched at run time without a new context. Positions taken by the
-// methods below are widget pixels with y down, as mouse events give them.
-class TGLViewer : public QOpenGLWidget {
+class QWindow;
+class TGLViewWindow;
+
+// The 3D view: shows a tree through a camera, drawing a new frame whenever the tree, the camera
+// or a setting changes. It needs the compatibility-profile default format
+// (UseCompatibilityGLFormat) set before the application object is made.
+//
+// The frames go straight into the back buffer of a native OpenGL window inside this widget, so
+// nothing composites them. Antialiasing renders into a multisampled framebuffer of its own that
+// is cleared and resolved into the window only over the screen box of what the scene draws (the
+// rest is cleared to the background), so it can be switched at run time without a new context
+// and costs in proportion to the model, not to the view. The window's mouse, wheel, enter and
+// leave events reach this widget (its event filters included), and its cursor is the window's.
+// Positions taken by the methods below are widget pixels with y down, as mouse events give them.
+class TGLViewer : public QWidget {
   Q_OBJECT
 public:
   explicit TGLViewer(QWidget *parent = nullptr);
@@ -27,6 +36,7 @@ public:
   // The tree stays the caller's; the viewer takes over its change signal.
   void SetScene(TGLBaseObject *root);
   TGLBaseObject *Scene() const { return FScene; }
+  // The camera's change signal too: moving it draws a frame.
   void SetCamera(TGLCamera *camera);
   TGLCamera *Camera() const { return FCamera; }
 
@@ -37,7 +47,7 @@ public:
   bool SmoothShading() const { return FSettings.SmoothShading; }
   void SetSmoothShading(bool value);
 
-  // Known once the context exists (after the first show).
+  // Known once the context exists (after Prepare or the first show).
   bool MultisampleSupported() const { return FMultisampleSupported; }
   // 4 samples when supported; off otherwise.
   void SetAntiAliasing(bool on);
@@ -46,25 +56,57 @@ public:
 
   TGLBaseObject *PickObjectAt(int x, int y);
   bool ScreenToPlaneY(float x, float y, float planeY, TVector4f &out);
-  // The view as a 32-bit image of its size in device pixels.
+  // A frame of the view as a 32-bit image of its size in device pixels, drawn for the purpose,
+  // so it is there whether or not the window shows.
   QImage GrabImage();
 
-  bool HasRenderingContext() const { return context() != nullptr && context()->isValid(); }
-  void MakeCurrent() { makeCurrent(); }
-  void Release() { doneCurrent(); }
+  bool HasRenderingContext() const { return FContext && FContext->isValid(); }
+  void MakeCurrent();
+  void Release();
   QString Vendor() const { return FVendor; }
   QString Renderer() const { return FRenderer; }
   QString Version() const { return FVersion; }
 
+  // Asks for a frame; the changes above ask for theirs themselves.
+  void Invalidate();
+  // Draws a frame and shows it now, when the window is on the screen and a frame is asked for.
+  void RenderFrame();
+  // Makes the window's buffers and the context and draws a first frame into them before the
+  // view is shown, with the multisampled buffer sized for the whole window, so that the view's
+  // first show costs what any frame costs. The view does it by itself once the window it
+  // belongs to is shown (not on the offscreen platform, which shows nothing).
+  void Prepare();
+  // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
+  // need. The cadencer holds the frame around each step, so a step asks nothing of the event loop.
+  void HoldFrame() { FHeld = true; }
+  void EndHeldFrame();
+  // Where the last multisampled frame drew the scene (device pixels, y up); the rest of the
+  // view was cleared to the background. The whole view after a frame without samples.
+  TScreenBox DrawnBox() const { return FDrawnBox; }
+  // Frames shown in the window so far.
+  int FramesShown() const { return FFramesShown; }
+  // The native window that shows the frames.
+  QWindow *ViewWindow() const;
+
 protected:
-  void initializeGL() override;
-  void paintGL() override;
+  bool event(QEvent *event) override;
 
 private:
+  friend class TGLViewWindow;
   TRenderSettings Settings() const;
+  bool MakeContextCurrent();
   void ReadContextInformation();
-  void ContextAboutToGo();
+  void DrawFrame(QOpenGLFramebufferObject *target, bool wholeView);
+  void DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView);
+  void UseMultisampled(const QSize &size);
+  void BindTarget(QOpenGLFramebufferObject *target);
+  void ForwardEvent(QEvent *event);
 
+  TGLViewWindow *FWindow = nullptr;
+  QWidget *FContainer = nullptr;
+  std::unique_ptr<QOpenGLContext> FContext;
+  std::unique_ptr<QOffscreenSurface> FSurface;
+  std::unique_ptr<QOpenGLFramebufferObject> FMultisampled;
   TGLBaseObject *FScene = nullptr;
   TGLCamera *FCamera = nullptr;
   TGLCamera FDefaultCamera;
@@ -72,6 +114,9 @@ private:
   QColor FBackground = Qt::black;
   bool FAntiAliasing = true;
   bool FMultisampleSupported = false;
-  std::unique_ptr<QOpenGLFramebufferObject> FMultisampled;
+  bool FDirty = true;
+  bool FHeld = false;
+  TScreenBox FDrawnBox;
+  int FFramesShown = 0;
   QString FVendor, FRenderer, FVersion;
 };

@@ -1,3 +1,4 @@
+#include "platform/scene/Proxy.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/tests/support/BoardScene.h"
 #include "platform/testing/GLTestContext.h"
@@ -14,7 +15,20 @@ TRenderSettings Settings(QSize size)
   return settings;
 }
 
-} // namespace
+// The box round the pixels that are not background, in the renderer's frame (y up).
+TScreenBox LitBox(const QImage &image)
+{
+  TScreenBox box{image.width(), image.height(), 0, 0};
+  for (int row = 0; row < image.height(); ++row)
+    for (int x = 0; x < image.width(); ++x)
+      if (!IsBackground(image.pixel(x, row))) {
+        const int y = image.height() - 1 - row;
+        box = {std::min(box.Left, x), std::min(box.Bottom, y), std::max(box.Right, x + 1), std::max(box.Top, y + 1)};
+      }
+  return box.Empty() ? TScreenBox{} : box;
+}
+
+}  // namespace
 
 class RenderGL : public GLTest {};
 
@@ -102,4 +116,52 @@ TEST_F(RenderGL, TexturedNodeShowsItsPicture)
   const QRgb pixel = FGL.Grab().pixel(128, 128);
   EXPECT_GT(qGreen(pixel), 100);
   EXPECT_LT(qRed(pixel), 50);
+}
+
+// The screen box holds every pixel drawn, a few pixels to spare, whether the geometry comes from
+// a node's own list or a proxy drawing its master elsewhere.
+TEST_F(RenderGL, ScreenBoxHoldsWhatIsDrawn)
+{
+  constexpr int slack = 4;
+  struct Row {
+    const char *Name;
+    bool Board;
+    bool Copy;
+  };
+  const Row rows[] = {{"board and lever", true, false}, {"lever", false, false}, {"lever and its copy", false, true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Name);
+    TBoardScene scene;
+    // The lever stays where it was, standing on its own.
+    scene.Root.AddChild(scene.Board->Remove(scene.Lever));
+    scene.Board->SetVisible(row.Board);
+    if (row.Copy) {
+      auto *copy = scene.Root.AddNewChild<TGLProxyObject>();
+      copy->SetMasterObject(scene.Lever);
+      copy->Position().SetPoint(1.5f, 1, 0);
+    }
+    const TRenderSettings settings = Settings(FGL.Size());
+    const TScreenBox box = DrawnScreenBox(scene.Root, scene.Camera, settings);
+    RenderScene(scene.Root, scene.Camera, settings);
+    const TScreenBox lit = LitBox(FGL.Grab());
+    ASSERT_FALSE(lit.Empty());
+    EXPECT_LE(box.Left, lit.Left);
+    EXPECT_LE(box.Bottom, lit.Bottom);
+    EXPECT_GE(box.Right, lit.Right);
+    EXPECT_GE(box.Top, lit.Top);
+    EXPECT_LE(lit.Left - box.Left + box.Right - lit.Right, 2 * slack);
+    EXPECT_LE(lit.Bottom - box.Bottom + box.Top - lit.Top, 2 * slack);
+  }
+}
+
+TEST_F(RenderGL, ScreenBoxIsEmptyForNothingAndWholeBehindTheEye)
+{
+  TBoardScene scene;
+  const TRenderSettings settings = Settings(FGL.Size());
+  scene.Board->SetVisible(false);
+  EXPECT_TRUE(DrawnScreenBox(scene.Root, scene.Camera, settings).Empty());
+  scene.Board->SetVisible(true);
+  // The eye between the board and the lever.
+  scene.Camera.Position().SetPoint(0, 0, 0.3f);
+  EXPECT_EQ(DrawnScreenBox(scene.Root, scene.Camera, settings), (TScreenBox{0, 0, settings.Width, settings.Height}));
 }

@@ -1,37 +1,112 @@
 #include "platform/scene/tests/support/BoardScene.h"
 #include "platform/sceneview/Viewer.h"
 
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
-TEST(ViewerGL, SnapshotPickAndPlaneRayWithAntialiasingOnAndOff)
+#include <vector>
+
+namespace {
+
+class TViewerGL : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    FViewer.resize(320, 200);
+    FViewer.SetScene(&FScene.Root);
+    FViewer.SetCamera(&FScene.Camera);
+    FViewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FViewer.ViewWindow()));
+    ASSERT_TRUE(FViewer.HasRenderingContext());
+  }
+
+  TBoardScene FScene;
+  TGLViewer FViewer;
+};
+
+// Records the mouse events the view's widget gets.
+class TMouseLog : public QObject {
+public:
+  bool eventFilter(QObject *, QEvent *event) override
+  {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+      Events.push_back({event->type(), static_cast<QMouseEvent *>(event)->position().toPoint()});
+    return false;
+  }
+  std::vector<std::pair<QEvent::Type, QPoint>> Events;
+};
+
+}  // namespace
+
+TEST_F(TViewerGL, SnapshotPickAndPlaneRayWithAntialiasingOnAndOff)
 {
-  TBoardScene scene;
-  TGLViewer viewer;
-  viewer.resize(320, 200);
-  viewer.SetScene(&scene.Root);
-  viewer.SetCamera(&scene.Camera);
-  viewer.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-  ASSERT_TRUE(viewer.HasRenderingContext());
-  EXPECT_FALSE(viewer.Vendor().isEmpty());
-  EXPECT_FALSE(viewer.Version().isEmpty());
+  EXPECT_FALSE(FViewer.Vendor().isEmpty());
+  EXPECT_FALSE(FViewer.Version().isEmpty());
   for (bool antialiasing : {true, false}) {
     SCOPED_TRACE(antialiasing);
-    viewer.SetAntiAliasing(antialiasing);
-    EXPECT_EQ(viewer.Samples(), antialiasing && viewer.MultisampleSupported() ? 4 : 0);
-    const QImage image = viewer.GrabImage();
-    EXPECT_EQ(image.size(), QSize(320, 200) * viewer.devicePixelRatioF());
+    FViewer.SetAntiAliasing(antialiasing);
+    EXPECT_EQ(FViewer.Samples(), antialiasing && FViewer.MultisampleSupported() ? 4 : 0);
+    const QImage image = FViewer.GrabImage();
+    EXPECT_EQ(image.size(), QSize(320, 200) * FViewer.devicePixelRatioF());
     EXPECT_EQ(image.depth(), 32);
     EXPECT_GT(qRed(image.pixel(image.width() / 2, image.height() / 2)), 100);
     EXPECT_TRUE(IsBackground(image.pixel(2, 2)));
   }
-  EXPECT_EQ(viewer.PickObjectAt(160, 100), scene.Lever);
-  EXPECT_EQ(viewer.PickObjectAt(5, 5), nullptr);
-  scene.Camera.Position().SetPoint(0, 6, 6);
+  EXPECT_EQ(FViewer.PickObjectAt(160, 100), FScene.Lever);
+  EXPECT_EQ(FViewer.PickObjectAt(5, 5), nullptr);
+  FScene.Camera.Position().SetPoint(0, 6, 6);
   TVector4f hit;
-  ASSERT_TRUE(viewer.ScreenToPlaneY(160, 100, 0, hit));
+  ASSERT_TRUE(FViewer.ScreenToPlaneY(160, 100, 0, hit));
   EXPECT_NEAR(hit.X, 0, 1e-3);
   EXPECT_NEAR(hit.Z, 0, 1e-3);
+}
+
+// With samples the scene is resolved only inside its box: outside it, and on the box's own
+// edge, there is nothing but the background, so the box's border never shows, wherever the
+// camera goes.
+TEST_F(TViewerGL, MultisampledFramesKeepTheModelInsideItsBox)
+{
+  if (!FViewer.MultisampleSupported())
+    GTEST_SKIP() << "no multisampling";
+  const QColor blue(0, 61, 132);
+  FViewer.SetBackgroundColor(blue);
+  FViewer.SetAntiAliasing(true);
+  const TAffineVector eyes[] = {{0, 0, 8}, {3, 1, 5}, {0, 0, 20}, {-4, 2, 3}};
+  for (const TAffineVector &eye : eyes) {
+    SCOPED_TRACE(eye.X);
+    FScene.Camera.Position().SetPoint(eye);
+    const QImage image = FViewer.GrabImage();
+    const TScreenBox box = FViewer.DrawnBox();
+    ASSERT_FALSE(box.Empty());
+    EXPECT_LT(box.Width() * box.Height(), image.width() * image.height());
+    int model = 0, stray = 0;
+    for (int row = 0; row < image.height(); ++row)
+      for (int x = 0; x < image.width(); ++x) {
+        const int y = image.height() - 1 - row;
+        const bool inside = x > box.Left && x < box.Right - 1 && y > box.Bottom && y < box.Top - 1;
+        const bool background = image.pixel(x, row) == blue.rgb();
+        model += inside && !background;
+        stray += !inside && !background;
+      }
+    EXPECT_GT(model, 0);
+    EXPECT_EQ(stray, 0);
+  }
+}
+
+TEST_F(TViewerGL, WindowEventsAndCursorAreTheWidgets)
+{
+  TMouseLog log;
+  FViewer.installEventFilter(&log);
+  FViewer.setMouseTracking(false);
+  QTest::mouseMove(FViewer.ViewWindow(), QPoint(10, 10));
+  QTest::mousePress(FViewer.ViewWindow(), Qt::LeftButton, {}, QPoint(30, 40));
+  const std::vector<std::pair<QEvent::Type, QPoint>> expected = {{QEvent::MouseButtonPress, QPoint(30, 40)}};
+  EXPECT_EQ(log.Events, expected);
+  QTest::mouseRelease(FViewer.ViewWindow(), Qt::LeftButton, {}, QPoint(30, 40));
+
+  FViewer.setCursor(Qt::PointingHandCursor);
+  EXPECT_EQ(FViewer.ViewWindow()->cursor().shape(), Qt::PointingHandCursor);
 }
