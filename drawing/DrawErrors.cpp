@@ -6,11 +6,17 @@ namespace {
 
 TDrawErrorCollector *CurrentCollector = nullptr;
 
-} // namespace
+}  // namespace
 
-TDrawErrorCollector::TDrawErrorCollector() : FOuter(CurrentCollector) { CurrentCollector = this; }
+TDrawErrorCollector::TDrawErrorCollector() : FOuter(CurrentCollector)
+{
+  CurrentCollector = this;
+}
 
-TDrawErrorCollector::~TDrawErrorCollector() { CurrentCollector = FOuter; }
+TDrawErrorCollector::~TDrawErrorCollector()
+{
+  CurrentCollector = FOuter;
+}
 
 void ReportDrawError(const QString &message)
 {

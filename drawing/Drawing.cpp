@@ -21,31 +21,31 @@ namespace {
 
 constexpr int32_t kCentreHit = 19;
 constexpr int32_t kUndraggableHandle = -2;
-constexpr double kPasteOffset = 2; // millimetres right and down
+constexpr double kPasteOffset = 2;  // millimetres right and down
 
 const std::array<const char *, 36> kUndoCaptions = {
-    "Undo add object",         "Undo create line",        "Undo create arrow",
-    "Undo create polygon",     "Undo create polyline",    "Undo create circle",
-    "Undo create curve",       "Undo create text",        "Undo create tube",
-    "Undo create sine",        "Undo move selection",     "Undo edit node",
-    "Undo resize selection",   "Undo delete node",        "Undo group selection",
-    "Undo ungroup selection",  "Undo create rectangle",   "Undo fill colour",
-    "Undo line colour",        "Undo line style",         "Undo line ending style",
-    "Undo rotation",           "Undo reflection",         "Undo paste",
-    "Undo delete selection",   "Undo move back one",      "Undo move forward one",
-    "Undo move to back",       "Undo move to front",      "Undo convert to curve",
-    "Undo convert to curve",   "Undo convert to polygon", "Undo remove labels",
-    "Undo alignment",          "Undo convert to polygon", "Undo convert to open polygon",
+    "Undo add object",        "Undo create line",      "Undo create arrow",       "Undo create polygon",
+    "Undo create polyline",   "Undo create circle",    "Undo create curve",       "Undo create text",
+    "Undo create tube",       "Undo create sine",      "Undo move selection",     "Undo edit node",
+    "Undo resize selection",  "Undo delete node",      "Undo group selection",    "Undo ungroup selection",
+    "Undo create rectangle",  "Undo fill colour",      "Undo line colour",        "Undo line style",
+    "Undo line ending style", "Undo rotation",         "Undo reflection",         "Undo paste",
+    "Undo delete selection",  "Undo move back one",    "Undo move forward one",   "Undo move to back",
+    "Undo move to front",     "Undo convert to curve", "Undo convert to curve",   "Undo convert to polygon",
+    "Undo remove labels",     "Undo alignment",        "Undo convert to polygon", "Undo convert to open polygon",
 };
 
 // The handle a drag of a line drawn straight across (flat) or down (thin) really moves.
-constexpr std::array<int, kHandleCount> kFlatHandles = {hLeft, kUndraggableHandle, hRight, hRight,
-                                                        hRight, kUndraggableHandle, hLeft, hLeft};
-constexpr std::array<int, kHandleCount> kThinHandles = {hTop, hTop, hTop, kUndraggableHandle,
+constexpr std::array<int, kHandleCount> kFlatHandles = {hLeft,  kUndraggableHandle, hRight, hRight,
+                                                        hRight, kUndraggableHandle, hLeft,  hLeft};
+constexpr std::array<int, kHandleCount> kThinHandles = {hTop,    hTop,    hTop,    kUndraggableHandle,
                                                         hBottom, hBottom, hBottom, kUndraggableHandle};
 
 // The view's resolution, which text boxes are measured at and the view is painted for.
-int ViewPixelsPerInch() { return Round(ScreenPixelsPerMM * 25.4); }
+int ViewPixelsPerInch()
+{
+  return Round(ScreenPixelsPerMM * 25.4);
+}
 
 // Lines drawn straight across or down are hit within 4 pixels of them, between their ends; other
 // boxes are for the caller to test.
@@ -58,7 +58,10 @@ std::optional<bool> LineBoxHit(const TRect &b, TPoint p)
   return std::nullopt;
 }
 
-bool HitByBox(int32_t kind) { return kind == skGroup || kind == skLine || kind == skCurve; }
+bool HitByBox(int32_t kind)
+{
+  return kind == skGroup || kind == skLine || kind == skCurve;
+}
 
 std::unique_ptr<TPolygon> CopyOf(const TPolygon &shape)
 {
@@ -70,10 +73,14 @@ std::unique_ptr<TPolygon> CopyOf(const TPolygon &shape)
 int32_t RectAction(int32_t tool)
 {
   switch (tool) {
-  case tlCircle: return uaCreateCircle;
-  case tlTubeBend: return uaCreateTube;
-  case tlSine: return uaCreateSine;
-  default: return uaCreateRectangle;
+  case tlCircle:
+    return uaCreateCircle;
+  case tlTubeBend:
+    return uaCreateTube;
+  case tlSine:
+    return uaCreateSine;
+  default:
+    return uaCreateRectangle;
   }
 }
 
@@ -81,12 +88,16 @@ int32_t RectAction(int32_t tool)
 int32_t KindChangeAction(int32_t kind)
 {
   switch (kind) {
-  case skOpenPolygon: return uaConvertToOpenPolygon;
+  case skOpenPolygon:
+    return uaConvertToOpenPolygon;
   case skOpenChain:
-  case skFilledOpenChain: return uaConvertToOpenCurve;
+  case skFilledOpenChain:
+    return uaConvertToOpenCurve;
   case skClosedChain:
-  case skClosedChainConverted: return uaConvertToClosedCurve;
-  default: return uaConvertToPolygon;
+  case skClosedChainConverted:
+    return uaConvertToClosedCurve;
+  default:
+    return uaConvertToPolygon;
   }
 }
 
@@ -96,14 +107,22 @@ TMMPoint AlignOffset(int32_t mode, const TMMRect &r0, const TMMRect &b)
   const float cx = ((r0.Right + r0.Left) - (b.Right + b.Left)) / 2;
   const float cy = ((r0.Top + r0.Bottom) - (b.Top + b.Bottom)) / 2;
   switch (mode) {
-  case 1: return {cx, cy};
-  case 2: return {cx, 0};
-  case 3: return {0, cy};
-  case 4: return {r0.Left - b.Left, 0};
-  case 5: return {r0.Right - b.Right, 0};
-  case 6: return {0, r0.Top - b.Top};
-  case 7: return {0, r0.Bottom - b.Bottom};
-  default: return {0, 0};
+  case 1:
+    return {cx, cy};
+  case 2:
+    return {cx, 0};
+  case 3:
+    return {0, cy};
+  case 4:
+    return {r0.Left - b.Left, 0};
+  case 5:
+    return {r0.Right - b.Right, 0};
+  case 6:
+    return {0, r0.Top - b.Top};
+  case 7:
+    return {0, r0.Bottom - b.Bottom};
+  default:
+    return {0, 0};
   }
 }
 
@@ -118,7 +137,7 @@ void Line(TCanvas &canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   canvas.LineTo(x2, y2);
 }
 
-} // namespace
+}  // namespace
 
 QString UndoActionCaption(int32_t Action)
 {
@@ -159,7 +178,7 @@ void TDrawing::Redraw()
     const int ppi = ViewPixelsPerInch();
     QImage buffer(ViewWidth, ViewHeight, QImage::Format_RGB32);
     if (buffer.isNull())
-      return; // no memory for a view this size
+      return;  // no memory for a view this size
     buffer.setDotsPerMeterX(Round(ppi / 0.0254));
     buffer.setDotsPerMeterY(Round(ppi / 0.0254));
     buffer.fill(Qt::white);
@@ -251,7 +270,10 @@ TMMPoint TDrawing::PixelToCM(int32_t X, int32_t Y) const
   return {float((double(X) + ScrollX) * f), float((double(Y) + ScrollY) * f)};
 }
 
-TPoint TDrawing::MMToPixel(float X, float Y) const { return DevicePoint(X, Y, ScrollX, ScrollY, Scale); }
+TPoint TDrawing::MMToPixel(float X, float Y) const
+{
+  return DevicePoint(X, Y, ScrollX, ScrollY, Scale);
+}
 
 TPoint TDrawing::ScrollForPoint(const TMMPoint &P, int32_t X, int32_t Y) const
 {
@@ -444,8 +466,8 @@ void TDrawing::ClearSelection()
 
 int TDrawing::SelectedGroup() const
 {
-  const auto it = std::find_if(Selection.begin(), Selection.end(),
-                               [](const TPolygon *shape) { return shape->Kind == skGroup; });
+  const auto it =
+      std::find_if(Selection.begin(), Selection.end(), [](const TPolygon *shape) { return shape->Kind == skGroup; });
   return it == Selection.end() ? -1 : int(it - Selection.begin());
 }
 
@@ -613,7 +635,8 @@ void TDrawing::EditText(const QString &AText, const TFont &AFont, int Index)
   if (!shape || shape->Kind != skText)
     return;
   StartEdit(uaCreateText);
-  const TMMPoint anchor = shape->PointCount() > 0 ? shape->Points.front() : TMMPoint{shape->MMBounds.Left, shape->MMBounds.Top};
+  const TMMPoint anchor =
+      shape->PointCount() > 0 ? shape->Points.front() : TMMPoint{shape->MMBounds.Left, shape->MMBounds.Top};
   const TLogFont old = shape->Font.LogFont();
   shape->Text = AText;
   shape->Font = AFont;
@@ -1204,7 +1227,10 @@ void TDrawing::LoadFromFile(const QString &FileName)
 
 namespace {
 
-TMetafileDevice ViewMetafileDevice() { return MetafileDevice(int(std::lround(ScreenPixelsPerMM * 25.4))); }
+TMetafileDevice ViewMetafileDevice()
+{
+  return MetafileDevice(int(std::lround(ScreenPixelsPerMM * 25.4)));
+}
 
 }  // namespace
 

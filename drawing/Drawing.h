@@ -62,7 +62,7 @@ public:
   explicit TUndoObject(int32_t AAction) : Action(AAction) {}
 
   TShapeList Shapes;
-  std::vector<TPolygon *> Selection; // those of Shapes that were selected
+  std::vector<TPolygon *> Selection;  // those of Shapes that were selected
   int32_t Action;
 };
 
@@ -84,8 +84,8 @@ public:
   TDrawing(const TDrawing &) = delete;
   TDrawing &operator=(const TDrawing &) = delete;
 
-  TShapeList Shapes;                 // back to front
-  std::vector<TPolygon *> Selection; // shapes of Shapes, in the order they were selected
+  TShapeList Shapes;                  // back to front
+  std::vector<TPolygon *> Selection;  // shapes of Shapes, in the order they were selected
   QImage &Canvas;
   float Scale = 10;
   int32_t ViewWidth = 0;
@@ -93,17 +93,17 @@ public:
   int32_t ScrollX = 0;
   int32_t ScrollY = 0;
   bool ShowGrid = true;
-  TMMArray NewPoints;                // of the polygon or polyline being drawn
-  int32_t Tool = 0;                  // the editor's current tool
-  uint8_t NodeMode = 0;              // the selection shows 0 handles, 1 nodes, other values nothing
+  TMMArray NewPoints;    // of the polygon or polyline being drawn
+  int32_t Tool = 0;      // the editor's current tool
+  uint8_t NodeMode = 0;  // the selection shows 0 handles, 1 nodes, other values nothing
   TShapeList ClipList;
-  std::vector<std::unique_ptr<TUndoObject>> UndoStack; // oldest first
-  bool MoveUndoPending = false;      // the next MoveSelection takes a snapshot first
-  int32_t UndoDepth = 10;            // the stack is trimmed when it reaches this count
-  QImage BackPicture;                // null when there is none
-  float BackPicX = 0;                // top-left of the picture, millimetres
+  std::vector<std::unique_ptr<TUndoObject>> UndoStack;  // oldest first
+  bool MoveUndoPending = false;                         // the next MoveSelection takes a snapshot first
+  int32_t UndoDepth = 10;                               // the stack is trimmed when it reaches this count
+  QImage BackPicture;                                   // null when there is none
+  float BackPicX = 0;                                   // top-left of the picture, millimetres
   float BackPicY = 0;
-  float CentreX = 100;               // the rotation centre, millimetres
+  float CentreX = 100;  // the rotation centre, millimetres
   float CentreY = 100;
   bool ShowCentre = false;
 

@@ -13,7 +13,7 @@ namespace {
 // The resolution of a PDF file, which stands in for a printer on a machine without one.
 constexpr int kNoPrinterPixelsPerInch = 600;
 
-} // namespace
+}  // namespace
 
 TMetafileDevice MetafileDevice(int ViewPixelsPerInchX)
 {

@@ -25,9 +25,12 @@ QStringList CategoryLines(const QByteArray &text)
   return lines;
 }
 
-void ShowErrorBox(const QString &message) { QMessageBox::critical(nullptr, QString(), message); }
+void ShowErrorBox(const QString &message)
+{
+  QMessageBox::critical(nullptr, QString(), message);
+}
 
-} // namespace
+}  // namespace
 
 void TLibShape::LoadFromStream(TBinaryReader &Stream)
 {
@@ -38,7 +41,10 @@ void TLibShape::LoadFromStream(TBinaryReader &Stream)
 
 TPolyLib::TPolyLib() : ErrorBox(ShowErrorBox) {}
 
-void TPolyLib::Clear() { Shapes.clear(); }
+void TPolyLib::Clear()
+{
+  Shapes.clear();
+}
 
 void TPolyLib::ReadLibrary(const QByteArray &data)
 {

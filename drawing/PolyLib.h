@@ -24,7 +24,7 @@ public:
 // it is dropped.
 class TLibShape {
 public:
-  int32_t Category = 0; // a line of TPolyLib::Categories
+  int32_t Category = 0;  // a line of TPolyLib::Categories
   QString Name;
   std::unique_ptr<TPolygon> Shape = std::make_unique<TPolygon>();
 
@@ -37,8 +37,8 @@ class TPolyLib {
 public:
   static constexpr int32_t kMagic = 836876;
 
-  std::vector<std::unique_ptr<TLibShape>> Shapes; // in file order
-  QListWidget *ListBox = nullptr;                 // set by the editor; FillList fills it
+  std::vector<std::unique_ptr<TLibShape>> Shapes;  // in file order
+  QListWidget *ListBox = nullptr;                  // set by the editor; FillList fills it
   QStringList Categories;
   // Shows a read error; an error box unless a test puts its own here.
   std::function<void(const QString &)> ErrorBox;

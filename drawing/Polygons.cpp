@@ -9,13 +9,19 @@ namespace {
 constexpr double kEllipseFactor = 0.2761423749154;
 constexpr double kArcFactor = 0.5522847498308;
 
-TMMPoint MM(double x, double y) { return {float(x), float(y)}; }
+TMMPoint MM(double x, double y)
+{
+  return {float(x), float(y)};
+}
 
 // Device coordinates stay far enough inside the int32 range that handles, marks and line ends
 // placed around them cannot overflow, whatever a damaged file holds.
 constexpr int64_t kDeviceLimit = int64_t(1) << 29;
 
-int32_t DeviceCoordinate(int64_t v) { return int32_t(std::clamp(v, -kDeviceLimit, kDeviceLimit)); }
+int32_t DeviceCoordinate(int64_t v)
+{
+  return int32_t(std::clamp(v, -kDeviceLimit, kDeviceLimit));
+}
 
 TRect ScaleRect(const TMMRect &r, double scale)
 {
@@ -23,7 +29,7 @@ TRect ScaleRect(const TMMRect &r, double scale)
           DeviceCoordinate(Round(r.Right * scale)), DeviceCoordinate(Round(r.Bottom * scale))};
 }
 
-} // namespace
+}  // namespace
 
 TBasePolygon::TBasePolygon()
 {
@@ -117,7 +123,10 @@ void TBasePolygon::SetPoint(int Index, TMMPoint P)
     Points[size_t(Index)] = P;
 }
 
-void TBasePolygon::SetPointCount(int Count) { Points.resize(size_t(std::max(Count, 0))); }
+void TBasePolygon::SetPointCount(int Count)
+{
+  Points.resize(size_t(std::max(Count, 0)));
+}
 
 TRect TBasePolygon::GetHandleRect(int Index) const
 {
@@ -145,9 +154,9 @@ void TBasePolygon::SetFromRect(const TMMRect &R, double Scale)
     const double w = double(R.Right) - R.Left, h = double(R.Bottom) - R.Top;
     const double midX = (double(R.Left) + R.Right) / 2, midY = (double(R.Top) + R.Bottom) / 2;
     const double g = h * kEllipseFactor, o = w * kEllipseFactor;
-    Points = {MM(R.Left, midY),      MM(R.Left, midY - g),  MM(midX - o, R.Top),    MM(midX, R.Top),
-              MM(midX + o, R.Top),   MM(R.Right, midY - g), MM(R.Right, midY),      MM(R.Right, midY + g),
-              MM(midX + o, R.Bottom), MM(midX, R.Bottom),   MM(midX - o, R.Bottom), MM(R.Left, midY + g),
+    Points = {MM(R.Left, midY),       MM(R.Left, midY - g),  MM(midX - o, R.Top),    MM(midX, R.Top),
+              MM(midX + o, R.Top),    MM(R.Right, midY - g), MM(R.Right, midY),      MM(R.Right, midY + g),
+              MM(midX + o, R.Bottom), MM(midX, R.Bottom),    MM(midX - o, R.Bottom), MM(R.Left, midY + g),
               MM(R.Left, midY)};
   } else
     Points = {MM(R.Left, R.Top), MM(R.Left, R.Bottom), MM(R.Right, R.Bottom), MM(R.Right, R.Top)};
@@ -165,11 +174,11 @@ void TBasePolygon::SetSinePoints(const TMMRect &R, double Scale)
   const double L = R.Left, T = R.Top, Rt = R.Right, B = R.Bottom;
   const double w = Rt - L, h = B - T, midY = (T + B) / 2;
   const double quarter = L + 0.25 * w;
-  const TMMPoint head[] = {MM(L, midY), MM(L + 0.14 * w, midY - 0.425 * h), MM(quarter - 0.05 * w, T),
-                           MM(quarter, T), MM(quarter + 0.17 * w, T)};
+  const TMMPoint head[] = {MM(L, midY), MM(L + 0.14 * w, midY - 0.425 * h), MM(quarter - 0.05 * w, T), MM(quarter, T),
+                           MM(quarter + 0.17 * w, T)};
   // Points 5 to 8 are points 4 to 1 reflected through the centre.
   const auto reflect = [&](const TMMPoint &p) { return MM(L + Rt - p.X, T + B - p.Y); };
-  Points = {head[0], head[1], head[2], head[3], head[4],
+  Points = {head[0],          head[1],          head[2],          head[3],          head[4],
             reflect(head[4]), reflect(head[3]), reflect(head[2]), reflect(head[1]), MM(Rt, midY)};
   SetBoundsFromRect(R, Scale);
 }
@@ -182,16 +191,23 @@ void TBasePolygon::SetTubeBendPoints(const TMMRect &R, double Scale)
   Points = {p0,
             MM(L, B - h * k),
             MM(Rt - w * k, T),
-            p3, p3, p3,
+            p3,
+            p3,
+            p3,
             MM(Rt, T + u),
             MM(Rt - (Rt - (L + u)) * k, T + u),
             MM(L + u, B - (B - (T + u)) * k),
             MM(L + u, B),
-            p0, p0, p0};
+            p0,
+            p0,
+            p0};
   SetBoundsFromRect(R, Scale);
 }
 
-TPolygon::TPolygon() { Kind = skPolygon; }
+TPolygon::TPolygon()
+{
+  Kind = skPolygon;
+}
 
 void TPolygon::Assign(const TBasePolygon &Source)
 {

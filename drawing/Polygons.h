@@ -68,7 +68,7 @@ public:
   TPen Pen;
   TBrush Brush;
   QString Text;
-  TFont Font;    // text: face, size, style, colour and angle; graph paper: spacing and major lines
+  TFont Font;  // text: face, size, style, colour and angle; graph paper: spacing and major lines
   TMMRect MMBounds;
   std::array<TRect, kHandleCount> Handles{};
   int32_t SelectedNode = -1;
@@ -114,7 +114,7 @@ class TPolygon : public TBasePolygon {
 public:
   TPolygon();
 
-  std::vector<std::unique_ptr<TPolygon>> Children; // groups only, one level deep
+  std::vector<std::unique_ptr<TPolygon>> Children;  // groups only, one level deep
   uint8_t LineEnd = leNone;
 
   void Draw(TCanvas &Canvas, double Scale, int32_t OffsetX, int32_t OffsetY) override;

@@ -19,7 +19,8 @@ size_t MinPointCount(int32_t kind)
 {
   switch (kind) {
   case skEllipse:
-  case skTubeBend: return 13;
+  case skTubeBend:
+    return 13;
   case skCurve:
   case skOpenChain:
   case skClosedChain:
@@ -27,9 +28,12 @@ size_t MinPointCount(int32_t kind)
   case skFilledOpenChain:
   case skGraphPaper:
   case skTubeH:
-  case skTubeV: return 4;
-  case skText: return 2;
-  default: return 1;
+  case skTubeV:
+    return 4;
+  case skText:
+    return 2;
+  default:
+    return 1;
   }
 }
 
@@ -129,7 +133,9 @@ void TShapeDraw::Run()
     FCanvas.PolyBezier(CompleteBezier(FPoints));
     LineEnd();
     break;
-  case skText: Text(); break;
+  case skText:
+    Text();
+    break;
   case skTubeBend:
     ClosedBezierFill();
     FCanvas.PolyBezier(Slice(FPoints, 0, 4));
@@ -139,9 +145,15 @@ void TShapeDraw::Run()
     FCanvas.PolyBezier(CompleteBezier(FPoints));
     LineEnd();
     break;
-  case skGraphPaper: GraphPaper(); break;
-  case skTubeH: Tube(0, 3, 1, 2); break;
-  case skTubeV: Tube(0, 1, 2, 3); break;
+  case skGraphPaper:
+    GraphPaper();
+    break;
+  case skTubeH:
+    Tube(0, 3, 1, 2);
+    break;
+  case skTubeV:
+    Tube(0, 1, 2, 3);
+    break;
   case skFilledOpenChain:
     FCanvas.BeginPath();
     FCanvas.PolyBezier(CompleteBezier(FPoints));
@@ -150,8 +162,12 @@ void TShapeDraw::Run()
     FCanvas.PolyBezier(CompleteBezier(FPoints));
     LineEnd();
     break;
-  case skOpenPolygon: OpenPolygon(); break;
-  default: FCanvas.Polygon(FPoints); break;
+  case skOpenPolygon:
+    OpenPolygon();
+    break;
+  default:
+    FCanvas.Polygon(FPoints);
+    break;
   }
 }
 
@@ -190,8 +206,8 @@ void TShapeDraw::LineEnd()
     FCanvas.Polygon(TPointArray(head.begin(), head.end()));
   }
   const int32_t kind = FShape.Kind;
-  if (FTarget == TTarget::Paper && (kind == skPolyline || kind == skLine || kind == skCurve ||
-                                    kind == skClosedChain || kind == skClosedChainConverted))
+  if (FTarget == TTarget::Paper && (kind == skPolyline || kind == skLine || kind == skCurve || kind == skClosedChain ||
+                                    kind == skClosedChainConverted))
     FCanvas.Pen().Width = FPaperWidth;
 }
 
@@ -253,8 +269,8 @@ void TShapeDraw::GraphPaper()
 }
 
 // Lines parallel to o-a, stepped by the spacing along o-c.
-void TShapeDraw::GridFamily(const TMMPoint &o, const TMMPoint &a, const TMMPoint &c, int32_t spacing,
-                            int32_t major, int32_t width, int32_t majorWidth)
+void TShapeDraw::GridFamily(const TMMPoint &o, const TMMPoint &a, const TMMPoint &c, int32_t spacing, int32_t major,
+                            int32_t width, int32_t majorWidth)
 {
   const float length = std::hypot(c.X - o.X, c.Y - o.Y);
   const int32_t rounded = Round(length);
@@ -283,15 +299,18 @@ bool NodeIsRed(int32_t kind, int i, int selected, int last)
 {
   switch (kind) {
   case skEllipse:
-  case skTubeBend: return false;
-  case skCurve: return i == selected && (selected == 0 || selected == 3);
+  case skTubeBend:
+    return false;
+  case skCurve:
+    return i == selected && (selected == 0 || selected == 3);
   case skOpenChain:
-  case skFilledOpenChain: return i == selected && selected % 3 == 0;
+  case skFilledOpenChain:
+    return i == selected && selected % 3 == 0;
   case skClosedChain:
   case skClosedChainConverted:
-    return (i == selected && selected % 3 == 0) ||
-           ((selected == 0 || selected == last) && (i == 0 || i == last));
-  default: return i == selected;
+    return (i == selected && selected % 3 == 0) || ((selected == 0 || selected == last) && (i == 0 || i == last));
+  default:
+    return i == selected;
   }
 }
 
@@ -342,11 +361,12 @@ void ControlLines(TCanvas &canvas, int32_t kind, const TPointArray &p)
         path({3 * i + 2, 3 * i + 3});
     }
     break;
-  default: break;
+  default:
+    break;
   }
 }
 
-} // namespace
+}  // namespace
 
 void TPolygon::Draw(TCanvas &Canvas, double Scale, int32_t OffsetX, int32_t OffsetY)
 {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-constexpr double kHexagonStart = 0.5235988; // 30 degrees
+constexpr double kHexagonStart = 0.5235988;  // 30 degrees
 
 TMMPoint Midpoint(const TMMPoint &a, const TMMPoint &b)
 {
@@ -85,7 +85,10 @@ void FinishResize(TPolygon &shape, TMMRect d, double scale)
   shape.UpdateHandles();
 }
 
-bool UpdatesAtOnce(const TPolygon &child) { return child.Kind == skEllipse || child.Kind == skText; }
+bool UpdatesAtOnce(const TPolygon &child)
+{
+  return child.Kind == skEllipse || child.Kind == skText;
+}
 
 void RotateGroupBy(TPolygon &group, double scale, const TAffineMatrix &m, double angle)
 {
@@ -111,7 +114,7 @@ void SetInscribedPoints(TPolygon &shape, int count, double start, bool star)
   shape.Kind = skPolygon;
 }
 
-} // namespace
+}  // namespace
 
 TAffineMatrix RotationMatrixRad(float CX, float CY, double Radians)
 {
@@ -185,9 +188,9 @@ void TPolygon::MoveGroupBy(double DX, double DY, double Scale)
     for (TMMPoint &p : child->Points)
       p = {float(p.X + DX), float(p.Y + DY)};
   UpdateChildBounds(false, Scale);
-  SetBoundsFromRect({float(MMBounds.Left + DX), float(MMBounds.Top + DY), float(MMBounds.Right + DX),
-                     float(MMBounds.Bottom + DY)},
-                    Scale);
+  SetBoundsFromRect(
+      {float(MMBounds.Left + DX), float(MMBounds.Top + DY), float(MMBounds.Right + DX), float(MMBounds.Bottom + DY)},
+      Scale);
   UpdateHandles();
 }
 
@@ -371,7 +374,10 @@ void MakeRegularPolygon(TPolygon &Shape, int Sides)
   SetInscribedPoints(Shape, Sides, Sides == 6 ? kHexagonStart : 0.0, false);
 }
 
-void MakeStarPolygon(TPolygon &Shape, int Points) { SetInscribedPoints(Shape, Points, 0.0, true); }
+void MakeStarPolygon(TPolygon &Shape, int Points)
+{
+  SetInscribedPoints(Shape, Points, 0.0, true);
+}
 
 bool PolygonToCurve(TPolygon &Shape, bool Closed)
 {

@@ -58,7 +58,7 @@ void ReadRecord(TPolygon &shape, TBinaryReader &stream, int depth)
   }
 }
 
-} // namespace
+}  // namespace
 
 void SaveShapeToStream(const TPolygon &Shape, TBinaryWriter &Stream)
 {
@@ -85,4 +85,7 @@ void SaveShapeToStream(const TPolygon &Shape, TBinaryWriter &Stream)
     SaveShapeToStream(*child, Stream);
 }
 
-void LoadFromStream(TPolygon &Shape, TBinaryReader &Stream) { ReadRecord(Shape, Stream, 1); }
+void LoadFromStream(TPolygon &Shape, TBinaryReader &Stream)
+{
+  ReadRecord(Shape, Stream, 1);
+}

@@ -62,7 +62,7 @@ const char *const TabCaptions[TabCount] = {"Question text", "Answer A", "Answer 
 class TQuestionItem : public QListWidgetItem {
 public:
   TQuestionItem(std::unique_ptr<TMechQuestion> question, const QString &name)
-    : QListWidgetItem(name), Question(std::move(question))
+      : QListWidgetItem(name), Question(std::move(question))
   {
     setFlags(flags() | Qt::ItemIsUserCheckable);
     setCheckState(Qt::Unchecked);
@@ -175,9 +175,8 @@ QString CanonicalOrAbsolute(const QString &path)
 }  // namespace
 
 TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
-  : FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-    FPrompts(prompts ? prompts : FOwnPrompts.get()),
-    FSpellChecker(std::make_unique<TSpellChecker>())
+    : FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
+      FPrompts(prompts ? prompts : FOwnPrompts.get()), FSpellChecker(std::make_unique<TSpellChecker>())
 {
   setWindowTitle("Gearloft - Question Editor");
   resize(958, 722);
@@ -228,7 +227,8 @@ void TEditFrm::CreateActions()
   FileSaveBtn = action("Save", "Save the current quesion file", TQEDataMod::SaveImage, &TEditFrm::Save1Click);
   NewBtn = action("New", "Add a new question", TQEDataMod::NewImage, &TEditFrm::SetEditStatus);
   EditBtn = action("Edit", "Edit the current question", TQEDataMod::EditImage, &TEditFrm::SetEditStatus);
-  UpdateBtn = action("Update", "Save changes to the current question", TQEDataMod::UpdateImage, &TEditFrm::SetEditStatus);
+  UpdateBtn =
+      action("Update", "Save changes to the current question", TQEDataMod::UpdateImage, &TEditFrm::SetEditStatus);
   CancelBtn = action("Cancel", "Cancel changes", TQEDataMod::CancelImage, &TEditFrm::SetEditStatus);
   HTMLBtn = action("Preview", "Preview question as HTML", TQEDataMod::PreviewImage, &TEditFrm::HTMLBtnClick);
   HTMLBtn->setCheckable(true);
@@ -733,8 +733,9 @@ void TEditFrm::ViewerHotSpotClick(const QString &src, bool &handled)
 {
   handled = true;
   const int choice = AnswerChoice();
-  Prompts().Information("Answer " + src + " selected\r\n" +
-                        (choice < 0 ? QString("Correct answer not set.") : "Correct answer set as " + LetterOf(choice)));
+  Prompts().Information(
+      "Answer " + src + " selected\r\n" +
+      (choice < 0 ? QString("Correct answer not set.") : "Correct answer set as " + LetterOf(choice)));
 }
 
 void TEditFrm::SelectTab(int index)
@@ -801,10 +802,11 @@ void TEditFrm::AddPicBtnClick()
   if (FEditMode == BrowseMode)
     return;
   const QString chosen = Prompts().OpenFileName(
-    {"Add a picture from file", FPictureDir,
-     "All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;"
-     "JPEG Image File (*.jpeg);;Bitmaps (*.bmp)",
-     {}});
+      {"Add a picture from file",
+       FPictureDir,
+       "All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;"
+       "JPEG Image File (*.jpeg);;Bitmaps (*.bmp)",
+       {}});
   if (chosen.isEmpty())
     return;
   const QImage picture(chosen);
@@ -1110,8 +1112,7 @@ QString TEditFrm::AskSaveName(const QString &filter)
   if (chosen.isEmpty())
     return {};
   const QString target = McqName(chosen);
-  if (QFileInfo::exists(target) &&
-      !Prompts().Confirm(target + " already exists.\rDo you want to replace it?"))
+  if (QFileInfo::exists(target) && !Prompts().Confirm(target + " already exists.\rDo you want to replace it?"))
     return {};
   return target;
 }
@@ -1184,9 +1185,12 @@ bool TEditFrm::ConfirmDiscard()
   if (FFileState == Untitled || FFileState == Saved)
     return true;
   switch (Prompts().YesNoCancel(FFileName + " has changed.\rDo you want to save the changes?")) {
-  case TPromptAnswer::No: return true;
-  case TPromptAnswer::Cancel: return false;
-  case TPromptAnswer::Yes: break;
+  case TPromptAnswer::No:
+    return true;
+  case TPromptAnswer::Cancel:
+    return false;
+  case TPromptAnswer::Yes:
+    break;
   }
   return SaveForPrompt();
 }
@@ -1196,9 +1200,12 @@ bool TEditFrm::ConfirmExit()
   if (FFileState == Untitled || FFileState == Saved)
     return Prompts().Confirm("Close program?");
   switch (Prompts().YesNoCancel(FFileName + " has changed.\rDo you want to save the changes before closing?")) {
-  case TPromptAnswer::No: return true;
-  case TPromptAnswer::Cancel: return false;
-  case TPromptAnswer::Yes: break;
+  case TPromptAnswer::No:
+    return true;
+  case TPromptAnswer::Cancel:
+    return false;
+  case TPromptAnswer::Yes:
+    break;
   }
   return SaveForPrompt();
 }
@@ -1268,7 +1275,8 @@ void TEditFrm::SetupSpellChecker()
   const QString shared = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   // The British dictionary is Hunspell's en_GB.
   FSpellChecker->LoadDictionary({shared + "/Vorlen/Question editor/spell", ProgramDir() + "spell"}, "en_GB");
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Vorlen/Question editor";
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Vorlen/Question editor";
   QDir().mkpath(folder);
   const QString user = folder + "/" + (LogonUserName().isEmpty() ? QString("user") : SafeFileName(LogonUserName()));
   FSpellChecker->SetCustomDictionary(user + ".adu");

@@ -87,11 +87,11 @@ public:
   // The menu bar and toolbars, named as the handlers use them.
   QMenu *File1, *Print1, *Questions1, *Tools1, *Help1;
   QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Questionfile1, *AllQuestions1, *SelectedQuestions1, *PrintSetup1,
-    *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2,
-    *Contents1, *SearchforHelpOn1, *About1;
+      *Exit1, *CheckAll1, *Clearchecks1, *Renumber1, *Autosave1, *Spellcheck1, *Spellcheck2, *Contents1,
+      *SearchforHelpOn1, *About1;
   QToolBar *MainToolbar, *ListToolbar, *PicToolbar;
-  QAction *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn, *UpBtn, *DownBtn,
-    *DeleteBtn, *AddPicBtn, *ClearPicBtn;
+  QAction *FileOpenBtn, *FileSaveBtn, *NewBtn, *EditBtn, *UpdateBtn, *CancelBtn, *HTMLBtn, *UpBtn, *DownBtn, *DeleteBtn,
+      *AddPicBtn, *ClearPicBtn;
   QLabel *EditLabel, *Qlabel, *HintLabel, *PicFileLabel, *PicSizeLabel;
   QListWidget *QListBox;
   QSplitter *Splitter1, *Splitter2;

@@ -6,7 +6,7 @@
 #include <QToolBar>
 
 TQPrntPrevFrm::TQPrntPrevFrm(THtmlPane *Pane, const THtmlPrintOptions &Options, const TQEDataMod &DataMod)
-  : TPrntPrevFrm(nullptr, Pane, Options)
+    : TPrntPrevFrm(nullptr, Pane, Options)
 {
   CloseAfterPrint = true;
   // Close, Previous page, Next page, Zoom, Print, then the page label.
@@ -14,10 +14,11 @@ TQPrntPrevFrm::TQPrntPrevFrm(THtmlPane *Pane, const THtmlPrintOptions &Options, 
   Toolbar->insertAction(PrintBtn, CloseBtn);
   Toolbar->insertAction(separator, PrintBtn);
   Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  const std::pair<QAction *, TQEDataMod::TButton> pictures[] = {
-    {CloseBtn, TQEDataMod::CloseImage},   {PrevPageBtn, TQEDataMod::PreviousImage},
-    {NextPageBtn, TQEDataMod::NextImage}, {ZoomBtn, TQEDataMod::ZoomImage},
-    {PrintBtn, TQEDataMod::PrintImage}};
+  const std::pair<QAction *, TQEDataMod::TButton> pictures[] = {{CloseBtn, TQEDataMod::CloseImage},
+                                                                {PrevPageBtn, TQEDataMod::PreviousImage},
+                                                                {NextPageBtn, TQEDataMod::NextImage},
+                                                                {ZoomBtn, TQEDataMod::ZoomImage},
+                                                                {PrintBtn, TQEDataMod::PrintImage}};
   for (const auto &[action, picture] : pictures)
     action->setIcon(DataMod.Button(picture));
 }

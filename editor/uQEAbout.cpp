@@ -24,8 +24,8 @@ const QRect NamePanels[] = {QRect(QPoint(17, 267), QPoint(144, 321)), QRect(QPoi
 }  // namespace
 
 TAboutFrm::TAboutFrm(QWidget *parent)
-  : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
-    ContactLabel(new QLabel(this))
+    : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
+      ContactLabel(new QLabel(this))
 {
   setWindowTitle("About");
   setFont(QFont("Arial", font().pointSize()));
@@ -74,7 +74,8 @@ QImage TAboutFrm::AboutPicture(const QString &splashFile)
   font.setPointSize(26);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(17, 280, all.width() - 17, all.height() - 280), Qt::AlignLeft | Qt::AlignTop, "Question Editor");
+  painter.drawText(QRect(17, 280, all.width() - 17, all.height() - 280), Qt::AlignLeft | Qt::AlignTop,
+                   "Question Editor");
   painter.setPen(QColor(0x7f, 0x7f, 0x7f));
   painter.drawLine(0, all.height() - 1, all.width() - 1, all.height() - 1);
   return picture;

@@ -52,7 +52,8 @@ void Lines(QPainter &p, double left, double right)
 void Tick(QPainter &p, const QColor &colour, double scale = 1.0, QPointF at = {})
 {
   p.setPen(QPen(colour, 2.6 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolyline(QPolygonF({at + QPointF(4, 12) * scale, at + QPointF(9.5, 18) * scale, at + QPointF(20, 5.5) * scale}));
+  p.drawPolyline(
+      QPolygonF({at + QPointF(4, 12) * scale, at + QPointF(9.5, 18) * scale, at + QPointF(20, 5.5) * scale}));
 }
 
 void Cross(QPainter &p, const QColor &colour, QRectF box)
@@ -110,69 +111,71 @@ void Magnifier(QPainter &p)
 }
 
 const TDraw Drawings[TQEDataMod::ButtonCount] = {
-  [](QPainter &p) {  // Open
-    p.setBrush(Folder.darker(115));
-    p.drawRect(QRectF(2.5, 5.5, 8, 3));
-    p.drawRect(QRectF(2.5, 7.5, 19, 13));
-    p.setBrush(Folder);
-    p.drawPolygon(QPolygonF({{5, 11}, {23, 11}, {20.5, 20.5}, {2.5, 20.5}}));
-  },
-  [](QPainter &p) {  // Save
-    p.setBrush(QColor(0x3d, 0x7b, 0xc4));
-    p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
-    p.setBrush(Paper);
-    p.drawRect(QRectF(6.5, 3, 11, 7));
-    p.setBrush(QColor(0xb8, 0xc4, 0xd4));
-    p.drawRect(QRectF(7, 14, 10, 7));
-  },
-  [](QPainter &p) {  // New
-    Sheet(p);
-    p.setPen(QPen(Green, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(12, 11), QPointF(12, 19));
-    p.drawLine(QPointF(8, 15), QPointF(16, 15));
-  },
-  [](QPainter &p) {  // Edit
-    Sheet(p);
-    Lines(p, 7.5, 12);
-    Pencil(p);
-  },
-  [](QPainter &p) { Tick(p, Green); },                    // Update
-  [](QPainter &p) { Cross(p, Red, {6, 6, 12, 12}); },     // Cancel
-  [](QPainter &p) {  // Preview
-    Sheet(p);
-    Lines(p, 7.5, 16.5);
-    p.setBrush(QColor(0x3d, 0x7b, 0xc4));
-    p.drawEllipse(QPointF(8.5, 6.5), 1.8, 1.8);
-  },
-  [](QPainter &p) { Printer(p); },         // Print
-  [](QPainter &p) { Arrow(p, 0); },        // Up
-  [](QPainter &p) { Arrow(p, 180); },      // Down
-  [](QPainter &p) { Arrow(p, -90); },      // Previous
-  [](QPainter &p) { Arrow(p, 90); },       // Next
-  [](QPainter &p) {  // Close
-    p.setBrush(QColor(0xf4, 0xd7, 0xd3));
-    p.drawRoundedRect(QRectF(3, 3, 18, 18), 3, 3);
-    Cross(p, Red, {8, 8, 8, 8});
-  },
-  [](QPainter &p) { Magnifier(p); },       // Zoom
-  [](QPainter &p) {  // Delete
-    p.setBrush(QColor(0xb8, 0xc4, 0xd4));
-    p.drawRect(QRectF(6, 7, 12, 14));
-    p.drawLine(QPointF(4, 6.5), QPointF(20, 6.5));
-    p.drawRect(QRectF(9.5, 3.5, 5, 3));
-    for (double x : {9.5, 12.0, 14.5})
-      p.drawLine(QPointF(x, 10), QPointF(x, 18));
-  },
-  [](QPainter &p) {  // Add picture
-    Picture(p);
-    p.setPen(QPen(Green, 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(19, 14), QPointF(19, 22));
-    p.drawLine(QPointF(15, 18), QPointF(23, 18));
-  },
-  [](QPainter &p) {  // Clear picture
-    Picture(p);
-    Cross(p, Red, {15.5, 14.5, 6.5, 6.5});
-  },
+    [](QPainter &p) {  // Open
+      p.setBrush(Folder.darker(115));
+      p.drawRect(QRectF(2.5, 5.5, 8, 3));
+      p.drawRect(QRectF(2.5, 7.5, 19, 13));
+      p.setBrush(Folder);
+      p.drawPolygon(QPolygonF({{5, 11}, {23, 11}, {20.5, 20.5}, {2.5, 20.5}}));
+    },
+    [](QPainter &p) {  // Save
+      p.setBrush(QColor(0x3d, 0x7b, 0xc4));
+      p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+      p.setBrush(Paper);
+      p.drawRect(QRectF(6.5, 3, 11, 7));
+      p.setBrush(QColor(0xb8, 0xc4, 0xd4));
+      p.drawRect(QRectF(7, 14, 10, 7));
+    },
+    [](QPainter &p) {  // New
+      Sheet(p);
+      p.setPen(QPen(Green, 2.4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(12, 11), QPointF(12, 19));
+      p.drawLine(QPointF(8, 15), QPointF(16, 15));
+    },
+    [](QPainter &p) {  // Edit
+      Sheet(p);
+      Lines(p, 7.5, 12);
+      Pencil(p);
+    },
+    [](QPainter &p) { Tick(p, Green); },  // Update
+    [](QPainter &p) {
+      Cross(p, Red, {6, 6, 12, 12});
+    },                 // Cancel
+    [](QPainter &p) {  // Preview
+      Sheet(p);
+      Lines(p, 7.5, 16.5);
+      p.setBrush(QColor(0x3d, 0x7b, 0xc4));
+      p.drawEllipse(QPointF(8.5, 6.5), 1.8, 1.8);
+    },
+    [](QPainter &p) { Printer(p); },     // Print
+    [](QPainter &p) { Arrow(p, 0); },    // Up
+    [](QPainter &p) { Arrow(p, 180); },  // Down
+    [](QPainter &p) { Arrow(p, -90); },  // Previous
+    [](QPainter &p) { Arrow(p, 90); },   // Next
+    [](QPainter &p) {                    // Close
+      p.setBrush(QColor(0xf4, 0xd7, 0xd3));
+      p.drawRoundedRect(QRectF(3, 3, 18, 18), 3, 3);
+      Cross(p, Red, {8, 8, 8, 8});
+    },
+    [](QPainter &p) { Magnifier(p); },  // Zoom
+    [](QPainter &p) {                   // Delete
+      p.setBrush(QColor(0xb8, 0xc4, 0xd4));
+      p.drawRect(QRectF(6, 7, 12, 14));
+      p.drawLine(QPointF(4, 6.5), QPointF(20, 6.5));
+      p.drawRect(QRectF(9.5, 3.5, 5, 3));
+      for (double x : {9.5, 12.0, 14.5})
+        p.drawLine(QPointF(x, 10), QPointF(x, 18));
+    },
+    [](QPainter &p) {  // Add picture
+      Picture(p);
+      p.setPen(QPen(Green, 2.6, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(19, 14), QPointF(19, 22));
+      p.drawLine(QPointF(15, 18), QPointF(23, 18));
+    },
+    [](QPainter &p) {  // Clear picture
+      Picture(p);
+      Cross(p, Red, {15.5, 14.5, 6.5, 6.5});
+    },
 };
 
 }  // namespace

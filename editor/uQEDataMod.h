@@ -9,9 +9,24 @@ public:
   // Places in Buttons24; the print preview's are fixed (Print 7, Previous 10, Next 11,
   // Close 12, Zoom 13).
   enum TButton {
-    OpenImage, SaveImage, NewImage, EditImage, UpdateImage, CancelImage, PreviewImage, PrintImage,
-    UpImage, DownImage, PreviousImage, NextImage, CloseImage, ZoomImage, DeleteImage, AddPicImage,
-    ClearPicImage, ButtonCount
+    OpenImage,
+    SaveImage,
+    NewImage,
+    EditImage,
+    UpdateImage,
+    CancelImage,
+    PreviewImage,
+    PrintImage,
+    UpImage,
+    DownImage,
+    PreviousImage,
+    NextImage,
+    CloseImage,
+    ZoomImage,
+    DeleteImage,
+    AddPicImage,
+    ClearPicImage,
+    ButtonCount
   };
 
   TQEDataMod();

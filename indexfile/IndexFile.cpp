@@ -42,7 +42,7 @@ void WriteHeading(TBinaryWriter &Out, const TIndexHeading &Heading)
   }
 }
 
-} // namespace
+}  // namespace
 
 void ReadIndexFile(TBinaryReader &Stream, TIndexFile &Index)
 {

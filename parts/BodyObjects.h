@@ -7,11 +7,11 @@
 // (s = 0.5) towards -X, the way the figures face; the underside is drawn in a skin colour.
 class THead : public TGLSceneObject {
 public:
-    THead();
+  THead();
 
-    int Slices = 16;
-    float Radius = 0.4f;
-    float Height = 0.8f;
+  int Slices = 16;
+  float Radius = 0.4f;
+  float Height = 0.8f;
 
-    void BuildList(TGLRenderContext& rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

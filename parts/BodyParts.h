@@ -10,12 +10,12 @@ class TGLMaterialLibrary;
 // Which parts a rider has and how it holds them; the bits are those the scene tables quote
 // (1, 2, 4, 8, 16, 32).
 enum TFigurePart {
-    fgArmsLow,       // arms lower and closer to the body (BuildFigure, BuildReachingFigure)
-    fgArms,          // the two arms
-    fgHands,         // a hand on each arm; only with fgArms
-    fgLegsBent,      // shins slanting forward
-    fgLegsHalfBent,  // shins slanting forward less steeply (without fgLegsBent)
-    fgArmsPitched,   // arms pitched forward
+  fgArmsLow,       // arms lower and closer to the body (BuildFigure, BuildReachingFigure)
+  fgArms,          // the two arms
+  fgHands,         // a hand on each arm; only with fgArms
+  fgLegsBent,      // shins slanting forward
+  fgLegsHalfBent,  // shins slanting forward less steeply (without fgLegsBent)
+  fgArmsPitched,   // arms pitched forward
 };
 using TFigureParts = TSet<TFigurePart>;
 
@@ -25,17 +25,17 @@ using TFigureParts = TSet<TFigurePart>;
 // MatLib; the feet keep the default material. A null Parent adds nothing.
 
 // An upright rider; its arms, when pitched, lean 20 degrees forward.
-void BuildFigure(TGLDummyCube* Parent, TGLMaterialLibrary* MatLib, const QString& FaceMaterial,
-                 const QString& TopMaterial, const QString& LegsMaterial, float Arm1Roll,
-                 float Arm2Roll, TFigureParts Parts);
+void BuildFigure(TGLDummyCube *Parent, TGLMaterialLibrary *MatLib, const QString &FaceMaterial,
+                 const QString &TopMaterial, const QString &LegsMaterial, float Arm1Roll, float Arm2Roll,
+                 TFigureParts Parts);
 
 // A rider with its hips at (OffsetX, OffsetY) whose upper body leans by Lean degrees about Z;
 // the legs and feet do not lean and fgArmsLow has no effect.
-void BuildPlacedFigure(TGLDummyCube* Parent, TGLMaterialLibrary* MatLib, const QString& FaceMaterial,
-                       const QString& TopMaterial, const QString& LegsMaterial, float Arm1Roll,
-                       float Arm2Roll, float Lean, float OffsetX, float OffsetY, TFigureParts Parts);
+void BuildPlacedFigure(TGLDummyCube *Parent, TGLMaterialLibrary *MatLib, const QString &FaceMaterial,
+                       const QString &TopMaterial, const QString &LegsMaterial, float Arm1Roll, float Arm2Roll,
+                       float Lean, float OffsetX, float OffsetY, TFigureParts Parts);
 
 // BuildFigure whose pitched arms lean ArmPitch degrees forward.
-void BuildReachingFigure(TGLDummyCube* Parent, TGLMaterialLibrary* MatLib, const QString& FaceMaterial,
-                         const QString& TopMaterial, const QString& LegsMaterial, float Arm1Roll,
-                         float Arm2Roll, float ArmPitch, TFigureParts Parts);
+void BuildReachingFigure(TGLDummyCube *Parent, TGLMaterialLibrary *MatLib, const QString &FaceMaterial,
+                         const QString &TopMaterial, const QString &LegsMaterial, float Arm1Roll, float Arm2Roll,
+                         float ArmPitch, TFigureParts Parts);

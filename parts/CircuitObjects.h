@@ -7,5 +7,5 @@
 // the switch's own colours.
 class TSwitch : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext& rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

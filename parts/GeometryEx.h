@@ -2,7 +2,7 @@
 
 #include "parts/ZqGeometry.h"
 
-inline void MakeAffineVector(TAffineVector& V, float X, float Y, float Z)
+inline void MakeAffineVector(TAffineVector &V, float X, float Y, float Z)
 {
-    MakeVec3(V, X, Y, Z);
+  MakeVec3(V, X, Y, Z);
 }

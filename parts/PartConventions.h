@@ -32,26 +32,24 @@ bool IsTipPoint(int Index);
 float OutlineAngle(int Teeth, int Index);
 // The outline at the given radii and heights (tip points at TipZ, root points at RootZ); empty
 // for fewer than one tooth, so a drawing of it emits nothing.
-std::vector<TAffineVector> SquareToothOutline(int Teeth, float TipRadius, float RootRadius,
-                                              float TipZ, float RootZ, float AngleOffset = 0.0f);
+std::vector<TAffineVector> SquareToothOutline(int Teeth, float TipRadius, float RootRadius, float TipZ, float RootZ,
+                                              float AngleOffset = 0.0f);
 // The same points moved to height Z.
-std::vector<TAffineVector> AtHeight(const std::vector<TAffineVector>& Points, float Z);
+std::vector<TAffineVector> AtHeight(const std::vector<TAffineVector> &Points, float Z);
 
 // Flat-faceted side: one GL_QUAD_STRIP in which facet k is its own normal, the plane normal of
 // (Front[k], Back[k], Back[k+1]), then Front[k], Back[k], Front[k+1], Back[k+1]; a closing facet
 // joins the last pair to pair 0. Emits nothing for fewer than two pairs or unequal sizes.
-void EmitFacetedStrip(const std::vector<TAffineVector>& Front, const std::vector<TAffineVector>& Back);
+void EmitFacetedStrip(const std::vector<TAffineVector> &Front, const std::vector<TAffineVector> &Back);
 
-inline TAffineVector WithZ(const TAffineVector& P, float Z)
+inline TAffineVector WithZ(const TAffineVector &P, float Z)
 {
-    return AffineVectorMake(P.X, P.Y, Z);
+  return AffineVectorMake(P.X, P.Y, Z);
 }
 
 // Front face (+Z) at height Z: a fan from Centre through the outline in order, closed on its
 // first point when asked.
-void EmitFrontFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
-                  bool CloseOnFirst);
+void EmitFrontFan(const TAffineVector &Centre, const std::vector<TAffineVector> &Outline, float Z, bool CloseOnFirst);
 // Back face (-Z) at height Z: a fan from Centre through the outline in reverse, closed on its
 // last point when asked.
-void EmitBackFan(const TAffineVector& Centre, const std::vector<TAffineVector>& Outline, float Z,
-                 bool CloseOnLast);
+void EmitBackFan(const TAffineVector &Centre, const std::vector<TAffineVector> &Outline, float Z, bool CloseOnLast);

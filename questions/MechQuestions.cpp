@@ -34,10 +34,9 @@ QString AnswerLetter(qsizetype index)
 // would re-read the rest of the text at every markup character.
 qsizetype AllowedMarkupLength(const QString &text, qsizetype at)
 {
-  static const QRegularExpression allowed(
-    QStringLiteral("</?(b|i|u|em|strong|sub|sup|br)\\s*/?>"
-                   "|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"),
-    QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression allowed(QStringLiteral("</?(b|i|u|em|strong|sub|sup|br)\\s*/?>"
+                                                         "|&([A-Za-z][A-Za-z0-9]*|#[0-9]+|#[xX][0-9A-Fa-f]+);"),
+                                          QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch match = allowed.match(text, at, QRegularExpression::NormalMatch,
                                                       QRegularExpression::AnchorAtOffsetMatchOption |
                                                           QRegularExpression::DontCheckSubjectStringMatchOption);
@@ -60,11 +59,20 @@ QString EscapeHtml(const QString &text)
       }
     }
     switch (ch.unicode()) {
-    case u'<': result += QStringLiteral("&lt;"); break;
-    case u'>': result += QStringLiteral("&gt;"); break;
-    case u'&': result += QStringLiteral("&amp;"); break;
-    case u'"': result += QStringLiteral("&quot;"); break;
-    default: result += ch;
+    case u'<':
+      result += QStringLiteral("&lt;");
+      break;
+    case u'>':
+      result += QStringLiteral("&gt;");
+      break;
+    case u'&':
+      result += QStringLiteral("&amp;");
+      break;
+    case u'"':
+      result += QStringLiteral("&quot;");
+      break;
+    default:
+      result += ch;
     }
   }
   return result;
@@ -84,8 +92,8 @@ QString PrintedAnswers(const QStringList &answers)
   QString html = QStringLiteral("<table border=\"0\" cellpadding=\"2\">");
   for (qsizetype i = 0; i < answers.size(); ++i) {
     if (!answers[i].isEmpty())
-      html += QStringLiteral("<tr><td width=\"24\" valign=\"top\">") + AnswerLetter(i) +
-              QStringLiteral(".</td><td>") + EscapeHtml(answers[i]) + QStringLiteral("</td></tr>");
+      html += QStringLiteral("<tr><td width=\"24\" valign=\"top\">") + AnswerLetter(i) + QStringLiteral(".</td><td>") +
+              EscapeHtml(answers[i]) + QStringLiteral("</td></tr>");
   }
   return html + QStringLiteral("</table>");
 }
@@ -120,15 +128,15 @@ QString StoredText(const QString &text)
 
 QString BadFileMessage(const QString &fileName, TBadFileWording wording)
 {
-  const char *sentence = wording == TBadFileWording::Editor ? "This is not a valid question file"
-                                                           : "This is not a valid question file.";
+  const char *sentence =
+      wording == TBadFileWording::Editor ? "This is not a valid question file" : "This is not a valid question file.";
   return QFileInfo(fileName).fileName() + QStringLiteral("\r\n") + QLatin1String(sentence);
 }
 
 }  // namespace
 
 EBadFile::EBadFile(const QString &fileName, TBadFileWording wording)
-  : std::runtime_error(BadFileMessage(fileName, wording).toStdString())
+    : std::runtime_error(BadFileMessage(fileName, wording).toStdString())
 {
 }
 
@@ -190,9 +198,9 @@ void TMechQuestion::LoadFromStream(TBinaryReader &Stream)
 
 QString TMechQuestion::AsHTML(int32_t Number) const
 {
-  QString html = QStringLiteral(
-    "<html><body ><table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-    "<td width=\"100%\" bgcolor=\"#E0E8F4\"><font color=\"#000000\"><strong>&nbsp; Question ");
+  QString html =
+      QStringLiteral("<html><body ><table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                     "<td width=\"100%\" bgcolor=\"#E0E8F4\"><font color=\"#000000\"><strong>&nbsp; Question ");
   html += QString::number(Number) + QStringLiteral("</strong></font></td></tr></table>");
   const QString picture = PictureAddress(Picture);
   if (picture.isEmpty())
@@ -204,8 +212,8 @@ QString TMechQuestion::AsHTML(int32_t Number) const
     if (Answers[i].isEmpty())
       continue;
     html += QStringLiteral("<tr><td width=\"20\" valign=\"middle\"><a href=\"") + AnswerLetter(i) +
-            QStringLiteral("\"><img border=\"0\" src=\"/Images/button.gif\"></a></td><td>") +
-            EscapeHtml(Answers[i]) + QStringLiteral("</td></tr>");
+            QStringLiteral("\"><img border=\"0\" src=\"/Images/button.gif\"></a></td><td>") + EscapeHtml(Answers[i]) +
+            QStringLiteral("</td></tr>");
   }
   html += QStringLiteral("</table><p><font color=\"#FF0000\">Click on one of the buttons to select an "
                          "answer.</font></p></body></html>");
@@ -220,8 +228,8 @@ QString TMechQuestion::AsPrintHTML() const
     html = QStringLiteral("<p>") + EscapeHtml(Text) + QStringLiteral("</p>");
   } else {
     html = QStringLiteral("<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" "
-                          "align=\"left\"><img src=\"/Images/") + picture +
-           QStringLiteral("\"></td><td width=\"75%\" valign=\"top\" align=\"left\">") + EscapeHtml(Text) +
+                          "align=\"left\"><img src=\"/Images/") +
+           picture + QStringLiteral("\"></td><td width=\"75%\" valign=\"top\" align=\"left\">") + EscapeHtml(Text) +
            QStringLiteral("  </tr></table>");
   }
   return html + PrintedAnswers(Answers);

@@ -66,7 +66,10 @@ const TSceneMaterial SceneMaterials[] = {
     {"ShinyMetal", {0.9f, 0.9f, 0.9f}, TRgb{0.9f, 0.9f, 0.9f}, none, none, TMaterialPicture::ShinyMetal},
 };
 
-TColorVector Colour(const TRgb &c) { return {c.R, c.G, c.B, 1}; }
+TColorVector Colour(const TRgb &c)
+{
+  return {c.R, c.G, c.B, 1};
+}
 
 // Mottled grass, seeded so that every run draws the same picture.
 QImage GrassPicture()
@@ -146,7 +149,7 @@ void SetPicture(TGLTexture &texture, TMaterialPicture picture)
     texture.MappingMode = tmmSphere;
 }
 
-} // namespace
+}  // namespace
 
 void AddSceneMaterials(TGLMaterialLibrary &MatLib)
 {

@@ -14,12 +14,10 @@ class TGLMaterialLibrary;
 using TBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib);
 using TRatioBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio);
 using TMarkersBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, bool ShowMarkers);
-using TTwoCogBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int Teeth1, int Teeth2,
-                            bool ShowMarkers);
-using TPulleysBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Radius1,
-                             float Radius2, bool ShowMarkers);
-using TWormBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int WheelTeeth,
-                          bool ShowMarkers);
+using TTwoCogBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int Teeth1, int Teeth2, bool ShowMarkers);
+using TPulleysBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Radius1, float Radius2,
+                             bool ShowMarkers);
+using TWormBuilder = void(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int WheelTeeth, bool ShowMarkers);
 
 // Animators, called at every animation step and every scroll; they only pose what the builder
 // made and give the same pose for the same arguments.
@@ -28,8 +26,7 @@ using TRatioAnimator = void(TGLBaseObject &Root, float Phase, float InvRatio);
 using TDriveAnimator = void(TGLBaseObject &Root, bool UseHandle, float Phase, float InvRatio);
 // SpinUp is 1 during the first cycle after a start or a scene switch, while the ride speeds up.
 using TSpinUpAnimator = void(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase);
-using TSpinUpRatioAnimator = void(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase,
-                                  float InvRatio);
+using TSpinUpRatioAnimator = void(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase, float InvRatio);
 using TTwoValueAnimator = void(TGLBaseObject &Root, float Phase, float Value1, float Value2);
 using TWormAnimator = void(TGLBaseObject &Root, int WheelTeeth, float Phase);
 // Delta: the motor's speed times the elapsed seconds.
@@ -62,38 +59,68 @@ struct TSceneArgs {
 
 // How each kind of scene routine takes its arguments from TSceneArgs; a dispatch row names its
 // routines through these, for example .Build = BuildWithRatio<BuildBigWheel>.
-template <TBuilder *F>
-void BuildPlain(const TSceneArgs &a) { F(a.Root, a.MatLib); }
-template <TRatioBuilder *F>
-void BuildWithRatio(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Ratio); }
-template <TMarkersBuilder *F>
-void BuildWithMarkers(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Markers); }
-template <TTwoCogBuilder *F>
-void BuildWithTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Teeth2, a.Markers); }
+template <TBuilder *F> void BuildPlain(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib);
+}
+template <TRatioBuilder *F> void BuildWithRatio(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib, a.Ratio);
+}
+template <TMarkersBuilder *F> void BuildWithMarkers(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib, a.Markers);
+}
+template <TTwoCogBuilder *F> void BuildWithTeeth(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib, a.Teeth1, a.Teeth2, a.Markers);
+}
 // The pulley spin edits count tenths of a scene unit.
-template <TPulleysBuilder *F>
-void BuildWithRadii(const TSceneArgs &a) { F(a.Root, a.MatLib, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1), a.Markers); }
-template <TWormBuilder *F>
-void BuildWithWheelTeeth(const TSceneArgs &a) { F(a.Root, a.MatLib, a.Teeth1, a.Markers); }
+template <TPulleysBuilder *F> void BuildWithRadii(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1), a.Markers);
+}
+template <TWormBuilder *F> void BuildWithWheelTeeth(const TSceneArgs &a)
+{
+  F(a.Root, a.MatLib, a.Teeth1, a.Markers);
+}
 
-template <TAnimator *F>
-void AnimatePlain(const TSceneArgs &a, float Phase) { F(a.Root, Phase); }
-template <TRatioAnimator *F>
-void AnimateWithRatio(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.InvRatio()); }
-template <TDriveAnimator *F>
-void AnimateWithDrive(const TSceneArgs &a, float Phase) { F(a.Root, a.UseHandle, Phase, a.InvRatio()); }
-template <TSpinUpAnimator *F>
-void AnimateWithSpinUp(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase); }
-template <TSpinUpRatioAnimator *F>
-void AnimateWithSpinUpRatio(const TSceneArgs &a, float Phase) { F(a.Root, a.SpinUp, Phase, a.InvRatio()); }
-template <TTwoValueAnimator *F>
-void AnimateWithTeeth(const TSceneArgs &a, float Phase) { F(a.Root, Phase, a.Value1(), a.Value2()); }
-template <TTwoValueAnimator *F>
-void AnimateWithRadii(const TSceneArgs &a, float Phase) { F(a.Root, Phase, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1)); }
-template <TWormAnimator *F>
-void AnimateWithWheelTeeth(const TSceneArgs &a, float Phase) { F(a.Root, a.Teeth1, Phase); }
-template <TDeltaAnimator *F>
-void AnimateWithDelta(const TSceneArgs &a, float Delta) { F(a.Root, Delta); }
+template <TAnimator *F> void AnimatePlain(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, Phase);
+}
+template <TRatioAnimator *F> void AnimateWithRatio(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, Phase, a.InvRatio());
+}
+template <TDriveAnimator *F> void AnimateWithDrive(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, a.UseHandle, Phase, a.InvRatio());
+}
+template <TSpinUpAnimator *F> void AnimateWithSpinUp(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, a.SpinUp, Phase);
+}
+template <TSpinUpRatioAnimator *F> void AnimateWithSpinUpRatio(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, a.SpinUp, Phase, a.InvRatio());
+}
+template <TTwoValueAnimator *F> void AnimateWithTeeth(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, Phase, a.Value1(), a.Value2());
+}
+template <TTwoValueAnimator *F> void AnimateWithRadii(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, Phase, float(a.Teeth1 * 0.1), float(a.Teeth2 * 0.1));
+}
+template <TWormAnimator *F> void AnimateWithWheelTeeth(const TSceneArgs &a, float Phase)
+{
+  F(a.Root, a.Teeth1, Phase);
+}
+template <TDeltaAnimator *F> void AnimateWithDelta(const TSceneArgs &a, float Delta)
+{
+  F(a.Root, Delta);
+}
 
 // A type's scene routines and what the viewer does for it on its own. A type whose scene does
 // not exist yet has no Build and no Animate: it builds nothing and stands still.

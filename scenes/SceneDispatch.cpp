@@ -81,6 +81,9 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
 }};
 // clang-format on
 
-} // namespace
+}  // namespace
 
-const TMechDispatch &MechDispatch(int T) { return MechDispatches[T >= 0 && T <= MechTypeCount ? T : 0]; }
+const TMechDispatch &MechDispatch(int T)
+{
+  return MechDispatches[T >= 0 && T <= MechTypeCount ? T : 0];
+}

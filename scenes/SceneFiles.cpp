@@ -19,7 +19,7 @@ QString ExistingSceneFile(const QString &Folder, const QString &FileName)
   return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
-} // namespace
+}  // namespace
 
 bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName)
 {

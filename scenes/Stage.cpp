@@ -21,7 +21,7 @@ void AddLight(TGLBaseObject &Parent, const TLightSetting &Setting)
   light->ShiningDirection = Setting.Direction;
 }
 
-} // namespace
+}  // namespace
 
 TStage AddStage(TGLBaseObject &Parent, TGLCamera &Camera)
 {

@@ -20,8 +20,8 @@ constexpr int BandWidth = 10;
 }  // namespace
 
 TAboutFrm::TAboutFrm(QWidget *parent)
-  : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
-    ContactLabel(new QLabel(this))
+    : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
+      ContactLabel(new QLabel(this))
 {
   setWindowTitle("About");
   setFixedSize(499, 399);

@@ -29,9 +29,15 @@ void TBigPicFrm::SetPicture(const QImage &Picture)
   setFixedSize(Picture.size());
 }
 
-void TBigPicFrm::MagPicClick() { accept(); }
+void TBigPicFrm::MagPicClick()
+{
+  accept();
+}
 
-void TBigPicFrm::Copypicture1Click() { QApplication::clipboard()->setImage(FPicture); }
+void TBigPicFrm::Copypicture1Click()
+{
+  QApplication::clipboard()->setImage(FPicture);
+}
 
 // The label passes clicks on to its window.
 void TBigPicFrm::mouseReleaseEvent(QMouseEvent *event)

@@ -71,8 +71,10 @@ QPainterPath Circle(QPointF centre, qreal radius)
 void Page(QPainter &p, const QRectF &r)
 {
   const qreal fold = 4;
-  Fill(p, Polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold}, r.bottomRight(), r.bottomLeft()}),
-       Paper);
+  Fill(
+      p,
+      Polygon({r.topLeft(), {r.right() - fold, r.top()}, {r.right(), r.top() + fold}, r.bottomRight(), r.bottomLeft()}),
+      Paper);
   for (qreal y = r.top() + 5; y < r.bottom() - 2; y += 3)
     Lines(p, QColor(140, 160, 184), 1.2, {QLineF(r.left() + 2.5, y, r.right() - 2.5, y)});
 }
@@ -86,7 +88,8 @@ void ArrowButton(QPainter &p, bool Left)
     p.translate(24, 0);
     p.scale(-1, 1);
   }
-  Fill(p, Polygon({{6, 10}, {12, 10}, {12, 6}, {18.5, 12}, {12, 18}, {12, 14}, {6, 14}}), {Qt::white, QColor(220, 232, 248)}, 0);
+  Fill(p, Polygon({{6, 10}, {12, 10}, {12, 6}, {18.5, 12}, {12, 18}, {12, 14}, {6, 14}}),
+       {Qt::white, QColor(220, 232, 248)}, 0);
   p.restore();
 }
 
@@ -159,7 +162,8 @@ void DrawTextColour(QPainter &p)
   palette.addEllipse(QRectF(13.5, 13, 4.5, 4));
   palette.setFillRule(Qt::OddEvenFill);
   Fill(p, palette, {QColor(246, 226, 186), QColor(206, 166, 110)});
-  const TShade dots[] = {Red, Blue, Green, {QColor(255, 244, 130), QColor(230, 196, 30)}, {Qt::white, QColor(220, 234, 255)}};
+  const TShade dots[] = {
+      Red, Blue, Green, {QColor(255, 244, 130), QColor(230, 196, 30)}, {Qt::white, QColor(220, 234, 255)}};
   const QPointF places[] = {{6, 9}, {10.5, 6.8}, {15.5, 7.2}, {19, 10.6}, {6.3, 14.6}};
   for (int i = 0; i < 5; ++i)
     Fill(p, Circle(places[i], 2), dots[i], 0.6);
@@ -190,7 +194,8 @@ void DrawFullScreen(QPainter &p)
     p.translate(12, 12);
     p.rotate(90 * corner);
     p.translate(-12, -12);
-    Fill(p, Polygon({{a, a}, {b, a}, {b - 2, a + 2}, {b + 0.5, a + 4.5}, {a + 4.5, b + 0.5}, {a + 2, b - 2}, {a, b}}), Orange, 0.8);
+    Fill(p, Polygon({{a, a}, {b, a}, {b - 2, a + 2}, {b + 0.5, a + 4.5}, {a + 4.5, b + 0.5}, {a + 2, b - 2}, {a, b}}),
+         Orange, 0.8);
     p.restore();
   }
 }
@@ -212,7 +217,7 @@ void TurnArrows(QPainter &p, int Turns, const TShade &Shade)
     p.drawPath(arc);
     const qreal end = (start - span) * std::numbers::pi / 180;
     const QPointF tip(12 + radius * std::cos(end), 12 - radius * std::sin(end));
-    const QPointF along(std::sin(end), std::cos(end));   // clockwise tangent
+    const QPointF along(std::sin(end), std::cos(end));    // clockwise tangent
     const QPointF across(std::cos(end), -std::sin(end));  // outwards
     Fill(p, Polygon({tip + along * 4, tip + across * 4.2, tip - across * 4.2}), Shade, 1);
   }
@@ -226,7 +231,8 @@ void DrawPan(QPainter &p)
     turn.translate(12, 12);
     turn.rotate(90 * i);
     turn.translate(-12, -12);
-    cross.addPolygon(turn.map(QPolygonF({{10.3, 12}, {10.3, 6.5}, {7.5, 6.5}, {12, 1.5}, {16.5, 6.5}, {13.7, 6.5}, {13.7, 12}})));
+    cross.addPolygon(
+        turn.map(QPolygonF({{10.3, 12}, {10.3, 6.5}, {7.5, 6.5}, {12, 1.5}, {16.5, 6.5}, {13.7, 6.5}, {13.7, 12}})));
   }
   Fill(p, cross.simplified(), Blue);
 }
@@ -234,23 +240,40 @@ void DrawPan(QPainter &p)
 void Draw(QPainter &p, TButtonImage Image)
 {
   switch (Image) {
-  case TButtonImage::Index: return DrawIndex(p);
-  case TButtonImage::Forward: return ArrowButton(p, false);
-  case TButtonImage::Back: return ArrowButton(p, true);
-  case TButtonImage::Copy: return DrawCopy(p);
-  case TButtonImage::Start: return Fill(p, Polygon({{6, 3}, {21, 12}, {6, 21}}), Green, 1.2);
-  case TButtonImage::Stop: return Fill(p, Rounded({4.5, 4.5, 15, 15}, 2.5), Red, 1.2);
-  case TButtonImage::Font: return DrawFont(p);
-  case TButtonImage::Print: return DrawPrint(p);
-  case TButtonImage::ZoomOut: return Magnifier(p, false);
-  case TButtonImage::ZoomIn: return Magnifier(p, true);
-  case TButtonImage::ViewOptions: return DrawViewOptions(p);
-  case TButtonImage::TextColour: return DrawTextColour(p);
-  case TButtonImage::ClearWires: return DrawClearWires(p);
-  case TButtonImage::FullScreen: return DrawFullScreen(p);
-  case TButtonImage::Markers: return TurnArrows(p, 1, Orange);
-  case TButtonImage::Rotate: return TurnArrows(p, 2, Blue);
-  case TButtonImage::Pan: return DrawPan(p);
+  case TButtonImage::Index:
+    return DrawIndex(p);
+  case TButtonImage::Forward:
+    return ArrowButton(p, false);
+  case TButtonImage::Back:
+    return ArrowButton(p, true);
+  case TButtonImage::Copy:
+    return DrawCopy(p);
+  case TButtonImage::Start:
+    return Fill(p, Polygon({{6, 3}, {21, 12}, {6, 21}}), Green, 1.2);
+  case TButtonImage::Stop:
+    return Fill(p, Rounded({4.5, 4.5, 15, 15}, 2.5), Red, 1.2);
+  case TButtonImage::Font:
+    return DrawFont(p);
+  case TButtonImage::Print:
+    return DrawPrint(p);
+  case TButtonImage::ZoomOut:
+    return Magnifier(p, false);
+  case TButtonImage::ZoomIn:
+    return Magnifier(p, true);
+  case TButtonImage::ViewOptions:
+    return DrawViewOptions(p);
+  case TButtonImage::TextColour:
+    return DrawTextColour(p);
+  case TButtonImage::ClearWires:
+    return DrawClearWires(p);
+  case TButtonImage::FullScreen:
+    return DrawFullScreen(p);
+  case TButtonImage::Markers:
+    return TurnArrows(p, 1, Orange);
+  case TButtonImage::Rotate:
+    return TurnArrows(p, 2, Blue);
+  case TButtonImage::Pan:
+    return DrawPan(p);
   }
 }
 

@@ -173,7 +173,8 @@ TScreenFactories ProgramScreens()
 
 QString AppExceptionText(const QString &Message)
 {
-  return Message + "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\n" + Publisher;
+  return Message + "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\n" +
+         Publisher;
 }
 
 QByteArray PositionBytes(const QRect &Bounds)
@@ -196,18 +197,19 @@ std::optional<QRect> PositionBounds(const QByteArray &Position, const QList<QRec
   if (width <= 0 || height <= 0 || width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
     return std::nullopt;
   const QRect bounds(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(width),
-                    static_cast<int>(height));
+                     static_cast<int>(height));
   for (const QRect &area : WorkAreas) {
     const QRect shown = area.intersected(bounds);
-    if (shown.width() >= std::min(MinVisible, bounds.width()) && shown.height() >= std::min(MinVisible, bounds.height()))
+    if (shown.width() >= std::min(MinVisible, bounds.width()) &&
+        shown.height() >= std::min(MinVisible, bounds.height()))
       return bounds;
   }
   return std::nullopt;
 }
 
 TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
-  : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-    FPrompts(prompts ? prompts : FOwnPrompts.get())
+    : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
+      FPrompts(prompts ? prompts : FOwnPrompts.get())
 {
   resize(1024, 700);
   HelpRouter1 = new THelpRouter(this);

@@ -119,7 +119,10 @@ void TMechAnimation::SetSpeeds(const std::array<std::int32_t, MechTypeCount + 1>
     FSpeeds[t] = ClampedSpeed(Speeds[t]);
 }
 
-void TMechAnimation::SetSpeed(int Speed) { FSpeeds[FMechType] = ClampedSpeed(Speed); }
+void TMechAnimation::SetSpeed(int Speed)
+{
+  FSpeeds[FMechType] = ClampedSpeed(Speed);
+}
 
 // Brings the phase back into 0..range, with the type's wrap actions once for every wrap, however
 // far a long step or a ratio change took it.

@@ -60,12 +60,24 @@ const std::array<TToolbarSetting, 8> ToolbarSettings{{
 }};
 // clang-format on
 
-bool IsMechType(int T) { return T >= 0 && T <= MechTypeCount; }
+bool IsMechType(int T)
+{
+  return T >= 0 && T <= MechTypeCount;
+}
 
-} // namespace
+}  // namespace
 
-const TMechTypeInfo &MechTypeInfo(int T) { return MechTypes[IsMechType(T) ? T : 0]; }
+const TMechTypeInfo &MechTypeInfo(int T)
+{
+  return MechTypes[IsMechType(T) ? T : 0];
+}
 
-const TToolbarSetting &ToolbarSetting(TToolbarGroup Group) { return ToolbarSettings[int(Group)]; }
+const TToolbarSetting &ToolbarSetting(TToolbarGroup Group)
+{
+  return ToolbarSettings[int(Group)];
+}
 
-int ClampedSpeed(int Speed) { return std::clamp(Speed, MinSpeed, MaxSpeed); }
+int ClampedSpeed(int Speed)
+{
+  return std::clamp(Speed, MinSpeed, MaxSpeed);
+}

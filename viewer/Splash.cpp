@@ -21,7 +21,7 @@ QPointer<TSplashFrm> &TheSplash()
 }  // namespace
 
 TSplashFrm::TSplashFrm(QWidget *parent)
-  : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Pic(new QLabel(this))
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Pic(new QLabel(this))
 {
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

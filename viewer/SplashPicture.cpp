@@ -70,7 +70,10 @@ std::vector<double> Resample(const std::vector<double> &Pixels, QSize From, QSiz
   return out;
 }
 
-int Channel(double value) { return std::clamp(int(std::lround(value)), 0, 255); }
+int Channel(double value)
+{
+  return std::clamp(int(std::lround(value)), 0, 255);
+}
 
 }  // namespace
 
@@ -93,8 +96,9 @@ QImage LanczosScaled(const QImage &Source, const QSize &Size)
     for (int x = 0; x < Size.width(); ++x) {
       const double *p = &pixels[(size_t(y) * Size.width() + x) * 4];
       const int alpha = Channel(p[3]);
-      result.setPixel(x, y, qRgba(std::min(Channel(p[0]), alpha), std::min(Channel(p[1]), alpha),
-                                  std::min(Channel(p[2]), alpha), alpha));
+      result.setPixel(
+          x, y,
+          qRgba(std::min(Channel(p[0]), alpha), std::min(Channel(p[1]), alpha), std::min(Channel(p[2]), alpha), alpha));
     }
   return result;
 }

@@ -23,18 +23,18 @@ constexpr int BarHeight = 31;
 constexpr int MarkSize = 16;
 
 const char *const AllRightPage =
-  "<html> <table border=\"0\" width=\"100%\"><tr><td width=\"100%\"  align=\"center\"><b>All answers "
-  "correct.</b></td> </tr><tr><td width=\"100%\"  align=\"center\"><img border=\"0\" "
-  "src=\"/Images/Happy175.png\"></td></tr></table></html>";
+    "<html> <table border=\"0\" width=\"100%\"><tr><td width=\"100%\"  align=\"center\"><b>All answers "
+    "correct.</b></td> </tr><tr><td width=\"100%\"  align=\"center\"><img border=\"0\" "
+    "src=\"/Images/Happy175.png\"></td></tr></table></html>";
 const char *const SomeWrongPage =
-  "<html> <table border=\"0\" width=\"100%\"><tr><td width=\"100%\"  align=\"center\"><b>Some answers are "
-  "wrong.</b></td> </tr><tr><td width=\"100%\"  align=\"center\"><img border=\"0\" "
-  "src=\"/Images/Sad175.png\"></td><tr><td width=\"100%\"  align=\"center\"> To try the question again, click on "
-  "the questions marked with X.</td></tr></table></html>";
+    "<html> <table border=\"0\" width=\"100%\"><tr><td width=\"100%\"  align=\"center\"><b>Some answers are "
+    "wrong.</b></td> </tr><tr><td width=\"100%\"  align=\"center\"><img border=\"0\" "
+    "src=\"/Images/Sad175.png\"></td><tr><td width=\"100%\"  align=\"center\"> To try the question again, click on "
+    "the questions marked with X.</td></tr></table></html>";
 const char *const FooterTemplate =
-  "<html><head><style>body  {font: Arial 8pt;}</style></head><body marginwidth=\"0\"><table border=\"0\" "
-  "cellspacing=\"2\" cellpadding=\"1\" width=\"100%\"><tr><td>#left</td><td "
-  "align=\"right\">#right</td></tr></table></body></html>";
+    "<html><head><style>body  {font: Arial 8pt;}</style></head><body marginwidth=\"0\"><table border=\"0\" "
+    "cellspacing=\"2\" cellpadding=\"1\" width=\"100%\"><tr><td>#left</td><td "
+    "align=\"right\">#right</td></tr></table></body></html>";
 const char *const FooterLine = "Vorlen Whirlane Rides topic test";
 
 QImage MarkPicture(bool right)
@@ -130,9 +130,9 @@ void RunTopicTest(QWidget *Owner, const QString &FileName, uint16_t Mask, const 
   TestPrompts().ShowModal(*test);
 }
 
-TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const QRect &Bounds,
-                   const QString &FileName, uint16_t Mask)
-  : QDialog(Owner)
+TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const QRect &Bounds, const QString &FileName,
+                   uint16_t Mask)
+    : QDialog(Owner)
 {
   setWindowTitle("Test");
   QFont font = this->font();
@@ -282,8 +282,8 @@ QImage TTestFrm::AnswerBarImage() const
     else if (Questions[i]->AnswerState == 2)
       painter.drawImage(left + 10, 13, CrossPicture());
   }
-  const bool retrying = Current >= 0 && Current < static_cast<int>(Questions.size()) &&
-                        Questions[Current]->AnswerState == 2;
+  const bool retrying =
+      Current >= 0 && Current < static_cast<int>(Questions.size()) && Questions[Current]->AnswerState == 2;
   if (ResultShown && !AllCorrect() && retrying) {
     painter.setPen(Qt::red);
     painter.drawRect(Current * BoxWidth + 1, 1, BoxWidth - 2, BarHeight - 4);

@@ -45,8 +45,7 @@ QByteArray SpeedBytes(const TSpeeds &Speeds)
   return bytes;
 }
 
-template <class T>
-void Take(T &Field, const std::optional<T> &Value)
+template <class T> void Take(T &Field, const std::optional<T> &Value)
 {
   if (Value)
     Field = *Value;

@@ -9,8 +9,8 @@
 
 TFlashVideoFrm::TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QString &VideoFile,
                                const QString &FullScreen, const QString &Loop)
-  : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-    Player(new QMediaPlayer(this)), FPControl(new QVideoWidget(this)), FVideoFile(VideoFile), FFullScreen(FullScreen)
+    : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      Player(new QMediaPlayer(this)), FPControl(new QVideoWidget(this)), FVideoFile(VideoFile), FFullScreen(FullScreen)
 {
   setWindowTitle(QString());
   auto *layout = new QVBoxLayout(this);
@@ -40,12 +40,12 @@ void TFlashVideoFrm::FormShow()
 {
   // Once the dialog's own loop runs, so that an error at once can still close it.
   QMetaObject::invokeMethod(
-    this,
-    [this] {
-      Player->setSource(QUrl::fromLocalFile(FVideoFile));
-      Player->play();
-    },
-    Qt::QueuedConnection);
+      this,
+      [this] {
+        Player->setSource(QUrl::fromLocalFile(FVideoFile));
+        Player->play();
+      },
+      Qt::QueuedConnection);
 }
 
 void TFlashVideoFrm::PlayerError(QMediaPlayer::Error Error, const QString &Text)

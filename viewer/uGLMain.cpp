@@ -66,7 +66,8 @@ struct TNamedColour {
 };
 const TNamedColour TextColours[] = {
     {"White", QColor(255, 255, 255)}, {"Pale blue", QColor(217, 234, 255)}, {"Pale yellow", QColor(255, 255, 224)}};
-const TNamedColour GLColours[] = {{"Black", QColor(0, 0, 0)}, {"Blue", QColor(0, 61, 132)}, {"White", QColor(255, 255, 255)}};
+const TNamedColour GLColours[] = {
+    {"Black", QColor(0, 0, 0)}, {"Blue", QColor(0, 61, 132)}, {"White", QColor(255, 255, 255)}};
 
 QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
 {
@@ -76,8 +77,7 @@ QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
 }
 
 // A hint shows as a tool tip and, through the status tip, in the status bar.
-template <class T>
-void SetHint(T *item, const QString &hint)
+template <class T> void SetHint(T *item, const QString &hint)
 {
   item->setToolTip(hint);
   item->setStatusTip(hint);
@@ -136,7 +136,7 @@ void MoveToDock(QWidget *toolbar, QWidget *dock)
   toolbar->setVisible(shown);
 }
 
-} // namespace
+}  // namespace
 
 TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
 {
@@ -549,7 +549,10 @@ void TMechFrm::ApplySettings(const TViewerSettings &Settings)
   FAnimation.SetSpeeds(Settings.Speeds);
 }
 
-void TMechFrm::SaveViewerSettings() { WriteViewerSettings(CurrentSettings()); }
+void TMechFrm::SaveViewerSettings()
+{
+  WriteViewerSettings(CurrentSettings());
+}
 
 void TMechFrm::showEvent(QShowEvent *Event)
 {
@@ -715,11 +718,20 @@ void TMechFrm::SetMechToolbar(int T)
   TopDockResize();
 }
 
-void TMechFrm::SetDefaultSpeeds() { FAnimation.SetDefaultSpeeds(); }
+void TMechFrm::SetDefaultSpeeds()
+{
+  FAnimation.SetDefaultSpeeds();
+}
 
-void TMechFrm::StopCadencer() { Cadencer.SetEnabled(false); }
+void TMechFrm::StopCadencer()
+{
+  Cadencer.SetEnabled(false);
+}
 
-void TMechFrm::SetScreenHeight(int Pixels) { FScreenHeight = Pixels; }
+void TMechFrm::SetScreenHeight(int Pixels)
+{
+  FScreenHeight = Pixels;
+}
 
 TSceneArgs TMechFrm::SceneArgs(std::uint8_t SpinUpFlag)
 {
@@ -793,7 +805,10 @@ void TMechFrm::StartBtnClick()
   FAnimation.Start();
 }
 
-void TMechFrm::StopBtnClick() { ShowStopped(); }
+void TMechFrm::StopBtnClick()
+{
+  ShowStopped();
+}
 
 void TMechFrm::ShowParts1Click()
 {
@@ -897,7 +912,10 @@ void TMechFrm::FreeSplash()
   SplashImage = nullptr;
 }
 
-void TMechFrm::AppHint(const QString &Hint) { HintLabel->setText(Hint); }
+void TMechFrm::AppHint(const QString &Hint)
+{
+  HintLabel->setText(Hint);
+}
 
 // ---- the HTML pane
 
@@ -982,7 +1000,10 @@ void TMechFrm::ShowIndexPage()
   IndexBtn->setEnabled(false);
 }
 
-void TMechFrm::IndexBtnClick() { ShowIndexPage(); }
+void TMechFrm::IndexBtnClick()
+{
+  ShowIndexPage();
+}
 
 // Back from the oldest entry leads to the index.
 void TMechFrm::FwdBtnClick(QAction *Sender)
@@ -995,9 +1016,15 @@ void TMechFrm::FwdBtnClick(QAction *Sender)
   SelectPageOnShow();
 }
 
-void TMechFrm::CopyInfoText1Click() { Viewer->CopySelectionToClipboard(); }
+void TMechFrm::CopyInfoText1Click()
+{
+  Viewer->CopySelectionToClipboard();
+}
 
-void TMechFrm::ViewerMouseUp() { CopyBtn->setEnabled(!Viewer->SelectedText().isEmpty()); }
+void TMechFrm::ViewerMouseUp()
+{
+  CopyBtn->setEnabled(!Viewer->SelectedText().isEmpty());
+}
 
 void TMechFrm::FontBtnClick()
 {
@@ -1046,7 +1073,10 @@ void TMechFrm::ViewerRightClick(const QPoint &Pos)
   PicPopUp->popup(Viewer->viewport()->mapToGlobal(Pos));
 }
 
-void TMechFrm::CopyImage1Click() { QApplication::clipboard()->setImage(PicImage); }
+void TMechFrm::CopyImage1Click()
+{
+  QApplication::clipboard()->setImage(PicImage);
+}
 
 // ---- the 3D view and the mouse
 
@@ -1195,9 +1225,15 @@ void TMechFrm::Backcolor1Click(QAction *Sender)
     GLViewer->SetBackgroundColor(*colour);
 }
 
-void TMechFrm::Antialias1Click() { GLViewer->SetAntiAliasing(Antialias1->isChecked()); }
+void TMechFrm::Antialias1Click()
+{
+  GLViewer->SetAntiAliasing(Antialias1->isChecked());
+}
 
-void TMechFrm::CopyAnimation1Click() { CopyAnimationPicture(); }
+void TMechFrm::CopyAnimation1Click()
+{
+  CopyAnimationPicture();
+}
 
 void TMechFrm::CopyAnimationPicture()
 {
@@ -1261,7 +1297,10 @@ void TMechFrm::SetToolbarsAtBottom(bool Bottom)
   TopDockResize();
 }
 
-void TMechFrm::LargeBtns1Click() { SetLargeButtons(LargeBtns1->isChecked()); }
+void TMechFrm::LargeBtns1Click()
+{
+  SetLargeButtons(LargeBtns1->isChecked());
+}
 
 void TMechFrm::SetLargeButtons(bool On)
 {

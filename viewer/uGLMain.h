@@ -97,7 +97,7 @@ public:
   bool ProjectorMode = false;
   std::unique_ptr<THTMLIndex> TopicIndex;
   TSplashPicture *SplashImage = nullptr;
-  QImage PicImage;  // the picture under the last right click in the pane
+  QImage PicImage;    // the picture under the last right click in the pane
   int MouseMode = 0;  // 0 none, 1 rotate (or drag a wire), 2 pan
   float LastMouseX = 0, LastMouseY = 0;
   TGLBaseObject *PickedObject = nullptr;

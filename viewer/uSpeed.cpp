@@ -46,6 +46,12 @@ std::optional<int> TSpeedFrm::Ask(QWidget *parent, int Speed)
   return dialog.SpeedHsb->value();
 }
 
-void TSpeedFrm::SpeedButton1Click() { accept(); }
+void TSpeedFrm::SpeedButton1Click()
+{
+  accept();
+}
 
-void TSpeedFrm::SpeedButton2Click() { reject(); }
+void TSpeedFrm::SpeedButton2Click()
+{
+  reject();
+}

@@ -71,7 +71,8 @@ public:
 
   QStringList Faults()
   {
-    static const QRegularExpression attribute(R"re(\b(href|src)\s*=\s*"([^"]*)")re", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(R"re(\b(href|src)\s*=\s*"([^"]*)")re",
+                                              QRegularExpression::CaseInsensitiveOption);
     for (auto match = attribute.globalMatch(FText); match.hasNext();) {
       const auto found = match.next();
       if (found.captured(1).compare("src", Qt::CaseInsensitive) == 0)
@@ -86,7 +87,10 @@ public:
   QStringList Videos() const { return FVideos; }
 
 private:
-  void Fault(const QString &link, const QString &why) { FFaults << QFileInfo(FPage).fileName() + ": " + link + ": " + why; }
+  void Fault(const QString &link, const QString &why)
+  {
+    FFaults << QFileInfo(FPage).fileName() + ": " + link + ": " + why;
+  }
 
   QString Resolve(const QString &name) const
   {
@@ -226,8 +230,9 @@ TEST_F(TContentFolders, TheIndexListsEveryPageOnceWithItsPictures)
 // Pictures that the index page, the test's result pages and the start-up name themselves.
 TEST_F(TContentFolders, ThePicturesTheProgramNamesExist)
 {
-  const char *const names[] = {"/images/Select.png", "/IMAGES/StripeLight.gif", "/IMAGES/HdrTitle.png",
-                               "/Images/Happy175.png", "/Images/Sad175.png", "/Images/button.gif", "images\\splash.png"};
+  const char *const names[] = {"/images/Select.png",   "/IMAGES/StripeLight.gif", "/IMAGES/HdrTitle.png",
+                               "/Images/Happy175.png", "/Images/Sad175.png",      "/Images/button.gif",
+                               "images\\splash.png"};
   for (const char *name : names)
     EXPECT_TRUE(IsPicture(ResolveDataPath(Html(), name))) << name;
 }

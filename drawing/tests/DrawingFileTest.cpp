@@ -20,9 +20,22 @@ constexpr double kScale = 4;
 // a rotated bold text and a group of two.
 TShapeList EveryKind()
 {
-  const int32_t kinds[] = {skPolygon, skRectangle, skEllipse, skPolyline, skLine, skCurve, skTubeBend,
-                           skOpenChain, skClosedChain, skGraphPaper, skTubeH, skTubeV, skClosedChainConverted,
-                           skFilledOpenChain, skOpenPolygon, 99};
+  const int32_t kinds[] = {skPolygon,
+                           skRectangle,
+                           skEllipse,
+                           skPolyline,
+                           skLine,
+                           skCurve,
+                           skTubeBend,
+                           skOpenChain,
+                           skClosedChain,
+                           skGraphPaper,
+                           skTubeH,
+                           skTubeV,
+                           skClosedChainConverted,
+                           skFilledOpenChain,
+                           skOpenPolygon,
+                           99};
   TShapeList shapes;
   float x = 0;
   for (const int32_t kind : kinds) {
@@ -290,4 +303,4 @@ TEST(DrawingFile, UnreadableAndUnwritableFilesRaise)
   EXPECT_THROW(SaveDrawingFile(dir.filePath("no/such/folder.sd"), EveryKind()), EWriteError);
 }
 
-} // namespace
+}  // namespace

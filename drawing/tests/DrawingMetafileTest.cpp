@@ -23,10 +23,29 @@ const TMetafileDevice kDevice{600, 600, 96};
 
 // Record types of the enhanced-metafile format that the tests look for.
 enum : uint32_t {
-  emrHeader = 1, emrPolyBezier = 2, emrPolygon = 3, emrPolyline = 4, emrEof = 14, emrSetWindowExtEx = 9,
-  emrSetViewportExtEx = 11, emrSetMapMode = 17, emrMoveToEx = 27, emrEllipse = 42, emrLineTo = 54,
-  emrBeginPath = 59, emrEndPath = 60, emrCloseFigure = 61, emrFillPath = 62, emrStrokeAndFillPath = 63,
-  emrCreatePen = 38, emrCreateBrushIndirect = 39, emrExtCreateFontIndirectW = 82, emrExtTextOutW = 84, emrPolyBezier16 = 85, emrPolygon16 = 86, emrPolyline16 = 87,
+  emrHeader = 1,
+  emrPolyBezier = 2,
+  emrPolygon = 3,
+  emrPolyline = 4,
+  emrEof = 14,
+  emrSetWindowExtEx = 9,
+  emrSetViewportExtEx = 11,
+  emrSetMapMode = 17,
+  emrMoveToEx = 27,
+  emrEllipse = 42,
+  emrLineTo = 54,
+  emrBeginPath = 59,
+  emrEndPath = 60,
+  emrCloseFigure = 61,
+  emrFillPath = 62,
+  emrStrokeAndFillPath = 63,
+  emrCreatePen = 38,
+  emrCreateBrushIndirect = 39,
+  emrExtCreateFontIndirectW = 82,
+  emrExtTextOutW = 84,
+  emrPolyBezier16 = 85,
+  emrPolygon16 = 86,
+  emrPolyline16 = 87,
 };
 
 // A little-endian field; bytes beyond the end read as zero and fail the test.
@@ -41,7 +60,7 @@ uint32_t Field(const QByteArray &bytes, qsizetype offset, int size)
 
 struct TEmfRecord {
   uint32_t Type;
-  QByteArray Data; // the whole record
+  QByteArray Data;  // the whole record
   int32_t Int(int offset) const { return int32_t(Field(Data, offset, 4)); }
   int16_t Short(int offset) const { return int16_t(Field(Data, offset, 2)); }
 };
@@ -64,9 +83,9 @@ std::vector<TEmfRecord> ReadEmf(const QByteArray &bytes)
 // The figure, path and text records in order, their 16-bit forms named as the 32-bit ones.
 std::vector<uint32_t> Drawing(const std::vector<TEmfRecord> &records)
 {
-  static const std::set<uint32_t> drawing = {emrPolyBezier, emrPolygon,  emrPolyline,   emrMoveToEx,    emrEllipse,
-                                             emrLineTo,     emrBeginPath, emrEndPath,   emrCloseFigure, emrFillPath,
-                                             emrStrokeAndFillPath, emrExtTextOutW};
+  static const std::set<uint32_t> drawing = {emrPolyBezier,  emrPolygon,  emrPolyline,          emrMoveToEx,
+                                             emrEllipse,     emrLineTo,   emrBeginPath,         emrEndPath,
+                                             emrCloseFigure, emrFillPath, emrStrokeAndFillPath, emrExtTextOutW};
   std::vector<uint32_t> types;
   for (const TEmfRecord &r : records) {
     const uint32_t type = r.Type == emrPolyBezier16 ? emrPolyBezier
@@ -183,7 +202,7 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
   const V filledOpenCurve = {emrBeginPath, emrPolyBezier, emrEndPath, emrFillPath, emrPolyBezier};
   const V tube = {emrPolygon, emrMoveToEx, emrLineTo, emrMoveToEx, emrLineTo};
   V grid;
-  for (int line = 0; line < 4 + 3; ++line) // 30 mm by 20 mm at a spacing of 10 mm
+  for (int line = 0; line < 4 + 3; ++line)  // 30 mm by 20 mm at a spacing of 10 mm
     grid.insert(grid.end(), {emrMoveToEx, emrLineTo});
   const struct {
     int32_t Kind;
@@ -199,8 +218,9 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
       {skCurve, leNone, closedCurve},
       {skText, leNone, {emrExtTextOutW, emrExtTextOutW}},
       {skGroup, leNone, {emrBeginPath, emrPolyBezier, emrCloseFigure, emrEndPath, emrStrokeAndFillPath, emrPolygon}},
-      {skTubeBend, leNone, {emrBeginPath, emrPolyBezier, emrCloseFigure, emrEndPath, emrFillPath, emrPolyBezier,
-                            emrPolyBezier}},
+      {skTubeBend,
+       leNone,
+       {emrBeginPath, emrPolyBezier, emrCloseFigure, emrEndPath, emrFillPath, emrPolyBezier, emrPolyBezier}},
       {skOpenChain, leNone, filledOpenCurve},
       {skClosedChain, leNone, closedCurve},
       {skGraphPaper, leNone, grid},
@@ -226,7 +246,7 @@ TEST(DrawingMetafile, EachKindWritesItsRecords)
     }
     TPolygon *shapes[] = {shape.get()};
     const std::vector<TEmfRecord> records =
-      ReadEmf(EnhMetafileBytes(RecordShapesForMetafile(shapes, shape->Bounds, kViewScale, kDevice, 0)));
+        ReadEmf(EnhMetafileBytes(RecordShapesForMetafile(shapes, shape->Bounds, kViewScale, kDevice, 0)));
     EXPECT_EQ(Drawing(records), row.Records);
     if (row.Kind == skText) {
       EXPECT_EQ(Find(records, emrExtCreateFontIndirectW).Int(12), -83) << "10 points at 600 pixels per inch";
@@ -243,7 +263,7 @@ TEST(DrawingMetafile, StylesBeyondTheKnownOnesDrawSolid)
   shape->Brush.SetStyle(TBrushStyle(12));
   TPolygon *shapes[] = {shape.get()};
   const std::vector<TEmfRecord> records =
-    ReadEmf(EnhMetafileBytes(RecordShapesForMetafile(shapes, shape->Bounds, kViewScale, kDevice, 0)));
+      ReadEmf(EnhMetafileBytes(RecordShapesForMetafile(shapes, shape->Bounds, kViewScale, kDevice, 0)));
   EXPECT_EQ(Find(records, emrCreatePen).Int(12), 0) << "solid pen";
   EXPECT_EQ(Find(records, emrCreateBrushIndirect).Int(12), 0) << "solid brush";
 }
@@ -289,4 +309,4 @@ TEST(DrawingMetafile, CopyPutsMetafileSvgAndPictureOnTheClipboard)
   EXPECT_EQ(qAlpha(picture.pixel(95, 56)), 255);
 }
 
-} // namespace
+}  // namespace

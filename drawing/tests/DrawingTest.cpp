@@ -38,35 +38,74 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
     const char *Caption;
     bool Changed;
   } rows[] = {
-      {"AddPolyShape polygon", [](TDrawing &d) { d.SetNewPoint(0, 0, 0); d.SetNewPoint(40, 0, 1); d.SetNewPoint(40, 40, 2); },
+      {"AddPolyShape polygon",
+       [](TDrawing &d) {
+         d.SetNewPoint(0, 0, 0);
+         d.SetNewPoint(40, 0, 1);
+         d.SetNewPoint(40, 40, 2);
+       },
        [&](TDrawing &d) { d.AddPolyShape(skPolygon, brush, pen); }, "Undo create polygon", true},
-      {"AddPolyShape polyline", [](TDrawing &d) { d.SetNewPoint(0, 0, 0); d.SetNewPoint(40, 0, 1); },
+      {"AddPolyShape polyline",
+       [](TDrawing &d) {
+         d.SetNewPoint(0, 0, 0);
+         d.SetNewPoint(40, 0, 1);
+       },
        [&](TDrawing &d) { d.AddPolyShape(skPolyline, brush, pen); }, "Undo create polyline", true},
-      {"AddRectShape rectangle", Nothing, [&](TDrawing &d) { d.AddRectShape({0, 0, 40, 20}, skRectangle, pen, brush); },
+      {"AddRectShape rectangle", Nothing,
+       [&](TDrawing &d) {
+         d.AddRectShape({0, 0, 40, 20}, skRectangle, pen, brush);
+       },
        "Undo create rectangle", true},
-      {"AddRectShape circle", Nothing, [&](TDrawing &d) { d.AddRectShape({0, 0, 40, 20}, tlCircle, pen, brush); },
+      {"AddRectShape circle", Nothing,
+       [&](TDrawing &d) {
+         d.AddRectShape({0, 0, 40, 20}, tlCircle, pen, brush);
+       },
        "Undo create circle", true},
-      {"AddRectShape sine", Nothing, [&](TDrawing &d) { d.AddRectShape({0, 0, 40, 20}, tlSine, pen, brush); },
+      {"AddRectShape sine", Nothing,
+       [&](TDrawing &d) {
+         d.AddRectShape({0, 0, 40, 20}, tlSine, pen, brush);
+       },
        "Undo create sine", true},
-      {"AddRectShape tube bend", Nothing, [&](TDrawing &d) { d.AddRectShape({0, 0, 40, 20}, tlTubeBend, pen, brush); },
+      {"AddRectShape tube bend", Nothing,
+       [&](TDrawing &d) {
+         d.AddRectShape({0, 0, 40, 20}, tlTubeBend, pen, brush);
+       },
        "Undo create tube", true},
       {"AddRectShape graph paper", Nothing,
-       [&](TDrawing &d) { d.AddRectShape({0, 0, 40, 20}, tlGraphPaper, pen, brush); }, "Undo create rectangle", true},
-      {"AddLine", Nothing, [&](TDrawing &d) { d.AddLine(leArrow, {0, 0}, {40, 4}, pen); }, "Undo create line", true},
-      {"AddCurve", Nothing, [&](TDrawing &d) { d.AddCurve({0, 0}, {40, 4}, pen); }, "Undo create curve", true},
+       [&](TDrawing &d) {
+         d.AddRectShape({0, 0, 40, 20}, tlGraphPaper, pen, brush);
+       },
+       "Undo create rectangle", true},
+      {"AddLine", Nothing,
+       [&](TDrawing &d) {
+         d.AddLine(leArrow, {0, 0}, {40, 4}, pen);
+       },
+       "Undo create line", true},
+      {"AddCurve", Nothing,
+       [&](TDrawing &d) {
+         d.AddCurve({0, 0}, {40, 4}, pen);
+       },
+       "Undo create curve", true},
       {"AddText", Nothing, [&](TDrawing &d) { d.AddText("New", font, 8, 8); }, "Undo create text", true},
-      {"EditText (mended)", Nothing, [&](TDrawing &d) { d.EditText("Edited", font, fxText); }, "Undo create text", true},
-      {"AddLibraryShape", Nothing, [&](TDrawing &d) { d.AddLibraryShape(&libraryShape, 40, 40); }, "Undo add object", true},
+      {"EditText (mended)", Nothing, [&](TDrawing &d) { d.EditText("Edited", font, fxText); }, "Undo create text",
+       true},
+      {"AddLibraryShape", Nothing, [&](TDrawing &d) { d.AddLibraryShape(&libraryShape, 40, 40); }, "Undo add object",
+       true},
       {"SetFillColour", Nothing, [](TDrawing &d) { d.SetFillColour(clRed); }, "Undo fill colour", true},
       {"SetLineColour (mended)", Nothing, [](TDrawing &d) { d.SetLineColour(clRed); }, "Undo line colour", true},
-      {"SetLineStyle (mended)", Nothing, [](TDrawing &d) { d.SetLineStyle(TPenStyle::psDash); }, "Undo line style", true},
+      {"SetLineStyle (mended)", Nothing, [](TDrawing &d) { d.SetLineStyle(TPenStyle::psDash); }, "Undo line style",
+       true},
       {"SetLineStyleWidth (mended)", Nothing, [](TDrawing &d) { d.SetLineStyleWidth(TPenStyle::psDot, 3); },
        "Undo line style", true},
       {"SetLineEnd (mended)", Nothing, [](TDrawing &d) { d.SetLineEnd(leDot); }, "Undo line ending style", true},
       {"SetGridSpacing (mended)", Nothing, [](TDrawing &d) { d.SetGridSpacing(fxGraphPaper, 2, 1); },
        "Undo resize selection", true},
       {"GroupSelection (mended)", Nothing, [](TDrawing &d) { d.GroupSelection(); }, "Undo group selection", true},
-      {"UngroupSelection", [](TDrawing &d) { d.ClearSelection(); d.ToggleSelected(fxGroup); },
+      {"UngroupSelection",
+       [](TDrawing &d) {
+         d.ClearSelection();
+         d.ToggleSelected(fxGroup);
+       },
        [](TDrawing &d) { d.UngroupSelection(); }, "Undo ungroup selection", true},
       {"DeleteSelection", Nothing, [](TDrawing &d) { d.DeleteSelection(); }, "Undo delete selection", true},
       {"RemoveLabels", [](TDrawing &d) { d.ToggleSelected(fxText); }, [](TDrawing &d) { d.RemoveLabels(); },
@@ -74,8 +113,12 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
       {"BringToFront", Nothing, [](TDrawing &d) { d.BringToFront(); }, "Undo move to front", true},
       {"SendToBack", Nothing, [](TDrawing &d) { d.SendToBack(); }, "Undo move to back", true},
       {"MoveForward", Nothing, [](TDrawing &d) { d.MoveForward(); }, "Undo move forward one", true},
-      {"MoveBackward", [](TDrawing &d) { d.ClearSelection(); d.ToggleSelected(fxLine); }, [](TDrawing &d) { d.MoveBackward(); },
-       "Undo move back one", true},
+      {"MoveBackward",
+       [](TDrawing &d) {
+         d.ClearSelection();
+         d.ToggleSelected(fxLine);
+       },
+       [](TDrawing &d) { d.MoveBackward(); }, "Undo move back one", true},
       {"CopySelection", Nothing, [](TDrawing &d) { d.CopySelection(); }, nullptr, false},
       {"Paste (mended)", [](TDrawing &d) { d.CopySelection(); }, [](TDrawing &d) { d.Paste(); }, "Undo paste", true},
       {"PasteInPlace (mended; its caller takes the snapshot)", [](TDrawing &d) { d.CopySelection(); },
@@ -90,13 +133,18 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
       {"MoveSelection at a drag's start", [](TDrawing &d) { d.MoveUndoPending = true; },
        [](TDrawing &d) { d.MoveSelection(8, 4); }, "Undo move selection", true},
       {"MoveSelection during a drag", Nothing, [](TDrawing &d) { d.MoveSelection(8, 4); }, nullptr, true},
-      {"ResizeShapeTo (mended)", Nothing, [](TDrawing &d) { d.ResizeShapeTo(fxRectangle, {40, 40, 160, 80}); },
+      {"ResizeShapeTo (mended)", Nothing,
+       [](TDrawing &d) {
+         d.ResizeShapeTo(fxRectangle, {40, 40, 160, 80});
+       },
        "Undo resize selection", true},
       {"SetShapePixels (mended)", Nothing,
-       [](TDrawing &d) { d.SetShapePixels(fxRectangle, {{40, 40}, {40, 80}, {130, 90}, {120, 40}}); },
+       [](TDrawing &d) {
+         d.SetShapePixels(fxRectangle, {{40, 40}, {40, 80}, {130, 90}, {120, 40}});
+       },
        "Undo edit node", true},
-      {"DeleteNode", [](TDrawing &d) { d.SetSelectedNode(fxRectangle, 1); }, [](TDrawing &d) { d.DeleteNode(fxRectangle); },
-       "Undo delete node", true},
+      {"DeleteNode", [](TDrawing &d) { d.SetSelectedNode(fxRectangle, 1); },
+       [](TDrawing &d) { d.DeleteNode(fxRectangle); }, "Undo delete node", true},
       {"DeleteCurveNode", [](TDrawing &d) { d.SetSelectedNode(fxSine, 3); },
        [](TDrawing &d) { d.DeleteCurveNode(fxSine); }, "Undo delete node", true},
       {"InsertNode (mended)", Nothing, [](TDrawing &d) { d.InsertNode(fxRectangle, 1); }, "Undo edit node", true},
@@ -124,8 +172,8 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
        "Undo convert to polygon", true},
       {"ConvertToStar (mended)", Nothing, [](TDrawing &d) { d.ConvertToStar(fxEllipse, 12); },
        "Undo convert to polygon", true},
-      {"SetShapeKind to an open polygon (mended)", Nothing, [](TDrawing &d) { d.SetShapeKind(fxRectangle, skOpenPolygon); },
-       "Undo convert to open polygon", true},
+      {"SetShapeKind to an open polygon (mended)", Nothing,
+       [](TDrawing &d) { d.SetShapeKind(fxRectangle, skOpenPolygon); }, "Undo convert to open polygon", true},
       {"SetShapeKind to an open curve (mended)", Nothing, [](TDrawing &d) { d.SetShapeKind(fxEllipse, skOpenChain); },
        "Undo convert to curve", true},
       {"SetShapeKind to a closed curve (mended)", Nothing,
@@ -156,7 +204,9 @@ TEST(Drawing, StateMarks)
 {
   const struct {
     uint8_t From, To;
-  } rows[] = {{dsUntitled, dsUntitledChanged}, {dsUntitledChanged, dsUntitledChanged}, {dsSaved, dsSavedChanged},
+  } rows[] = {{dsUntitled, dsUntitledChanged},
+              {dsUntitledChanged, dsUntitledChanged},
+              {dsSaved, dsSavedChanged},
               {dsSavedChanged, dsSavedChanged}};
   for (const auto &row : rows) {
     DrawingState = row.From;
@@ -183,13 +233,23 @@ TEST(Drawing, UndoOfASequenceRestoresTheExactShapes)
   f.Select({fxEllipse, fxGroup});
   d.UndoStack.clear();
   const std::vector<TStep> steps = {
-      [](TDrawing &d) { d.MoveUndoPending = true; d.MoveSelection(9, -3); d.MoveSelection(3, 3); },
+      [](TDrawing &d) {
+        d.MoveUndoPending = true;
+        d.MoveSelection(9, -3);
+        d.MoveSelection(3, 3);
+      },
       [](TDrawing &d) { d.RotateSelection(33); },
       [](TDrawing &d) { d.ScaleSelection(170); },
-      [](TDrawing &d) { d.CopySelection(); d.Paste(); },
+      [](TDrawing &d) {
+        d.CopySelection();
+        d.Paste();
+      },
       [](TDrawing &d) { d.GroupSelection(); },
       [](TDrawing &d) { d.SetFillColour(clYellow); },
-      [](TDrawing &d) { d.SetSelectedNode(fxRectangle, 2); d.DeleteNode(fxRectangle); },
+      [](TDrawing &d) {
+        d.SetSelectedNode(fxRectangle, 2);
+        d.DeleteNode(fxRectangle);
+      },
       [](TDrawing &d) { d.ConvertToCurve(fxLine, false); },
   };
   std::vector<TShapeList> states;
@@ -228,7 +288,7 @@ TEST(Drawing, ClipboardKeepsStackingOrderAndOffset)
 {
   TFixtureDrawing f;
   TDrawing &d = f.Drawing;
-  f.Select({fxEllipse, fxRectangle}); // picked top first
+  f.Select({fxEllipse, fxRectangle});  // picked top first
   d.CopySelection();
   ASSERT_EQ(d.ClipCount(), 2);
   EXPECT_EQ(d.ClipList[0]->Kind, skRectangle) << "copied as they are stacked";
@@ -294,14 +354,22 @@ TEST(Drawing, LayerMovesCarryNeighboursTogether)
     const char *Name;
     std::initializer_list<int> Selected;
     TStep Apply;
-    std::vector<int> Order; // fixture indexes, back to front
+    std::vector<int> Order;  // fixture indexes, back to front
   } rows[] = {
       {"forward, two side by side", {fxEllipse, fxLine}, [](TDrawing &d) { d.MoveForward(); }, {0, 3, 1, 2, 4, 5, 6}},
-      {"forward, the top one stays", {fxGroup, fxGraphPaper}, [](TDrawing &d) { d.MoveForward(); }, {0, 1, 2, 3, 4, 5, 6}},
+      {"forward, the top one stays",
+       {fxGroup, fxGraphPaper},
+       [](TDrawing &d) { d.MoveForward(); },
+       {0, 1, 2, 3, 4, 5, 6}},
       {"backward, two side by side", {fxLine, fxSine}, [](TDrawing &d) { d.MoveBackward(); }, {0, 2, 3, 1, 4, 5, 6}},
       {"backward, apart", {fxEllipse, fxText}, [](TDrawing &d) { d.MoveBackward(); }, {1, 0, 2, 4, 3, 5, 6}},
-      {"to front in the order picked", {fxLine, fxRectangle}, [](TDrawing &d) { d.BringToFront(); }, {1, 3, 4, 5, 6, 2, 0}},
-      {"to back: the last picked at the very back", {fxLine, fxText}, [](TDrawing &d) { d.SendToBack(); },
+      {"to front in the order picked",
+       {fxLine, fxRectangle},
+       [](TDrawing &d) { d.BringToFront(); },
+       {1, 3, 4, 5, 6, 2, 0}},
+      {"to back: the last picked at the very back",
+       {fxLine, fxText},
+       [](TDrawing &d) { d.SendToBack(); },
        {4, 2, 0, 1, 3, 5, 6}},
   };
   for (const auto &row : rows) {
@@ -334,7 +402,7 @@ TEST(Drawing, RemovingLabels)
 {
   TFixtureDrawing f;
   TDrawing &d = f.Drawing;
-  f.Shape(fxGroup).Children.erase(f.Shape(fxGroup).Children.begin() + 1); // a group of one text
+  f.Shape(fxGroup).Children.erase(f.Shape(fxGroup).Children.begin() + 1);  // a group of one text
   f.Select({fxGroup, fxText, fxRectangle});
   TPolygon *rectangle = &f.Shape(fxRectangle);
   d.RemoveLabels();
@@ -364,11 +432,11 @@ TEST(Drawing, EditingATurnedTextKeepsItsAngle)
   TFixtureDrawing f;
   TDrawing &d = f.Drawing;
   f.Select({fxText});
-  d.RotateSelection(-90); // anticlockwise
+  d.RotateSelection(-90);  // anticlockwise
   TPolygon &text = f.Shape(fxText);
   ASSERT_EQ(text.Font.Escapement(), 900);
   const TMMPoint anchor = text.Points[0];
-  TFont font; // as the dialog hands it back: upright
+  TFont font;  // as the dialog hands it back: upright
   font.SetSize(16);
   d.EditText("Edited\r\nlabel", font, fxText);
   EXPECT_EQ(text.Font.Escapement(), 900);
@@ -444,10 +512,10 @@ TEST(Drawing, HitTests)
   const struct {
     int X, Y, Want;
   } probes[] = {
-      {100, 156, fxLine}, {100, 164, fxLine}, {100, 155, -1},    {100, 165, -1},
-      {436, 100, vertical}, {444, 100, vertical}, {435, 100, -1}, {445, 100, -1},
-      {60, 60, fxRectangle}, {200, 80, fxEllipse}, {162, 42, -1},  // the ellipse's corner is outside it
-      {140, 300, fxGroup}, {42, 300, fxGroup}, {300, 200, fxGraphPaper},
+      {100, 156, fxLine},   {100, 164, fxLine}, {100, 155, -1},           {100, 165, -1},        {436, 100, vertical},
+      {444, 100, vertical}, {435, 100, -1},     {445, 100, -1},           {60, 60, fxRectangle}, {200, 80, fxEllipse},
+      {162, 42, -1},  // the ellipse's corner is outside it
+      {140, 300, fxGroup},  {42, 300, fxGroup}, {300, 200, fxGraphPaper},
   };
   for (const auto &probe : probes)
     EXPECT_EQ(d.ShapeAt(probe.X - d.ScrollX, probe.Y - d.ScrollY), probe.Want) << probe.X << ", " << probe.Y;
@@ -476,9 +544,13 @@ TEST(Drawing, HandleHits)
   const struct {
     int X, Y, Want, WantShape;
   } probes[] = {
-      {36, 36, hTopLeft, fxRectangle}, {124, 60, hRight, fxRectangle}, {80, 84, hBottom, fxRectangle},
+      {36, 36, hTopLeft, fxRectangle},
+      {124, 60, hRight, fxRectangle},
+      {80, 84, hBottom, fxRectangle},
       // The line across is at y 160 from x 40 to 200: its corner handles drag its ends.
-      {36, 156, hLeft, fxLine}, {120, 156, -2, fxLine}, {204, 164, hRight, fxLine},
+      {36, 156, hLeft, fxLine},
+      {120, 156, -2, fxLine},
+      {204, 164, hRight, fxLine},
       {300, 300, -1, -1},
   };
   for (const auto &probe : probes) {
@@ -497,10 +569,10 @@ TEST(Drawing, SelectionInARectangle)
 {
   TFixtureDrawing f;
   TDrawing &d = f.Drawing;
-  d.SelectInRect(30, 150, 45, 170); // holds the left end of the line across only
+  d.SelectInRect(30, 150, 45, 170);  // holds the left end of the line across only
   ASSERT_EQ(d.SelectedCount(), 1);
   EXPECT_EQ(d.Selection[0], &f.Shape(fxLine));
-  d.SelectInRect(230, 30, 250, 50); // meets the ellipse's box
+  d.SelectInRect(230, 30, 250, 50);  // meets the ellipse's box
   ASSERT_EQ(d.SelectedCount(), 2);
   EXPECT_EQ(d.Selection[1], &f.Shape(fxEllipse));
   EXPECT_EQ(d.SelectionRect(), (TRect{40, 40, 240, 161}));
@@ -552,7 +624,7 @@ TEST(Drawing, Creating)
 
   d.SetNewPoint(40, 0, 1);
   d.SetNewPoint(40, 40, 2);
-  d.SetNewPoint(80, 80, 1); // a later click replaces the point and drops those after it
+  d.SetNewPoint(80, 80, 1);  // a later click replaces the point and drops those after it
   ASSERT_TRUE(d.AddPolyShape(skPolygon, brush, pen));
   EXPECT_EQ(d.Shapes.back()->Points, (TMMArray{{1, 1}, {20, 20}}));
   EXPECT_EQ(d.GetNewPoints(), (TPointArray{{4, 4}, {80, 80}}));
@@ -660,7 +732,7 @@ TEST(Drawing, ScalingAGroupAndARectangle)
   TFixtureDrawing f;
   TDrawing &d = f.Drawing;
   f.Select({fxGroup, fxRectangle});
-  d.ScaleSelection(200); // about (25, 47.5), the centre of (10, 10)-(40, 85)
+  d.ScaleSelection(200);  // about (25, 47.5), the centre of (10, 10)-(40, 85)
   EXPECT_EQ(f.Shape(fxGroup).MMBounds, (TMMRect{-5, 92.5f, 55, 122.5f}));
   EXPECT_EQ(f.Shape(fxGroup).Bounds, (TRect{-20, 370, 220, 490}));
   EXPECT_EQ(f.Shape(fxRectangle).MMBounds, (TMMRect{-5, -27.5f, 35, -7.5f}));
@@ -714,7 +786,7 @@ TEST(Drawing, ClearKeepsClipboardAndPicture)
   EXPECT_TRUE(d.HasBackPicture());
 }
 
-} // namespace
+}  // namespace
 
 TEST(DrawingFileCommands, ALoadReplacesTheShapesOnlyWhenTheWholeFileReads)
 {

@@ -40,7 +40,7 @@ TEST(DrawingView, GridFollowsTheZoom)
   d.ViewWidth = 250;
   d.ViewHeight = 60;
 
-  d.Scale = 10; // above x1: a line every millimetre, every tenth grey
+  d.Scale = 10;  // above x1: a line every millimetre, every tenth grey
   d.Redraw();
   ASSERT_EQ(f.View.size(), QSize(250, 60));
   std::vector<int> silver = Columns(f.View, 5, kSilver), grey = Columns(f.View, 5, kGrey);
@@ -49,7 +49,7 @@ TEST(DrawingView, GridFollowsTheZoom)
   EXPECT_EQ(silver.front(), 10);
   EXPECT_EQ(silver.back(), 240);
 
-  d.Scale = 4; // x1: a silver line every centimetre
+  d.Scale = 4;  // x1: a silver line every centimetre
   d.ScrollX = 20;
   d.Redraw();
   EXPECT_EQ(Columns(f.View, 5, kSilver), (std::vector<int>{20, 60, 100, 140, 180, 220}));
@@ -83,7 +83,7 @@ TEST(DrawingView, BackgroundPictureAndCentreMark)
   d.ClearBackPicture();
   d.ShowCentre = true;
   d.CentreX = 50;
-  d.CentreY = 50; // at pixel (200, 200)
+  d.CentreY = 50;  // at pixel (200, 200)
   d.Redraw();
   EXPECT_EQ(f.View.pixel(200, 190), kRed) << "circle";
   EXPECT_EQ(f.View.pixel(186, 200), kRed) << "cross";
@@ -151,7 +151,7 @@ TEST(DrawingView, WholeViewForLooking)
   f.Select({fxEllipse, fxGroup, fxLine});
   d.LoadBackPicture(dir.filePath("plan.png"));
   SaveForLooking(f.View, "drawing-view.png");
-  const TPoint plain = d.MMToPixel(25.5f, 60.5f); // between grid lines, off the picture's figure
+  const TPoint plain = d.MMToPixel(25.5f, 60.5f);  // between grid lines, off the picture's figure
   EXPECT_EQ(f.View.pixel(plain.X, plain.Y), picture.pixel(0, 0)) << "the picture";
   const TRect handle = f.Shape(fxEllipse).Handles[hTopLeft];
   EXPECT_EQ(f.View.pixel(handle.Left + 4, handle.Top + 4), kGrey);
@@ -166,4 +166,4 @@ TEST(DrawingView, WholeViewForLooking)
   EXPECT_EQ(f.View.pixel(node.X, node.Y), kRed) << "the selected anchor";
 }
 
-} // namespace
+}  // namespace

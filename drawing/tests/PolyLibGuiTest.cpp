@@ -54,7 +54,10 @@ std::shared_ptr<TPolygon> Group()
   return group;
 }
 
-std::shared_ptr<TPolygon> Sine() { return MakeShape(skOpenChain, {0, 0, 30, 10}); }
+std::shared_ptr<TPolygon> Sine()
+{
+  return MakeShape(skOpenChain, {0, 0, 30, 10});
+}
 
 // A library whose error boxes are counted instead of shown.
 class TTestLib : public TPolyLib {
@@ -88,7 +91,10 @@ private:
 
 const QByteArray kTwoCategories = "Tabs\r\nArrows\r\n";
 
-QByteArray TwoEntries() { return LibraryBytes(kTwoCategories, {{1, "Wave", Sine()}, {0, "Caf\xe9 sign", Group()}}); }
+QByteArray TwoEntries()
+{
+  return LibraryBytes(kTwoCategories, {{1, "Wave", Sine()}, {0, "Caf\xe9 sign", Group()}});
+}
 
 TEST(PolyLib, LoadsCategoriesAndEntriesAndFillsTheList)
 {
@@ -215,7 +221,7 @@ TEST(PolyLib, DamagedLibrariesShowOneErrorAndKeepWhatWasRead)
   }
   TTestLib library;
   EXPECT_EQ(library.Load(LibraryBytes(kTwoCategories, {{0, "Deep", NestedGroup(kMaxShapeNesting)}})), "")
-    << "8 levels are allowed";
+      << "8 levels are allowed";
 }
 
 TEST(PolyLib, MissingFileShowsTheSystemsReason)
@@ -227,4 +233,4 @@ TEST(PolyLib, MissingFileShowsTheSystemsReason)
   EXPECT_NE(library.Errors[0], kStreamReadError);
 }
 
-} // namespace
+}  // namespace

@@ -166,12 +166,12 @@ TEST(Polygons, HitTestOfEveryKind)
   const TMMRect box{10, 10, 40, 30};
   const struct {
     int32_t Kind;
-    TPoint In, Out; // pixels in the scrolled view
+    TPoint In, Out;  // pixels in the scrolled view
   } rows[] = {
-      {skPolygon, {45, 45}, {22, 20}},     {skRectangle, {16, 14}, {76, 40}}, {skEllipse, {45, 33}, {17, 15}},
-      {skCurve, {45, 26}, {45, 55}},       {skText, {70, 50}, {80, 50}},      {skTubeBend, {20, 45}, {70, 50}},
-      {skOpenChain, {25, 17}, {70, 15}},   {skGraphPaper, {74, 52}, {75, 53}}, {skTubeH, {40, 40}, {14, 40}},
-      {skTubeV, {40, 40}, {40, 53}},       {skPolyline, {45, 45}, {22, 20}},  {99, {16, 14}, {76, 40}},
+      {skPolygon, {45, 45}, {22, 20}},   {skRectangle, {16, 14}, {76, 40}},  {skEllipse, {45, 33}, {17, 15}},
+      {skCurve, {45, 26}, {45, 55}},     {skText, {70, 50}, {80, 50}},       {skTubeBend, {20, 45}, {70, 50}},
+      {skOpenChain, {25, 17}, {70, 15}}, {skGraphPaper, {74, 52}, {75, 53}}, {skTubeH, {40, 40}, {14, 40}},
+      {skTubeV, {40, 40}, {40, 53}},     {skPolyline, {45, 45}, {22, 20}},   {99, {16, 14}, {76, 40}},
   };
   for (const auto &row : rows) {
     const auto shape = MakeShape(row.Kind, box, 2);
@@ -211,4 +211,4 @@ TEST(Polygons, HugeCoordinatesDoNotOverflow)
   shape.GetDevicePoints(-2147483647 - 1, 2147483647, 1e10);
 }
 
-} // namespace
+}  // namespace

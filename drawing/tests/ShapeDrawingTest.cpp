@@ -17,24 +17,31 @@ namespace {
 enum class TExpect { Pen, Fill, Blank };
 
 struct TProbe {
-  float X, Y; // millimetres
+  float X, Y;  // millimetres
   TExpect Expect;
 };
 
 const TMMRect kBox{10, 10, 40, 30};
 
-void CheckProbes(const QImage &image, double scale, int32_t kind, std::initializer_list<TProbe> probes, const char *where)
+void CheckProbes(const QImage &image, double scale, int32_t kind, std::initializer_list<TProbe> probes,
+                 const char *where)
 {
   for (const TProbe &probe : probes) {
     const int x = int(probe.X * scale), y = int(probe.Y * scale);
     const QRgb pixel = image.pixel(x, y);
     const char *want = probe.Expect == TExpect::Pen ? "pen" : probe.Expect == TExpect::Fill ? "fill" : "blank";
-    SCOPED_TRACE(testing::Message() << where << " kind " << kind << " scale " << scale << " at (" << probe.X
-                                    << ", " << probe.Y << ") mm wants " << want);
+    SCOPED_TRACE(testing::Message() << where << " kind " << kind << " scale " << scale << " at (" << probe.X << ", "
+                                    << probe.Y << ") mm wants " << want);
     switch (probe.Expect) {
-    case TExpect::Pen: EXPECT_TRUE(InkNear(image, x, y, kRed)); break;
-    case TExpect::Fill: EXPECT_EQ(pixel, kBlue); break;
-    case TExpect::Blank: EXPECT_EQ(pixel, kWhite); break;
+    case TExpect::Pen:
+      EXPECT_TRUE(InkNear(image, x, y, kRed));
+      break;
+    case TExpect::Fill:
+      EXPECT_EQ(pixel, kBlue);
+      break;
+    case TExpect::Blank:
+      EXPECT_EQ(pixel, kWhite);
+      break;
     }
   }
 }
@@ -136,12 +143,12 @@ TEST(ShapeDrawing, ArrowHeadFollowsTheLastSegment)
     TPoint P;
     std::array<TPoint, 3> Head;
   } rows[] = {
-      {{50, 80}, {{t, {54, 62}, {46, 62}}}}, // drawn upwards: unrotated
-      {{50, 20}, {{t, {46, 38}, {54, 38}}}}, // downwards: 180 degrees
-      {{20, 50}, {{t, {38, 54}, {38, 46}}}}, // to the right: +90
-      {{80, 50}, {{t, {62, 46}, {62, 54}}}}, // to the left: -90
-      {{20, 80}, {{t, {44, 61}, {39, 56}}}}, // up and to the right
-      {{80, 20}, {{t, {56, 39}, {61, 44}}}}, // down and to the left
+      {{50, 80}, {{t, {54, 62}, {46, 62}}}},  // drawn upwards: unrotated
+      {{50, 20}, {{t, {46, 38}, {54, 38}}}},  // downwards: 180 degrees
+      {{20, 50}, {{t, {38, 54}, {38, 46}}}},  // to the right: +90
+      {{80, 50}, {{t, {62, 46}, {62, 54}}}},  // to the left: -90
+      {{20, 80}, {{t, {44, 61}, {39, 56}}}},  // up and to the right
+      {{80, 20}, {{t, {56, 39}, {61, 44}}}},  // down and to the left
   };
   for (const auto &row : rows) {
     const std::array<TPoint, 3> head = MakeArrowHead({row.P, t}, leArrow, 4);
@@ -240,7 +247,7 @@ TEST(ShapeDrawing, TextWithCoincidentPointsRunsDown)
 }
 
 struct TGridLines {
-  std::vector<int32_t> Widths1; // family 1, in drawing order
+  std::vector<int32_t> Widths1;  // family 1, in drawing order
   std::vector<int32_t> Widths2;
 };
 
@@ -290,7 +297,7 @@ TEST(ShapeDrawing, GraphPaperWithoutSpacingDrawsNoLines)
 {
   auto grid = MakeShape(skGraphPaper, {0, 0, 100, 50});
   for (const int32_t height : {0, 1, 13}) {
-    grid->Font.SetHeight(height); // sizes 0 and below
+    grid->Font.SetHeight(height);  // sizes 0 and below
     const TGridLines lines = GridLines(*grid, false, 96);
     EXPECT_TRUE(lines.Widths1.empty() && lines.Widths2.empty()) << height;
   }
@@ -330,9 +337,26 @@ TEST(ShapeDrawing, ErrorsAreCollectedOnceAndTheNextShapeDraws)
 
 TEST(ShapeDrawing, ShapesWithTooFewPointsDrawWithoutCrashing)
 {
-  const int32_t kinds[] = {0, skPolygon, skRectangle, skEllipse, skPolyline, skLine, skCurve, skText,
-                           skGroup, skTubeBend, skOpenChain, skClosedChain, skGraphPaper, skTubeH, skTubeV,
-                           skClosedChainConverted, skFilledOpenChain, skOpenPolygon, 99, -5};
+  const int32_t kinds[] = {0,
+                           skPolygon,
+                           skRectangle,
+                           skEllipse,
+                           skPolyline,
+                           skLine,
+                           skCurve,
+                           skText,
+                           skGroup,
+                           skTubeBend,
+                           skOpenChain,
+                           skClosedChain,
+                           skGraphPaper,
+                           skTubeH,
+                           skTubeV,
+                           skClosedChainConverted,
+                           skFilledOpenChain,
+                           skOpenPolygon,
+                           99,
+                           -5};
   for (const int32_t kind : kinds) {
     for (int count = 0; count <= 14; ++count) {
       TPolygon shape;
@@ -381,9 +405,8 @@ TEST(ShapeDrawing, NodeMarksAndControlLines)
     int Selected;
     std::vector<int> Red;
   } rows[] = {
-      {skClosedChain, 0, {0, 6}},  {skClosedChain, 6, {0, 6}}, {skClosedChain, 3, {3}},
-      {skOpenChain, 0, {0}},       {skOpenChain, 1, {}},       {skCurve, 1, {}},
-      {skPolygon, 1, {1}},         {skEllipse, 3, {}},
+      {skClosedChain, 0, {0, 6}}, {skClosedChain, 6, {0, 6}}, {skClosedChain, 3, {3}}, {skOpenChain, 0, {0}},
+      {skOpenChain, 1, {}},       {skCurve, 1, {}},           {skPolygon, 1, {1}},     {skEllipse, 3, {}},
   };
   for (const auto &row : rows) {
     auto shape = MakeShape(row.Kind, {10, 10, 40, 30});
@@ -430,4 +453,4 @@ TEST(ShapeDrawing, HandlesOfTextsAreDrawnSmaller)
   }
 }
 
-} // namespace
+}  // namespace

@@ -38,9 +38,10 @@ void SaveForLooking(const QImage &image, const QString &name)
 // saved there to be looked at.
 TEST(ShapeGallery, EveryKindLeavesInkInItsCell)
 {
-  const int32_t kinds[] = {skPolygon, skRectangle, skEllipse, skPolyline, skLine, skCurve, skText,
-                           skGroup, skTubeBend, skOpenChain, skClosedChain, skGraphPaper, skTubeH, skTubeV,
-                           skClosedChainConverted, skFilledOpenChain, skOpenPolygon};
+  const int32_t kinds[] = {skPolygon,         skRectangle,  skEllipse, skPolyline, skLine,
+                           skCurve,           skText,       skGroup,   skTubeBend, skOpenChain,
+                           skClosedChain,     skGraphPaper, skTubeH,   skTubeV,    skClosedChainConverted,
+                           skFilledOpenChain, skOpenPolygon};
   static_assert(std::size(kinds) == kCount);
   constexpr double kScale = 4;
   std::vector<std::unique_ptr<TPolygon>> shapes;
@@ -85,9 +86,11 @@ TEST(ShapeGallery, EveryKindLeavesInkInItsCell)
   TRecordingCanvas recording(Round(width / kScale * paperScale), Round(height / kScale * paperScale), 600, 600);
   for (const auto &shape : shapes)
     DrawShapeScaled(*shape, recording, paperScale, 0, 0);
-  const QImage paper = Paint(width, height, [&](TCanvas &canvas) { recording.PlayInto(canvas, {0, 0, width, height}); });
+  const QImage paper = Paint(width, height, [&](TCanvas &canvas) {
+    recording.PlayInto(canvas, {0, 0, width, height});
+  });
   ExpectInkInEveryCell(paper, "paper");
   SaveForLooking(paper, "shape-kinds-paper.png");
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,10 @@ std::unique_ptr<TPolygon> Boxed(int32_t kind, TPoints points)
 
 // The fixture: a rectangle, a text turned 90 degrees anticlockwise (its box turned with it, the
 // anchor at its bottom-left on the page), and a group of an upright text and a rectangle.
-std::unique_ptr<TPolygon> Rectangle() { return Boxed(skRectangle, {{10, 10}, {10, 20}, {30, 20}, {30, 10}}); }
+std::unique_ptr<TPolygon> Rectangle()
+{
+  return Boxed(skRectangle, {{10, 10}, {10, 20}, {30, 20}, {30, 10}});
+}
 
 std::unique_ptr<TPolygon> TurnedText()
 {
@@ -66,48 +69,103 @@ TEST(ShapeGeometry, TransformsOfTheFixture)
     std::function<std::unique_ptr<TPolygon>()> Make;
     std::function<void(TPolygon &)> Apply;
     TPoints Want;
-    int32_t WantAngle; // of the text, or of the group's text child
+    int32_t WantAngle;  // of the text, or of the group's text child
   } rows[] = {
       // Positive angles turn clockwise on the screen: a point right of the centre goes below it.
-      {"rotate rectangle 90", Rectangle, [](TPolygon &s) { RotateShape(s, 90); },
-       {{25, 5}, {15, 5}, {15, 25}, {25, 25}}, 0},
-      {"mirror rectangle across", Rectangle, [](TPolygon &s) { MirrorShape(s, false, kScale); },
-       {{30, 10}, {30, 20}, {10, 20}, {10, 10}}, 0},
-      {"mirror rectangle up and down", Rectangle, [](TPolygon &s) { MirrorShape(s, true, kScale); },
-       {{10, 20}, {10, 10}, {30, 10}, {30, 20}}, 0},
-      {"scale rectangle 2 about its corner", Rectangle,
+      {"rotate rectangle 90",
+       Rectangle,
+       [](TPolygon &s) { RotateShape(s, 90); },
+       {{25, 5}, {15, 5}, {15, 25}, {25, 25}},
+       0},
+      {"mirror rectangle across",
+       Rectangle,
+       [](TPolygon &s) { MirrorShape(s, false, kScale); },
+       {{30, 10}, {30, 20}, {10, 20}, {10, 10}},
+       0},
+      {"mirror rectangle up and down",
+       Rectangle,
+       [](TPolygon &s) { MirrorShape(s, true, kScale); },
+       {{10, 20}, {10, 10}, {30, 10}, {30, 20}},
+       0},
+      {"scale rectangle 2 about its corner",
+       Rectangle,
        [](TPolygon &s) { TransformShape(s, ScaleMatrix(2, 2, 10, 10), kScale); },
-       {{10, 10}, {10, 30}, {50, 30}, {50, 10}}, 0},
-      {"drag rectangle's right edge", Rectangle, [](TPolygon &s) { ResizeShape(s, {40, 40, 200, 80}, 0, 0, kScale); },
-       {{10, 10}, {10, 20}, {50, 20}, {50, 10}}, 0},
-      {"move rectangle", Rectangle, [](TPolygon &s) { s.MoveBy(5, -2, kScale); },
-       {{15, 8}, {15, 18}, {35, 18}, {35, 8}}, 0},
+       {{10, 10}, {10, 30}, {50, 30}, {50, 10}},
+       0},
+      {"drag rectangle's right edge",
+       Rectangle,
+       [](TPolygon &s) {
+         ResizeShape(s, {40, 40, 200, 80}, 0, 0, kScale);
+       },
+       {{10, 10}, {10, 20}, {50, 20}, {50, 10}},
+       0},
+      {"move rectangle",
+       Rectangle,
+       [](TPolygon &s) { s.MoveBy(5, -2, kScale); },
+       {{15, 8}, {15, 18}, {35, 18}, {35, 8}},
+       0},
       // The escapement counts anticlockwise in tenths of a degree, so a clockwise turn lowers it.
-      {"rotate turned text 90", TurnedText, [](TPolygon &s) { RotateShape(s, 90); },
-       {{32.5f, 7.5f}, {32.5f, 12.5f}, {52.5f, 12.5f}, {52.5f, 7.5f}}, 0},
-      {"rotate turned text -90", TurnedText, [](TPolygon &s) { RotateShape(s, -90); },
-       {{52.5f, 12.5f}, {52.5f, 7.5f}, {32.5f, 7.5f}, {32.5f, 12.5f}}, 1800},
-      {"scale turned text: only its anchor moves", TurnedText,
+      {"rotate turned text 90",
+       TurnedText,
+       [](TPolygon &s) { RotateShape(s, 90); },
+       {{32.5f, 7.5f}, {32.5f, 12.5f}, {52.5f, 12.5f}, {52.5f, 7.5f}},
+       0},
+      {"rotate turned text -90",
+       TurnedText,
+       [](TPolygon &s) { RotateShape(s, -90); },
+       {{52.5f, 12.5f}, {52.5f, 7.5f}, {32.5f, 7.5f}, {32.5f, 12.5f}},
+       1800},
+      {"scale turned text: only its anchor moves",
+       TurnedText,
        [](TPolygon &s) { TransformShape(s, ScaleMatrix(2, 2, 0, 0), kScale); },
-       {{80, 40}, {85, 40}, {85, 20}, {80, 20}}, 900},
-      {"mirror turned text: its anchor goes across", TurnedText, [](TPolygon &s) { MirrorShape(s, false, kScale); },
-       {{45, 20}, {40, 20}, {40, 0}, {45, 0}}, 900},
-      {"a handle drag leaves a lone text's points", TurnedText,
-       [](TPolygon &s) { ResizeShape(s, {160, 0, 400, 80}, 0, 0, kScale); },
-       {{40, 20}, {45, 20}, {45, 0}, {40, 0}}, 900},
-      {"rotate group 90", Group, [](TPolygon &s) { RotateGroup(s, kScale, 90); },
-       {{32.5f, 22.5f}, {27.5f, 22.5f}, {27.5f, 32.5f}, {32.5f, 32.5f},
-        {27.5f, 32.5f}, {17.5f, 32.5f}, {17.5f, 52.5f}, {27.5f, 52.5f}}, -900},
-      {"mirror group: its text keeps reading left to right", Group, [](TPolygon &s) { MirrorShape(s, false, kScale); },
-       {{30, 30}, {30, 35}, {40, 35}, {40, 30}, {30, 35}, {30, 45}, {10, 45}, {10, 35}}, 0},
-      {"scale group 2: its text is not stretched", Group,
+       {{80, 40}, {85, 40}, {85, 20}, {80, 20}},
+       900},
+      {"mirror turned text: its anchor goes across",
+       TurnedText,
+       [](TPolygon &s) { MirrorShape(s, false, kScale); },
+       {{45, 20}, {40, 20}, {40, 0}, {45, 0}},
+       900},
+      {"a handle drag leaves a lone text's points",
+       TurnedText,
+       [](TPolygon &s) {
+         ResizeShape(s, {160, 0, 400, 80}, 0, 0, kScale);
+       },
+       {{40, 20}, {45, 20}, {45, 0}, {40, 0}},
+       900},
+      {"rotate group 90",
+       Group,
+       [](TPolygon &s) { RotateGroup(s, kScale, 90); },
+       {{32.5f, 22.5f},
+        {27.5f, 22.5f},
+        {27.5f, 32.5f},
+        {32.5f, 32.5f},
+        {27.5f, 32.5f},
+        {17.5f, 32.5f},
+        {17.5f, 52.5f},
+        {27.5f, 52.5f}},
+       -900},
+      {"mirror group: its text keeps reading left to right",
+       Group,
+       [](TPolygon &s) { MirrorShape(s, false, kScale); },
+       {{30, 30}, {30, 35}, {40, 35}, {40, 30}, {30, 35}, {30, 45}, {10, 45}, {10, 35}},
+       0},
+      {"scale group 2: its text is not stretched",
+       Group,
        [](TPolygon &s) { TransformGroup(s, ScaleMatrix(2, 2, 10, 30), kScale); },
-       {{10, 30}, {10, 35}, {20, 35}, {20, 30}, {30, 40}, {30, 60}, {70, 60}, {70, 40}}, 0},
-      {"drag group's right edge", Group, [](TPolygon &s) { ResizeGroup(s, {40, 120, 200, 180}, 0, 0, kScale); },
-       {{10, 30}, {10, 35}, {20, 35}, {20, 30},
-        {23.333334f, 35}, {23.333334f, 45}, {50, 45}, {50, 35}}, 0},
-      {"move group", Group, [](TPolygon &s) { s.MoveGroupBy(1, 2, kScale); },
-       {{11, 32}, {11, 37}, {21, 37}, {21, 32}, {21, 37}, {21, 47}, {41, 47}, {41, 37}}, 0},
+       {{10, 30}, {10, 35}, {20, 35}, {20, 30}, {30, 40}, {30, 60}, {70, 60}, {70, 40}},
+       0},
+      {"drag group's right edge",
+       Group,
+       [](TPolygon &s) {
+         ResizeGroup(s, {40, 120, 200, 180}, 0, 0, kScale);
+       },
+       {{10, 30}, {10, 35}, {20, 35}, {20, 30}, {23.333334f, 35}, {23.333334f, 45}, {50, 45}, {50, 35}},
+       0},
+      {"move group",
+       Group,
+       [](TPolygon &s) { s.MoveGroupBy(1, 2, kScale); },
+       {{11, 32}, {11, 37}, {21, 37}, {21, 32}, {21, 37}, {21, 47}, {41, 47}, {41, 37}},
+       0},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.Name);
@@ -131,7 +189,7 @@ TEST(ShapeGeometry, TurningATextKeepsTheRemaindersSign)
   EXPECT_EQ(text->Font.LogFont().Escapement, -800);
   EXPECT_EQ(text->Font.LogFont().Orientation, -800);
   RotateShape(*text, 3000);
-  EXPECT_EQ(text->Font.Escapement(), -2000); // (-800 - 30000) mod 3600, with the sign of the dividend
+  EXPECT_EQ(text->Font.Escapement(), -2000);  // (-800 - 30000) mod 3600, with the sign of the dividend
 }
 
 TEST(ShapeGeometry, WhichBoxesFollowAtOnce)
@@ -163,12 +221,18 @@ TEST(ShapeGeometry, Matrices)
       {"rotation in radians", RotationMatrixRad(10, 20, M_PI), {20, 20}, {0, 20}},
       {"rotation about a pixel", RotationAboutPoint({10, 20}, -90), {20, 20}, {10, 10}},
       {"scaling about a point", ScaleMatrix(2, 3, 10, 10), {11, 11}, {12, 13}},
-      {"boxes sharing left and top scale about the top-left", RectMapMatrix({0, 0, 10, 10}, {0, 0, 20, 30}),
-       {10, 10}, {20, 30}},
+      {"boxes sharing left and top scale about the top-left",
+       RectMapMatrix({0, 0, 10, 10}, {0, 0, 20, 30}),
+       {10, 10},
+       {20, 30}},
       {"boxes sharing right and bottom scale about the bottom-right",
-       RectMapMatrix({0, 0, 10, 10}, {-10, -20, 10, 10}), {0, 0}, {-10, -20}},
-      {"a source without width scales by the destination's width", RectMapMatrix({5, 0, 5, 10}, {5, 0, 25, 10}),
-       {6, 0}, {25, 0}},
+       RectMapMatrix({0, 0, 10, 10}, {-10, -20, 10, 10}),
+       {0, 0},
+       {-10, -20}},
+      {"a source without width scales by the destination's width",
+       RectMapMatrix({5, 0, 5, 10}, {5, 0, 25, 10}),
+       {6, 0},
+       {25, 0}},
   };
   for (const auto &row : rows) {
     const TMMPoint got = TransformMMPoint(row.From, row.M);
@@ -274,34 +338,94 @@ TEST(ShapeGeometry, NodeEditing)
     int32_t WantKind;
     int WantSelected;
   } rows[] = {
-      {"insert after a polygon's last point: halfway back to the first", skRectangle,
-       {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, [](TPolygon &s) { InsertPolyNode(s, 3); },
-       {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {2, 0}}, skPolygon, 4},
-      {"insert into a line", skLine, {{0, 0}, {4, 2}}, [](TPolygon &s) { InsertPolyNode(s, 0); },
-       {{0, 0}, {2, 1}, {4, 2}}, skPolyline, 1},
-      {"insert after no point", skPolygon, {{0, 0}, {4, 2}, {1, 1}}, [](TPolygon &s) { InsertPolyNode(s, 3); },
-       {{0, 0}, {4, 2}, {1, 1}}, skPolygon, -1},
-      {"delete a rectangle's node", skRectangle, {{0, 0}, {0, 4}, {4, 4}, {4, 0}},
-       [](TPolygon &s) { s.SelectedNode = 1; DeletePolyNode(s); }, {{0, 0}, {4, 4}, {4, 0}}, skPolygon, -1},
-      {"insert into a curve: the new anchor on the chord", skCurve, {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
+      {"insert after a polygon's last point: halfway back to the first",
+       skRectangle,
+       {{0, 0}, {0, 4}, {4, 4}, {4, 0}},
+       [](TPolygon &s) { InsertPolyNode(s, 3); },
+       {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {2, 0}},
+       skPolygon,
+       4},
+      {"insert into a line",
+       skLine,
+       {{0, 0}, {4, 2}},
+       [](TPolygon &s) { InsertPolyNode(s, 0); },
+       {{0, 0}, {2, 1}, {4, 2}},
+       skPolyline,
+       1},
+      {"insert after no point",
+       skPolygon,
+       {{0, 0}, {4, 2}, {1, 1}},
+       [](TPolygon &s) { InsertPolyNode(s, 3); },
+       {{0, 0}, {4, 2}, {1, 1}},
+       skPolygon,
+       -1},
+      {"delete a rectangle's node",
+       skRectangle,
+       {{0, 0}, {0, 4}, {4, 4}, {4, 0}},
+       [](TPolygon &s) {
+         s.SelectedNode = 1;
+         DeletePolyNode(s);
+       },
+       {{0, 0}, {4, 4}, {4, 0}},
+       skPolygon,
+       -1},
+      {"insert into a curve: the new anchor on the chord",
+       skCurve,
+       {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
        [](TPolygon &s) { InsertCurveNode(s, 0); },
-       {{0, 0}, {0, 4}, {2, 0}, {4, 0}, {6, 0}, {8, 4}, {8, 0}}, skOpenChain, 3},
-      {"insert after a chain's last anchor: towards the first point", skOpenChain,
-       {{0, 0}, {0, 4}, {8, 4}, {8, 0}}, [](TPolygon &s) { InsertCurveNode(s, 3); },
-       {{0, 0}, {0, 4}, {8, 4}, {8, 0}, {6, 0}, {6, 0}, {4, 0}}, skOpenChain, 6},
-      {"insert at a control point", skOpenChain, {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
-       [](TPolygon &s) { InsertCurveNode(s, 1); }, {{0, 0}, {0, 4}, {8, 4}, {8, 0}}, skOpenChain, -1},
-      {"delete a closed chain's first anchor", skClosedChainConverted, chain,
-       [](TPolygon &s) { s.SelectedNode = 0; DeleteCurveNode(s); },
-       {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {3, 0}}, skClosedChainConverted, -1},
-      {"delete a closed chain's middle anchor", skClosedChainConverted, chain,
-       [](TPolygon &s) { s.SelectedNode = 3; DeleteCurveNode(s); },
-       {{0, 0}, {1, 0}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 0}}, skClosedChainConverted, -1},
-      {"delete a closed chain's last anchor", skClosedChainConverted, chain,
-       [](TPolygon &s) { s.SelectedNode = 9; DeleteCurveNode(s); },
-       {{3, 3}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}, skClosedChainConverted, -1},
+       {{0, 0}, {0, 4}, {2, 0}, {4, 0}, {6, 0}, {8, 4}, {8, 0}},
+       skOpenChain,
+       3},
+      {"insert after a chain's last anchor: towards the first point",
+       skOpenChain,
+       {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
+       [](TPolygon &s) { InsertCurveNode(s, 3); },
+       {{0, 0}, {0, 4}, {8, 4}, {8, 0}, {6, 0}, {6, 0}, {4, 0}},
+       skOpenChain,
+       6},
+      {"insert at a control point",
+       skOpenChain,
+       {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
+       [](TPolygon &s) { InsertCurveNode(s, 1); },
+       {{0, 0}, {0, 4}, {8, 4}, {8, 0}},
+       skOpenChain,
+       -1},
+      {"delete a closed chain's first anchor",
+       skClosedChainConverted,
+       chain,
+       [](TPolygon &s) {
+         s.SelectedNode = 0;
+         DeleteCurveNode(s);
+       },
+       {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {3, 0}},
+       skClosedChainConverted,
+       -1},
+      {"delete a closed chain's middle anchor",
+       skClosedChainConverted,
+       chain,
+       [](TPolygon &s) {
+         s.SelectedNode = 3;
+         DeleteCurveNode(s);
+       },
+       {{0, 0}, {1, 0}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 0}},
+       skClosedChainConverted,
+       -1},
+      {"delete a closed chain's last anchor",
+       skClosedChainConverted,
+       chain,
+       [](TPolygon &s) {
+         s.SelectedNode = 9;
+         DeleteCurveNode(s);
+       },
+       {{3, 3}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}},
+       skClosedChainConverted,
+       -1},
       {"delete a control point", skClosedChainConverted, chain,
-       [](TPolygon &s) { s.SelectedNode = 4; DeleteCurveNode(s); }, chain, skClosedChainConverted, -1},
+       [](TPolygon &s) {
+         s.SelectedNode = 4;
+         DeleteCurveNode(s);
+       },
+       chain, skClosedChainConverted, -1},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.Name);
@@ -331,4 +455,4 @@ TEST(ShapeGeometry, FindingNodes)
   EXPECT_EQ(NodeAt(*bend, {20, 20}, kScale), -1);
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
 #include "editor/QEditMain.h"
 
 #include "editor/QPrintPreview.h"
+#include "editor/tests/support/EditorFixture.h"
 #include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Skins.h"
 #include "questions/tests/support/QuestionFixtures.h"
-#include "editor/tests/support/EditorFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -91,10 +91,10 @@ TEST_F(EditorFiles, SavePromptBeforeNewFollowsEveryAnswer)
     bool listCleared;
     bool saved;
   } rows[] = {
-    {"Cancel keeps the list", {TPromptAnswer::Cancel}, {}, false, false},
-    {"No drops it", {TPromptAnswer::No}, {}, true, false},
-    {"Yes saves, then goes on", {TPromptAnswer::Yes}, {"saved.mcq"}, true, true},
-    {"Yes with a cancelled Save As stops", {TPromptAnswer::Yes}, {}, false, false},
+      {"Cancel keeps the list", {TPromptAnswer::Cancel}, {}, false, false},
+      {"No drops it", {TPromptAnswer::No}, {}, true, false},
+      {"Yes saves, then goes on", {TPromptAnswer::Yes}, {"saved.mcq"}, true, true},
+      {"Yes with a cancelled Save As stops", {TPromptAnswer::Yes}, {}, false, false},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
@@ -158,7 +158,8 @@ TEST_F(EditorFiles, AFailedOpenLeavesTheListNameAndStateAsTheyWere)
   Prompts.FileNames = {ProgramPath("Questions/bad.qz")};
   Form->Open1->trigger();
   EXPECT_EQ(Prompts.Shown.last(), "bad.qz\r\nThis is not a valid question file");
-  EXPECT_EQ(Prompts.LastRequest.Filter, "Question files (*.qz *.mcq);;Mechanisms questions (*.qz);;Ferrox questions (*.mcq)");
+  EXPECT_EQ(Prompts.LastRequest.Filter,
+            "Question files (*.qz *.mcq);;Mechanisms questions (*.qz);;Ferrox questions (*.mcq)");
   EXPECT_EQ(Form->QuestionCount(), 2);
   EXPECT_EQ(Form->FileName(), lesson);
   EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified);
@@ -206,7 +207,7 @@ TEST_F(EditorFiles, ExportWritesTheCheckedQuestionsAndPrintingCountsThem)
 
   const QString html = Form->PrintCheckedQuestionsHTML();
   EXPECT_EQ(html, "<html><body><p><b>Question 1</b></p>" + Form->Question(1)->AsPrintHTML() +
-                    "<p><b>Question 2</b></p>" + Form->Question(4)->AsPrintHTML() + "</body></html>");
+                      "<p><b>Question 2</b></p>" + Form->Question(4)->AsPrintHTML() + "</body></html>");
   EXPECT_TRUE(TEditFrm::PrintFooterHTML(3).contains("<td align=\"right\">Page 3</td>"));
 }
 

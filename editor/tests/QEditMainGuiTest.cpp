@@ -2,8 +2,8 @@
 
 #include "editor/PictureBox.h"
 #include "editor/QuestionPane.h"
-#include "platform/system/ProgramFolder.h"
 #include "editor/tests/support/EditorFixture.h"
+#include "platform/system/ProgramFolder.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -52,12 +52,12 @@ TEST_F(EditModes, EachModeEnablesItsControls)
     bool enabled[13];
     const char *label;
   } rows[] = {
-    {"empty list", EmptyBrowse, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}, ""},
-    {"second of three selected", Browse, 0, {1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}, "Browse"},
-    {"nothing selected", NothingSelected, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}, "Browse"},
-    {"preview", Preview, 0, {1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}, "Preview"},
-    {"new question", NewQuestion, 1, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1}, "New question"},
-    {"editing", Editing, 2, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1}, "Editing question 2"},
+      {"empty list", EmptyBrowse, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}, ""},
+      {"second of three selected", Browse, 0, {1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}, "Browse"},
+      {"nothing selected", NothingSelected, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}, "Browse"},
+      {"preview", Preview, 0, {1, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}, "Preview"},
+      {"new question", NewQuestion, 1, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1}, "New question"},
+      {"editing", Editing, 2, {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1}, "Editing question 2"},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
@@ -70,10 +70,10 @@ TEST_F(EditModes, EachModeEnablesItsControls)
     if (row.setUp == Editing)
       Click(Form->EditBtn);
     EXPECT_EQ(Form->EditMode(), row.mode);
-    const bool actual[13] = {Form->NewBtn->isEnabled(),   Form->EditBtn->isEnabled(),    Form->UpdateBtn->isEnabled(),
+    const bool actual[13] = {Form->NewBtn->isEnabled(),    Form->EditBtn->isEnabled(),   Form->UpdateBtn->isEnabled(),
                              Form->CancelBtn->isEnabled(), Form->HTMLBtn->isEnabled(),   Form->UpBtn->isEnabled(),
-                             Form->DownBtn->isEnabled(),  Form->DeleteBtn->isEnabled(),  Form->QListBox->isEnabled(),
-                             Form->AnswerRG->isEnabled(), Form->AddPicBtn->isEnabled(),  Form->ClearPicBtn->isEnabled(),
+                             Form->DownBtn->isEnabled(),   Form->DeleteBtn->isEnabled(), Form->QListBox->isEnabled(),
+                             Form->AnswerRG->isEnabled(),  Form->AddPicBtn->isEnabled(), Form->ClearPicBtn->isEnabled(),
                              !Form->QEdit->isReadOnly()};
     for (int i = 0; i < 13; ++i)
       EXPECT_EQ(actual[i], row.enabled[i]) << "column " << i;

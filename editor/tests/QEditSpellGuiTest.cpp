@@ -1,7 +1,7 @@
 #include "editor/QEditMain.h"
 
-#include "platform/spell/SpellChecker.h"
 #include "editor/tests/support/EditorFixture.h"
+#include "platform/spell/SpellChecker.h"
 
 #include <QListWidget>
 #include <QTabBar>

@@ -37,15 +37,31 @@ bool Read(const QByteArray &Bytes, TIndexFile &Index)
 // "Topics", no style sheet; 110 bytes.
 TEST(IndexFile, TheNewestVersionHoldsBoldTitleAndStyleSheet)
 {
-  const TIndexFile index{IndexVersionTitled, true,
+  const TIndexFile index{IndexVersionTitled,
+                         true,
                          {{0, "Rides", "closed.png", "open.png", {{"Big wheel", "/BIG_WHEEL.HTM", "wheel.png"}}}},
-                         "Topics", ""};
-  const QByteArray expected = QByteArray::fromHex(
-      "a29a0100" "01" "01000000"
-      "00000000" "05000000" "5269646573" "0a000000" "636c6f7365642e706e67" "08000000" "6f70656e2e706e67"
-      "01000000" "09000000" "42696720776865656c" "0e000000" "2f4249475f574845454c2e48544d" "09000000"
-      "776865656c2e706e67"
-      "06000000" "546f70696373" "00000000");
+                         "Topics",
+                         ""};
+  const QByteArray expected = QByteArray::fromHex("a29a0100"
+                                                  "01"
+                                                  "01000000"
+                                                  "00000000"
+                                                  "05000000"
+                                                  "5269646573"
+                                                  "0a000000"
+                                                  "636c6f7365642e706e67"
+                                                  "08000000"
+                                                  "6f70656e2e706e67"
+                                                  "01000000"
+                                                  "09000000"
+                                                  "42696720776865656c"
+                                                  "0e000000"
+                                                  "2f4249475f574845454c2e48544d"
+                                                  "09000000"
+                                                  "776865656c2e706e67"
+                                                  "06000000"
+                                                  "546f70696373"
+                                                  "00000000");
   EXPECT_EQ(IndexFileBytes(index).toHex(), expected.toHex());
 
   TIndexFile read;
@@ -122,7 +138,9 @@ TEST(IndexFile, DamagedFilesGiveWhatWasReadWithoutLargeAllocations)
     return bytes.replace(at, 4, out.Data());
   };
   QByteArray hugeCaption = full.left(13);
-  hugeCaption.append("\xff\xff\xff\x7f" "Gears", 9);
+  hugeCaption.append("\xff\xff\xff\x7f"
+                     "Gears",
+                     9);
 
   struct TCase {
     const char *What;
@@ -157,4 +175,4 @@ TEST(IndexFile, DamagedFilesGiveWhatWasReadWithoutLargeAllocations)
   }
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,10 @@ void TCanvas::SetWindowViewport(const TRect &window, const TRect &viewport)
   SetTransform(QTransform(sx, 0, 0, sy, viewport.Left - window.Left * sx, viewport.Top - window.Top * sy));
 }
 
-void TCanvas::Save() { FSaved.push_back(FState); }
+void TCanvas::Save()
+{
+  FSaved.push_back(FState);
+}
 
 void TCanvas::Restore()
 {

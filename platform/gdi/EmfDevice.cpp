@@ -15,7 +15,10 @@ namespace {
 
 static_assert(sizeof(HDC) == sizeof(unsigned) && sizeof(HGDIOBJ) == sizeof(unsigned));
 
-HDC Dc(unsigned dc) { return HDC(dc); }
+HDC Dc(unsigned dc)
+{
+  return HDC(dc);
+}
 
 std::vector<POINT> ToPoints(const int32_t *points, int count)
 {
@@ -25,7 +28,7 @@ std::vector<POINT> ToPoints(const int32_t *points, int count)
   return result;
 }
 
-} // namespace
+}  // namespace
 
 TEmfDevice::TEmfDevice(int32_t FrameWidth, int32_t FrameHeight, int UnitsPerInchX, int UnitsPerInchY)
 {
@@ -89,11 +92,20 @@ void TEmfDevice::SelectFont(const QByteArray &LogFont, uint32_t Colour)
   SetTextColor(Dc(FDC), Colour);
 }
 
-void TEmfDevice::SetWindingFill(bool Winding) { SetPolyFillMode(Dc(FDC), Winding ? WINDING : ALTERNATE); }
+void TEmfDevice::SetWindingFill(bool Winding)
+{
+  SetPolyFillMode(Dc(FDC), Winding ? WINDING : ALTERNATE);
+}
 
-void TEmfDevice::MoveTo(int32_t X, int32_t Y) { MoveToEx(Dc(FDC), X, Y, nullptr); }
+void TEmfDevice::MoveTo(int32_t X, int32_t Y)
+{
+  MoveToEx(Dc(FDC), X, Y, nullptr);
+}
 
-void TEmfDevice::LineTo(int32_t X, int32_t Y) { ::LineTo(Dc(FDC), X, Y); }
+void TEmfDevice::LineTo(int32_t X, int32_t Y)
+{
+  ::LineTo(Dc(FDC), X, Y);
+}
 
 void TEmfDevice::Polyline(const int32_t *Points, int Count)
 {
@@ -152,17 +164,35 @@ void TEmfDevice::StretchDraw(int32_t Left, int32_t Top, int32_t Width, int32_t H
                 DIB_RGB_COLORS, SRCCOPY);
 }
 
-void TEmfDevice::BeginPath() { ::BeginPath(Dc(FDC)); }
+void TEmfDevice::BeginPath()
+{
+  ::BeginPath(Dc(FDC));
+}
 
-void TEmfDevice::EndPath() { ::EndPath(Dc(FDC)); }
+void TEmfDevice::EndPath()
+{
+  ::EndPath(Dc(FDC));
+}
 
-void TEmfDevice::CloseFigure() { ::CloseFigure(Dc(FDC)); }
+void TEmfDevice::CloseFigure()
+{
+  ::CloseFigure(Dc(FDC));
+}
 
-void TEmfDevice::FillPath() { ::FillPath(Dc(FDC)); }
+void TEmfDevice::FillPath()
+{
+  ::FillPath(Dc(FDC));
+}
 
-void TEmfDevice::StrokePath() { ::StrokePath(Dc(FDC)); }
+void TEmfDevice::StrokePath()
+{
+  ::StrokePath(Dc(FDC));
+}
 
-void TEmfDevice::StrokeAndFillPath() { ::StrokeAndFillPath(Dc(FDC)); }
+void TEmfDevice::StrokeAndFillPath()
+{
+  ::StrokeAndFillPath(Dc(FDC));
+}
 
 QByteArray TEmfDevice::Finish()
 {

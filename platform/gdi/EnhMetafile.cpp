@@ -27,7 +27,10 @@ int BrushStyle(const TBrush &brush)
   return brush.Style() <= TBrushStyle::bsDiagCross ? int(brush.Style()) : int(TBrushStyle::bsSolid);
 }
 
-uint32_t ColourRef(TColor colour) { return uint32_t(QColorToColor(ColorToQColor(colour))); }
+uint32_t ColourRef(TColor colour)
+{
+  return uint32_t(QColorToColor(ColorToQColor(colour)));
+}
 
 // Replays the records onto the device, selecting a pen, brush or font only when it changes.
 class TEmfPlayer {
@@ -94,13 +97,27 @@ void TEmfPlayer::Play(const TCanvasRecord &r)
   const std::vector<int32_t> xy = Map(r.Points);
   const int count = int(r.Points.size());
   switch (r.Op) {
-  case TCanvasOp::MoveTo: FDevice.MoveTo(xy[0], xy[1]); break;
-  case TCanvasOp::LineTo: FDevice.LineTo(xy[0], xy[1]); break;
-  case TCanvasOp::Polyline: FDevice.Polyline(xy.data(), count); break;
-  case TCanvasOp::Polygon: FDevice.Polygon(xy.data(), count); break;
-  case TCanvasOp::PolyBezier: FDevice.PolyBezier(xy.data(), count); break;
-  case TCanvasOp::Ellipse: FDevice.Ellipse(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y); break;
-  case TCanvasOp::Rectangle: FDevice.Rectangle(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y); break;
+  case TCanvasOp::MoveTo:
+    FDevice.MoveTo(xy[0], xy[1]);
+    break;
+  case TCanvasOp::LineTo:
+    FDevice.LineTo(xy[0], xy[1]);
+    break;
+  case TCanvasOp::Polyline:
+    FDevice.Polyline(xy.data(), count);
+    break;
+  case TCanvasOp::Polygon:
+    FDevice.Polygon(xy.data(), count);
+    break;
+  case TCanvasOp::PolyBezier:
+    FDevice.PolyBezier(xy.data(), count);
+    break;
+  case TCanvasOp::Ellipse:
+    FDevice.Ellipse(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+    break;
+  case TCanvasOp::Rectangle:
+    FDevice.Rectangle(topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+    break;
   case TCanvasOp::FillRect:
     // Without an outline a rectangle leaves out its right and bottom edges; the brush alone fills
     // all of the rectangle.
@@ -117,19 +134,34 @@ void TEmfPlayer::Play(const TCanvasRecord &r)
   case TCanvasOp::StretchDraw:
     FDevice.StretchDraw(topLeft.X, topLeft.Y, bottomRight.X - topLeft.X, bottomRight.Y - topLeft.Y, r.Image);
     break;
-  case TCanvasOp::BeginPath: FDevice.BeginPath(); break;
-  case TCanvasOp::EndPath: FDevice.EndPath(); break;
-  case TCanvasOp::CloseFigure: FDevice.CloseFigure(); break;
-  case TCanvasOp::FillPath: FDevice.FillPath(); break;
-  case TCanvasOp::StrokePath: FDevice.StrokePath(); break;
-  case TCanvasOp::StrokeAndFillPath: FDevice.StrokeAndFillPath(); break;
+  case TCanvasOp::BeginPath:
+    FDevice.BeginPath();
+    break;
+  case TCanvasOp::EndPath:
+    FDevice.EndPath();
+    break;
+  case TCanvasOp::CloseFigure:
+    FDevice.CloseFigure();
+    break;
+  case TCanvasOp::FillPath:
+    FDevice.FillPath();
+    break;
+  case TCanvasOp::StrokePath:
+    FDevice.StrokePath();
+    break;
+  case TCanvasOp::StrokeAndFillPath:
+    FDevice.StrokeAndFillPath();
+    break;
   }
 }
 
 // Hundredths of a millimetre in units at pixelsPerInch; a metafile's frame is never empty.
-int32_t FrameSize(int32_t units, int pixelsPerInch) { return std::max(1, MulDiv(units, 2540, pixelsPerInch)); }
+int32_t FrameSize(int32_t units, int pixelsPerInch)
+{
+  return std::max(1, MulDiv(units, 2540, pixelsPerInch));
+}
 
-} // namespace
+}  // namespace
 
 QByteArray EnhMetafileBytes(const TRecordingCanvas &Recording)
 {

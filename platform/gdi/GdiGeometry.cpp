@@ -16,9 +16,12 @@ int32_t Saturate(double x)
   return static_cast<int32_t>(std::clamp(x, kMinInt, kMaxInt));
 }
 
-} // namespace
+}  // namespace
 
-bool IsRectEmpty(const TRect &r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+bool IsRectEmpty(const TRect &r)
+{
+  return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 
 bool PtInRect(const TRect &r, TPoint p)
 {
@@ -27,8 +30,7 @@ bool PtInRect(const TRect &r, TPoint p)
 
 bool IntersectRect(TRect &result, const TRect &a, const TRect &b)
 {
-  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-          std::min(a.Bottom, b.Bottom)};
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
   if (IsRectEmpty(r)) {
     result = TRect{};
     return false;
@@ -47,8 +49,7 @@ bool UnionRect(TRect &result, const TRect &a, const TRect &b)
     result = a;
     return true;
   }
-  result = {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
+  result = {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
   return true;
 }
 
@@ -64,13 +65,19 @@ void InflateRect(TRect &r, int32_t dx, int32_t dy)
 
 int32_t SaturateInt32(int64_t x)
 {
-  return static_cast<int32_t>(std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-int32_t Round(double x) { return Saturate(std::nearbyint(x)); }
+int32_t Round(double x)
+{
+  return Saturate(std::nearbyint(x));
+}
 
-int32_t Trunc(double x) { return Saturate(std::trunc(x)); }
+int32_t Trunc(double x)
+{
+  return Saturate(std::trunc(x));
+}
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c)
 {

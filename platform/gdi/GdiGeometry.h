@@ -29,8 +29,14 @@ struct TRect {
 
 using TPointArray = std::vector<TPoint>;
 
-inline TPoint Point(int32_t x, int32_t y) { return {x, y}; }
-inline TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) { return {left, top, right, bottom}; }
+inline TPoint Point(int32_t x, int32_t y)
+{
+  return {x, y};
+}
+inline TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+  return {left, top, right, bottom};
+}
 
 // True when the rectangle has no area (Right <= Left or Bottom <= Top).
 bool IsRectEmpty(const TRect &r);

@@ -18,10 +18,10 @@ struct TSystemColor {
 
 // System colour indices and the palette roles that stand for them.
 constexpr TSystemColor kSystemColors[] = {
-    {0, QPalette::Button},        {1, QPalette::Window},       {5, QPalette::Base},
-    {6, QPalette::WindowText},    {7, QPalette::WindowText},   {8, QPalette::Text},
-    {13, QPalette::Highlight},    {14, QPalette::HighlightedText}, {15, QPalette::Button},
-    {16, QPalette::Dark},         {17, QPalette::PlaceholderText}, {18, QPalette::ButtonText},
+    {0, QPalette::Button},     {1, QPalette::Window},           {5, QPalette::Base},
+    {6, QPalette::WindowText}, {7, QPalette::WindowText},       {8, QPalette::Text},
+    {13, QPalette::Highlight}, {14, QPalette::HighlightedText}, {15, QPalette::Button},
+    {16, QPalette::Dark},      {17, QPalette::PlaceholderText}, {18, QPalette::ButtonText},
     {20, QPalette::Light},
 };
 
@@ -53,7 +53,7 @@ constexpr int32_t kNormalWeight = 400;
 constexpr int32_t kBoldWeight = 700;
 constexpr uint8_t kDefaultCharSet = 1;
 
-} // namespace
+}  // namespace
 
 QColor ColorToQColor(TColor color)
 {
@@ -64,7 +64,10 @@ QColor ColorToQColor(TColor color)
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-TColor QColorToColor(const QColor &color) { return RGB(color.red(), color.green(), color.blue()); }
+TColor QColorToColor(const QColor &color)
+{
+  return RGB(color.red(), color.green(), color.blue());
+}
 
 void TBrush::SetColor(TColor color)
 {
@@ -99,7 +102,8 @@ TLogFont TLogFont::FromBytes(const QByteArray &bytes)
   f.Escapement = GetInt32(bytes, 8);
   f.Orientation = GetInt32(bytes, 12);
   f.Weight = GetInt32(bytes, 16);
-  uint8_t *flags[] = {&f.Italic, &f.Underline, &f.StrikeOut, &f.CharSet, &f.OutPrecision, &f.ClipPrecision, &f.Quality, &f.PitchAndFamily};
+  uint8_t *flags[] = {&f.Italic,       &f.Underline,     &f.StrikeOut, &f.CharSet,
+                      &f.OutPrecision, &f.ClipPrecision, &f.Quality,   &f.PitchAndFamily};
   for (int i = 0; i < 8; ++i)
     *flags[i] = uint8_t(bytes[20 + i]);
   QByteArray face = bytes.mid(kFaceOffset, kFaceSize);
@@ -118,19 +122,32 @@ TFont::TFont()
   SetSize(8);
 }
 
-void TFont::SetName(const QString &name) { FLogFont.FaceName = name.left(TLogFont::kFaceSize - 1); }
+void TFont::SetName(const QString &name)
+{
+  FLogFont.FaceName = name.left(TLogFont::kFaceSize - 1);
+}
 
-int32_t TFont::Size() const { return -MulDiv(FLogFont.Height, 72, kPixelsPerInch); }
+int32_t TFont::Size() const
+{
+  return -MulDiv(FLogFont.Height, 72, kPixelsPerInch);
+}
 
-void TFont::SetSize(int32_t points) { FLogFont.Height = -MulDiv(points, kPixelsPerInch, 72); }
+void TFont::SetSize(int32_t points)
+{
+  FLogFont.Height = -MulDiv(points, kPixelsPerInch, 72);
+}
 
 bool TFont::HasStyle(TFontStyle style) const
 {
   switch (style) {
-  case TFontStyle::fsBold: return FLogFont.Weight >= kBoldWeight;
-  case TFontStyle::fsItalic: return FLogFont.Italic != 0;
-  case TFontStyle::fsUnderline: return FLogFont.Underline != 0;
-  case TFontStyle::fsStrikeOut: return FLogFont.StrikeOut != 0;
+  case TFontStyle::fsBold:
+    return FLogFont.Weight >= kBoldWeight;
+  case TFontStyle::fsItalic:
+    return FLogFont.Italic != 0;
+  case TFontStyle::fsUnderline:
+    return FLogFont.Underline != 0;
+  case TFontStyle::fsStrikeOut:
+    return FLogFont.StrikeOut != 0;
   }
   return false;
 }
@@ -138,10 +155,18 @@ bool TFont::HasStyle(TFontStyle style) const
 void TFont::SetStyle(TFontStyle style, bool on)
 {
   switch (style) {
-  case TFontStyle::fsBold: FLogFont.Weight = on ? kBoldWeight : kNormalWeight; break;
-  case TFontStyle::fsItalic: FLogFont.Italic = on; break;
-  case TFontStyle::fsUnderline: FLogFont.Underline = on; break;
-  case TFontStyle::fsStrikeOut: FLogFont.StrikeOut = on; break;
+  case TFontStyle::fsBold:
+    FLogFont.Weight = on ? kBoldWeight : kNormalWeight;
+    break;
+  case TFontStyle::fsItalic:
+    FLogFont.Italic = on;
+    break;
+  case TFontStyle::fsUnderline:
+    FLogFont.Underline = on;
+    break;
+  case TFontStyle::fsStrikeOut:
+    FLogFont.StrikeOut = on;
+    break;
   }
 }
 

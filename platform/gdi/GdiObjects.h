@@ -31,7 +31,10 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-constexpr TColor SystemColor(int index) { return TColor(0x80000000u | unsigned(index)); }
+constexpr TColor SystemColor(int index)
+{
+  return TColor(0x80000000u | unsigned(index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clWindow = SystemColor(5);
@@ -46,7 +49,10 @@ constexpr TColor clGrayText = SystemColor(17);
 constexpr TColor clBtnText = SystemColor(18);
 constexpr TColor clBtnHighlight = SystemColor(20);
 
-constexpr TColor RGB(int r, int g, int b) { return TColor(unsigned(r & 255) | unsigned(g & 255) << 8 | unsigned(b & 255) << 16); }
+constexpr TColor RGB(int r, int g, int b)
+{
+  return TColor(unsigned(r & 255) | unsigned(g & 255) << 8 | unsigned(b & 255) << 16);
+}
 
 // The colour to paint with: system colours from the application's palette, clNone transparent.
 QColor ColorToQColor(TColor color);
@@ -58,7 +64,16 @@ enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot
 // Raster operation of pens and brushes: plain painting, and the two modes whose second drawing
 // of the same figure restores the pixels.
 enum class TPenMode : uint8_t { pmCopy, pmXor, pmNotXor };
-enum class TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum class TBrushStyle : uint8_t {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
 
 struct TPen {
   TColor Color = clBlack;
@@ -84,11 +99,11 @@ private:
 
 // The platform's 60-byte logical-font record, field by field in file order.
 struct TLogFont {
-  int32_t Height = 0;      // negative: character height in pixels; positive: cell height
+  int32_t Height = 0;  // negative: character height in pixels; positive: cell height
   int32_t Width = 0;
   int32_t Escapement = 0;  // tenths of a degree, anticlockwise
   int32_t Orientation = 0;
-  int32_t Weight = 0;      // 100..900, 0 the default
+  int32_t Weight = 0;  // 100..900, 0 the default
   uint8_t Italic = 0;
   uint8_t Underline = 0;
   uint8_t StrikeOut = 0;
@@ -97,7 +112,7 @@ struct TLogFont {
   uint8_t ClipPrecision = 0;
   uint8_t Quality = 0;
   uint8_t PitchAndFamily = 0;
-  QString FaceName;        // at most 31 characters, Windows-1252
+  QString FaceName;  // at most 31 characters, Windows-1252
 
   static constexpr int kSize = 60;
   static constexpr int kFaceSize = 32;

@@ -49,7 +49,7 @@ QImage MetafilePicture(const TRecordingCanvas &recording)
   return picture;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<QMimeData> MetafileMimeData(const TRecordingCanvas &Recording)
 {

@@ -18,18 +18,27 @@ QPolygon ToQPolygon(const TPointArray &points)
   return polygon;
 }
 
-QPointF ToQPoint(const TPoint &p) { return QPointF(p.X, p.Y); }
+QPointF ToQPoint(const TPoint &p)
+{
+  return QPointF(p.X, p.Y);
+}
 
 Qt::PenStyle QtPenStyle(TPenStyle style)
 {
   switch (style) {
-  case TPenStyle::psDash: return Qt::DashLine;
-  case TPenStyle::psDot: return Qt::DotLine;
-  case TPenStyle::psDashDot: return Qt::DashDotLine;
-  case TPenStyle::psDashDotDot: return Qt::DashDotDotLine;
-  case TPenStyle::psClear: return Qt::NoPen;
+  case TPenStyle::psDash:
+    return Qt::DashLine;
+  case TPenStyle::psDot:
+    return Qt::DotLine;
+  case TPenStyle::psDashDot:
+    return Qt::DashDotLine;
+  case TPenStyle::psDashDotDot:
+    return Qt::DashDotDotLine;
+  case TPenStyle::psClear:
+    return Qt::NoPen;
   case TPenStyle::psSolid:
-  case TPenStyle::psInsideFrame: break;
+  case TPenStyle::psInsideFrame:
+    break;
   }
   return Qt::SolidLine;
 }
@@ -37,14 +46,22 @@ Qt::PenStyle QtPenStyle(TPenStyle style)
 Qt::BrushStyle QtBrushStyle(TBrushStyle style)
 {
   switch (style) {
-  case TBrushStyle::bsClear: return Qt::NoBrush;
-  case TBrushStyle::bsHorizontal: return Qt::HorPattern;
-  case TBrushStyle::bsVertical: return Qt::VerPattern;
-  case TBrushStyle::bsFDiagonal: return Qt::FDiagPattern;
-  case TBrushStyle::bsBDiagonal: return Qt::BDiagPattern;
-  case TBrushStyle::bsCross: return Qt::CrossPattern;
-  case TBrushStyle::bsDiagCross: return Qt::DiagCrossPattern;
-  case TBrushStyle::bsSolid: break;
+  case TBrushStyle::bsClear:
+    return Qt::NoBrush;
+  case TBrushStyle::bsHorizontal:
+    return Qt::HorPattern;
+  case TBrushStyle::bsVertical:
+    return Qt::VerPattern;
+  case TBrushStyle::bsFDiagonal:
+    return Qt::FDiagPattern;
+  case TBrushStyle::bsBDiagonal:
+    return Qt::BDiagPattern;
+  case TBrushStyle::bsCross:
+    return Qt::CrossPattern;
+  case TBrushStyle::bsDiagCross:
+    return Qt::DiagCrossPattern;
+  case TBrushStyle::bsSolid:
+    break;
   }
   return Qt::SolidPattern;
 }
@@ -80,7 +97,7 @@ QPainterPath BezierFigure(const TPointArray &points)
   return path;
 }
 
-} // namespace
+}  // namespace
 
 TPainterCanvas::TPainterCanvas(QPainter &painter)
     : TPainterCanvas(painter, painter.device() ? painter.device()->logicalDpiX() : 96,
@@ -108,9 +125,15 @@ void TPainterCanvas::UseMode()
   if (!engine || engine->type() != QPaintEngine::Raster)
     return;
   switch (Pen().Mode) {
-  case TPenMode::pmXor: FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-  case TPenMode::pmNotXor: FPainter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-  case TPenMode::pmCopy: FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+  case TPenMode::pmXor:
+    FPainter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    break;
+  case TPenMode::pmNotXor:
+    FPainter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    break;
+  case TPenMode::pmCopy:
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    break;
   }
 }
 
@@ -132,7 +155,10 @@ void TPainterCanvas::UseBrush()
   FPainter.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(ColorToQColor(Brush().Color()), style));
 }
 
-void TPainterCanvas::UseNoBrush() { FPainter.setBrush(Qt::NoBrush); }
+void TPainterCanvas::UseNoBrush()
+{
+  FPainter.setBrush(Qt::NoBrush);
+}
 
 void TPainterCanvas::DrawFigure(const QPainterPath &figure)
 {
@@ -253,7 +279,10 @@ void TPainterCanvas::BeginPath()
   FPath = QPainterPath();
 }
 
-void TPainterCanvas::EndPath() { FInPath = false; }
+void TPainterCanvas::EndPath()
+{
+  FInPath = false;
+}
 
 void TPainterCanvas::CloseFigure()
 {

@@ -5,26 +5,58 @@ namespace {
 void PlayRecord(const TCanvasRecord &r, TCanvas &target)
 {
   switch (r.Op) {
-  case TCanvasOp::MoveTo: target.MoveTo(r.Points[0].X, r.Points[0].Y); break;
-  case TCanvasOp::LineTo: target.LineTo(r.Points[0].X, r.Points[0].Y); break;
-  case TCanvasOp::Polyline: target.Polyline(r.Points); break;
-  case TCanvasOp::Polygon: target.Polygon(r.Points); break;
-  case TCanvasOp::PolyBezier: target.PolyBezier(r.Points); break;
-  case TCanvasOp::Ellipse: target.Ellipse(r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom); break;
-  case TCanvasOp::Rectangle: target.Rectangle(r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom); break;
-  case TCanvasOp::FillRect: target.FillRect(r.Rect); break;
-  case TCanvasOp::TextOut: target.TextOut(r.Points[0].X, r.Points[0].Y, r.Text); break;
-  case TCanvasOp::StretchDraw: target.StretchDraw(r.Rect, r.Image); break;
-  case TCanvasOp::BeginPath: target.BeginPath(); break;
-  case TCanvasOp::EndPath: target.EndPath(); break;
-  case TCanvasOp::CloseFigure: target.CloseFigure(); break;
-  case TCanvasOp::FillPath: target.FillPath(); break;
-  case TCanvasOp::StrokePath: target.StrokePath(); break;
-  case TCanvasOp::StrokeAndFillPath: target.StrokeAndFillPath(); break;
+  case TCanvasOp::MoveTo:
+    target.MoveTo(r.Points[0].X, r.Points[0].Y);
+    break;
+  case TCanvasOp::LineTo:
+    target.LineTo(r.Points[0].X, r.Points[0].Y);
+    break;
+  case TCanvasOp::Polyline:
+    target.Polyline(r.Points);
+    break;
+  case TCanvasOp::Polygon:
+    target.Polygon(r.Points);
+    break;
+  case TCanvasOp::PolyBezier:
+    target.PolyBezier(r.Points);
+    break;
+  case TCanvasOp::Ellipse:
+    target.Ellipse(r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom);
+    break;
+  case TCanvasOp::Rectangle:
+    target.Rectangle(r.Rect.Left, r.Rect.Top, r.Rect.Right, r.Rect.Bottom);
+    break;
+  case TCanvasOp::FillRect:
+    target.FillRect(r.Rect);
+    break;
+  case TCanvasOp::TextOut:
+    target.TextOut(r.Points[0].X, r.Points[0].Y, r.Text);
+    break;
+  case TCanvasOp::StretchDraw:
+    target.StretchDraw(r.Rect, r.Image);
+    break;
+  case TCanvasOp::BeginPath:
+    target.BeginPath();
+    break;
+  case TCanvasOp::EndPath:
+    target.EndPath();
+    break;
+  case TCanvasOp::CloseFigure:
+    target.CloseFigure();
+    break;
+  case TCanvasOp::FillPath:
+    target.FillPath();
+    break;
+  case TCanvasOp::StrokePath:
+    target.StrokePath();
+    break;
+  case TCanvasOp::StrokeAndFillPath:
+    target.StrokeAndFillPath();
+    break;
   }
 }
 
-} // namespace
+}  // namespace
 
 TRecordingCanvas::TRecordingCanvas(int32_t width, int32_t height, int pixelsPerInchX, int pixelsPerInchY)
     : FWidth(width), FHeight(height), FPixelsPerInchX(pixelsPerInchX), FPixelsPerInchY(pixelsPerInchY)
@@ -76,9 +108,15 @@ void TRecordingCanvas::LineTo(int32_t x, int32_t y)
   Add(TCanvasOp::LineTo).Points = {{x, y}};
 }
 
-void TRecordingCanvas::Polyline(const TPointArray &points) { Add(TCanvasOp::Polyline).Points = points; }
+void TRecordingCanvas::Polyline(const TPointArray &points)
+{
+  Add(TCanvasOp::Polyline).Points = points;
+}
 
-void TRecordingCanvas::Polygon(const TPointArray &points) { Add(TCanvasOp::Polygon).Points = points; }
+void TRecordingCanvas::Polygon(const TPointArray &points)
+{
+  Add(TCanvasOp::Polygon).Points = points;
+}
 
 bool TRecordingCanvas::PolyBezier(const TPointArray &points)
 {
@@ -98,7 +136,10 @@ void TRecordingCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32
   Add(TCanvasOp::Rectangle).Rect = {left, top, right, bottom};
 }
 
-void TRecordingCanvas::FillRect(const TRect &rect) { Add(TCanvasOp::FillRect).Rect = rect; }
+void TRecordingCanvas::FillRect(const TRect &rect)
+{
+  Add(TCanvasOp::FillRect).Rect = rect;
+}
 
 void TRecordingCanvas::TextOut(int32_t x, int32_t y, const QString &text)
 {

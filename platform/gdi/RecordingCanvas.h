@@ -5,8 +5,22 @@
 #include <vector>
 
 enum class TCanvasOp : uint8_t {
-  MoveTo, LineTo, Polyline, Polygon, PolyBezier, Ellipse, Rectangle, FillRect, TextOut, StretchDraw,
-  BeginPath, EndPath, CloseFigure, FillPath, StrokePath, StrokeAndFillPath,
+  MoveTo,
+  LineTo,
+  Polyline,
+  Polygon,
+  PolyBezier,
+  Ellipse,
+  Rectangle,
+  FillRect,
+  TextOut,
+  StretchDraw,
+  BeginPath,
+  EndPath,
+  CloseFigure,
+  FillPath,
+  StrokePath,
+  StrokeAndFillPath,
 };
 
 // One drawing call with the state it was made in. Points hold the coordinates of MoveTo and

@@ -8,7 +8,7 @@ double Side(const TPoint &a, const TPoint &b, double px, double py)
   return (double(b.X) - a.X) * (py - a.Y) - (px - a.X) * (double(b.Y) - a.Y);
 }
 
-} // namespace
+}  // namespace
 
 bool PtInPolygonRegion(const TPointArray &polygon, TPoint pixel, TFillMode mode)
 {

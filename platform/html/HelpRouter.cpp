@@ -84,8 +84,8 @@ QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword)
 // ---- the window
 
 THelpFrm::THelpFrm(QWidget *parent)
-  : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
-    SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
+      SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new QTextBrowser(this))
 {
   setWindowTitle("Help");
   resize(900, 640);

@@ -372,8 +372,9 @@ void THtmlPane::ShowHistoryEntry()
 void THtmlPane::UpdateDocumentStyle()
 {
   setFont(QFont(FDefaultFontName, FDefaultFontSize));
-  document()->setDefaultStyleSheet(QString("a { color: %1; text-decoration: none } pre, tt, code { font-family: \"%2\" }")
-                                       .arg(FHotSpotColor.name(), FPreFontName));
+  document()->setDefaultStyleSheet(
+      QString("a { color: %1; text-decoration: none } pre, tt, code { font-family: \"%2\" }")
+          .arg(FHotSpotColor.name(), FPreFontName));
 }
 
 void THtmlPane::UpdatePalette()

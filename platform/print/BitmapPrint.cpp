@@ -1,7 +1,7 @@
 #include "platform/print/BitmapPrint.h"
 
-#include "platform/print/PrnUtils.h"
 #include "platform/print/Printers.h"
+#include "platform/print/PrnUtils.h"
 
 #include <QImage>
 #include <QPainter>
@@ -80,10 +80,9 @@ QString PrintFitted(QWidget *window, const TDIB &dib, const QString &title, cons
   job.Painter.translate(m.OriginX, m.OriginY);
   job.Painter.setClipRect(usable);
   const QRect dest = target.translated(-(column - 1) * m.UsableWidth, -(row - 1) * m.UsableHeight);
-  const int result = kit(job.Painter, dest, QRect(0, 0, dib.Width, dib.Height), dib, true, usable,
-                         [&job, column, row](int64_t done, int64_t total) {
-                           return PrintProgress(job.Dialog, column, row, done, total);
-                         });
+  const int result = kit(
+      job.Painter, dest, QRect(0, 0, dib.Width, dib.Height), dib, true, usable,
+      [&job, column, row](int64_t done, int64_t total) { return PrintProgress(job.Dialog, column, row, done, total); });
   if (result < 0) {
     job.Painter.restore();
     return DIBPrintErrorText(result);
@@ -140,11 +139,16 @@ int PrintDIB(QPainter &Painter, const QRect &Dest, const QRect &Source, const TD
 QString DIBPrintErrorText(int Result)
 {
   switch (Result) {
-  case -1: return "BAD_PARAMETER";
-  case -2: return "MEMORY_ALLOC_FAILED";
-  case -3: return "MEMORY_READ_FAILED";
-  case -4: return "MEMORY_WRITE_FAILED";
-  default: return "USER_ABORT_OR_OTHER_ERROR!";
+  case -1:
+    return "BAD_PARAMETER";
+  case -2:
+    return "MEMORY_ALLOC_FAILED";
+  case -3:
+    return "MEMORY_READ_FAILED";
+  case -4:
+    return "MEMORY_WRITE_FAILED";
+  default:
+    return "USER_ABORT_OR_OTHER_ERROR!";
   }
 }
 

@@ -48,7 +48,7 @@ void DrawDocument(QPainter &painter, QTextDocument &document, const QRectF &clip
 class TPagedDocument {
 public:
   TPagedDocument(const QTextDocument &source, const QPrinter &printer, const THtmlPrintOptions &options)
-    : FDocument(CopyDocument(source)), FOptions(options), FPrinter(printer)
+      : FDocument(CopyDocument(source)), FOptions(options), FPrinter(printer)
   {
     const int dpi = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
@@ -59,7 +59,7 @@ public:
     FContent = QRect(paper.left() + pixels(m.left()), paper.top() + pixels(m.top()),
                      paper.width() - pixels(m.left()) - pixels(m.right()),
                      paper.height() - pixels(m.top()) - pixels(m.bottom()))
-                 .translated(-printable.topLeft());
+                   .translated(-printable.topLeft());
     FBottomMargin = pixels(m.bottom());
     if (printer.colorMode() == QPrinter::GrayScale)
       MakeTextBlack(*FDocument);
@@ -107,7 +107,7 @@ private:
 }  // namespace
 
 THtmlPaginator::THtmlPaginator(const QTextDocument &Source, const QPrinter &Printer, THtmlPrintOptions Options)
-  : FSource(CopyDocument(Source)), FOptions(std::move(Options))
+    : FSource(CopyDocument(Source)), FOptions(std::move(Options))
 {
   FDpi = Printer.resolution();
   const QPageLayout layout = Printer.pageLayout();

@@ -26,7 +26,7 @@ QSize PreviewPanelSize(QSize Client, bool Zoom, QSize Paper, int PrinterDpiX, in
 }
 
 TPrntPrevFrm::TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, THtmlPrintOptions Options)
-  : QDialog(Owner), FPages(std::make_unique<THtmlPaginator>(*Pane->document(), Printer(), std::move(Options)))
+    : QDialog(Owner), FPages(std::make_unique<THtmlPaginator>(*Pane->document(), Printer(), std::move(Options)))
 {
   setWindowTitle("Print preview");
   auto *layout = new QVBoxLayout(this);

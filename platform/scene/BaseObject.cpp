@@ -36,8 +36,7 @@ void TGLRenderContext::LeaveProxy(const TProxyState &saved)
 
 // ---- TGLCoordinates
 
-TGLCoordinates::TGLCoordinates(TGLBaseObject *owner, float x, float y, float z, float w)
-    : FOwner(owner), F{x, y, z, w}
+TGLCoordinates::TGLCoordinates(TGLBaseObject *owner, float x, float y, float z, float w) : FOwner(owner), F{x, y, z, w}
 {
 }
 
@@ -77,7 +76,10 @@ TVec3d Cross(const TVec3d &a, const TVec3d &b)
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-double Dot(const TVec3d &a, const TVec3d &b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double Dot(const TVec3d &a, const TVec3d &b)
+{
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 bool Normalize(TVec3d &v)
 {
@@ -94,7 +96,10 @@ TVec3d Combine(double a, const TVec3d &u, double b, const TVec3d &v)
   return {a * u[0] + b * v[0], a * u[1] + b * v[1], a * u[2] + b * v[2]};
 }
 
-TAffineVector ToAffine(const TVec3d &v) { return {float(v[0]), float(v[1]), float(v[2])}; }
+TAffineVector ToAffine(const TVec3d &v)
+{
+  return {float(v[0]), float(v[1]), float(v[2])};
+}
 
 // Any unit vector perpendicular to v.
 TVec3d Perpendicular(const TVec3d &v)
@@ -104,7 +109,7 @@ TVec3d Perpendicular(const TVec3d &v)
   return result;
 }
 
-} // namespace
+}  // namespace
 
 TGLBaseObject::TGLBaseObject() = default;
 
@@ -162,9 +167,15 @@ void TGLBaseObject::DeleteChildren()
   NotifyChange();
 }
 
-TAffineVector TGLBaseObject::Direction() const { return ToAffine(FDirection); }
+TAffineVector TGLBaseObject::Direction() const
+{
+  return ToAffine(FDirection);
+}
 
-TAffineVector TGLBaseObject::Up() const { return ToAffine(FUp); }
+TAffineVector TGLBaseObject::Up() const
+{
+  return ToAffine(FUp);
+}
 
 void TGLBaseObject::SetDirection(const TAffineVector &direction)
 {
@@ -305,9 +316,15 @@ TVector4f TGLBaseObject::AbsolutePosition() const
   return {m.At(0, 3), m.At(1, 3), m.At(2, 3), 1};
 }
 
-TVector4f TGLBaseObject::LocalToAbsolute(const TVector4f &v) const { return Transform(AbsoluteMatrix(), v); }
+TVector4f TGLBaseObject::LocalToAbsolute(const TVector4f &v) const
+{
+  return Transform(AbsoluteMatrix(), v);
+}
 
-TVector4f TGLBaseObject::AbsoluteToLocal(const TVector4f &v) const { return Transform(Invert(AbsoluteMatrix()), v); }
+TVector4f TGLBaseObject::AbsoluteToLocal(const TVector4f &v) const
+{
+  return Transform(Invert(AbsoluteMatrix()), v);
+}
 
 void TGLBaseObject::SetVisible(bool value)
 {
@@ -317,7 +334,10 @@ void TGLBaseObject::SetVisible(bool value)
   NotifyChange();
 }
 
-void TGLBaseObject::StructureChanged() { NotifyChange(); }
+void TGLBaseObject::StructureChanged()
+{
+  NotifyChange();
+}
 
 void TGLBaseObject::Assign(const TGLBaseObject &source)
 {
@@ -333,7 +353,10 @@ void TGLBaseObject::Assign(const TGLBaseObject &source)
   NotifyChange();
 }
 
-void TGLBaseObject::SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
+void TGLBaseObject::SetOnChange(std::function<void()> handler)
+{
+  FOnChange = std::move(handler);
+}
 
 void TGLBaseObject::NotifyChange()
 {
@@ -352,7 +375,10 @@ void TGLBaseObject::AddObserver(TGLNodeObserver *observer)
     FObservers.push_back(observer);
 }
 
-void TGLBaseObject::RemoveObserver(TGLNodeObserver *observer) { std::erase(FObservers, observer); }
+void TGLBaseObject::RemoveObserver(TGLNodeObserver *observer)
+{
+  std::erase(FObservers, observer);
+}
 
 void TGLBaseObject::Render(TGLRenderContext &rci)
 {

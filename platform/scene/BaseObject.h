@@ -92,16 +92,14 @@ public:
   // std::out_of_range past Count.
   TGLBaseObject *Children(int index) const;
   int IndexOf(const TGLBaseObject *child) const;
-  template <class T>
-  T *AddChild(std::unique_ptr<T> child)
+  template <class T> T *AddChild(std::unique_ptr<T> child)
   {
     T *added = child.get();
     if (added)
       Adopt(std::unique_ptr<TGLBaseObject>(std::move(child)));
     return added;
   }
-  template <class T, class... A>
-  T *AddNewChild(A &&...args)
+  template <class T, class... A> T *AddNewChild(A &&...args)
   {
     return AddChild(std::make_unique<T>(std::forward<A>(args)...));
   }

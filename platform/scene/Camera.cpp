@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-TGLCamera::~TGLCamera() { SetTargetObject(nullptr); }
+TGLCamera::~TGLCamera()
+{
+  SetTargetObject(nullptr);
+}
 
 void TGLCamera::SetTargetObject(TGLBaseObject *target)
 {
@@ -50,7 +53,10 @@ TMatrix4f TGLCamera::ViewMatrix() const
   return m;
 }
 
-float TGLCamera::DistanceToTarget() const { return VectorDistance(AffineOf(AbsolutePosition()), TargetPosition()); }
+float TGLCamera::DistanceToTarget() const
+{
+  return VectorDistance(AffineOf(AbsolutePosition()), TargetPosition());
+}
 
 void TGLCamera::SetAbsolutePoint(const TAffineVector &point)
 {
@@ -74,8 +80,8 @@ void TGLCamera::MoveAroundTarget(float pitchDelta, float turnDelta)
     return;
   const double toRadians = std::numbers::pi / 180;
   const double limit = 89 * toRadians;
-  const double elevation = std::clamp(std::asin(std::clamp(offset.Y / distance, -1.0, 1.0)) - pitchDelta * toRadians,
-                                      -limit, limit);
+  const double elevation =
+      std::clamp(std::asin(std::clamp(offset.Y / distance, -1.0, 1.0)) - pitchDelta * toRadians, -limit, limit);
   const double azimuth = std::atan2(offset.X, offset.Z) + turnDelta * toRadians;
   const TAffineVector moved{float(distance * std::cos(elevation) * std::sin(azimuth)),
                             float(distance * std::sin(elevation)),

@@ -59,7 +59,7 @@ std::vector<TAffineVector> AtHeight(const std::vector<TAffineVector> &outline, f
   return result;
 }
 
-} // namespace
+}  // namespace
 
 TGLContour &TGLContours::Add()
 {
@@ -76,7 +76,10 @@ TGLContour &TGLContours::Items(int index)
   return *FItems[index];
 }
 
-const TGLContour &TGLContours::Items(int index) const { return const_cast<TGLContours *>(this)->Items(index); }
+const TGLContour &TGLContours::Items(int index) const
+{
+  return const_cast<TGLContours *>(this)->Items(index);
+}
 
 void TGLContours::Clear()
 {
@@ -85,12 +88,27 @@ void TGLContours::Clear()
     FOwner->StructureChanged();
 }
 
-void TGLExtrusionSolid::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
-void TGLExtrusionSolid::SetParts(TExtrusionSolidParts value) { SetStructureField(*this, FParts, value); }
-void TGLExtrusionSolid::SetNormals(TNormalSmoothing value) { SetStructureField(*this, FNormals, value); }
-void TGLExtrusionSolid::SetMinSmoothAngle(float value) { SetStructureField(*this, FMinSmoothAngle, value); }
+void TGLExtrusionSolid::SetHeight(float value)
+{
+  SetStructureField(*this, FHeight, value);
+}
+void TGLExtrusionSolid::SetParts(TExtrusionSolidParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
+void TGLExtrusionSolid::SetNormals(TNormalSmoothing value)
+{
+  SetStructureField(*this, FNormals, value);
+}
+void TGLExtrusionSolid::SetMinSmoothAngle(float value)
+{
+  SetStructureField(*this, FMinSmoothAngle, value);
+}
 
-void TGLExtrusionSolid::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
+void TGLExtrusionSolid::BuildList(TGLRenderContext &)
+{
+  BuildMesh().Emit();
+}
 
 TTriangleMesh TGLExtrusionSolid::BuildMesh() const
 {
@@ -137,7 +155,8 @@ TTriangleMesh TGLExtrusionSolid::Walls(const std::vector<TAffineVector> &outline
     const size_t next = (i + 1) % n;
     const TAffineVector na = nodeNormal(i, i), nb = nodeNormal(next, i);
     const TAffineVector a = outline[i], b = outline[next];
-    walls.AddQuad({a, na}, {b, nb}, {AffineVectorMake(b.X, b.Y, FHeight), nb}, {AffineVectorMake(a.X, a.Y, FHeight), na});
+    walls.AddQuad({a, na}, {b, nb}, {AffineVectorMake(b.X, b.Y, FHeight), nb},
+                  {AffineVectorMake(a.X, a.Y, FHeight), na});
   }
   return walls;
 }

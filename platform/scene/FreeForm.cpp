@@ -29,7 +29,7 @@ void EmitMesh(const TMeshObject &mesh)
   xgl::End();
 }
 
-} // namespace
+}  // namespace
 
 void TGLFreeForm::SetMeshObjects(std::vector<TMeshObject> meshes)
 {

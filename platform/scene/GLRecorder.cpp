@@ -334,7 +334,10 @@ void TGLRecorder::TexGeni(GLenum coord, GLenum pname, GLint param)
   });
 }
 
-void TGLRecorder::TexParameteri(GLenum target, GLenum pname, GLint param) { TexParameterf(target, pname, GLfloat(param)); }
+void TGLRecorder::TexParameteri(GLenum target, GLenum pname, GLint param)
+{
+  TexParameterf(target, pname, GLfloat(param));
+}
 
 void TGLRecorder::TexParameterf(GLenum, GLenum pname, GLfloat param)
 {
@@ -424,7 +427,10 @@ void TGLRecorder::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 
 void TGLRecorder::Clear(GLbitfield) {}
 void TGLRecorder::SelectBuffer(GLsizei, GLuint *) {}
-GLint TGLRecorder::RenderMode(GLenum) { return 0; }
+GLint TGLRecorder::RenderMode(GLenum)
+{
+  return 0;
+}
 
 void TGLRecorder::InitNames()
 {

@@ -32,10 +32,16 @@ void Release(int contextId, GLuint handle, bool isTexture)
   gPending.push_back({contextId, handle, isTexture});
 }
 
-} // namespace
+}  // namespace
 
-void ReleaseList(int contextId, GLuint list) { Release(contextId, list, false); }
-void ReleaseTexture(int contextId, GLuint texture) { Release(contextId, texture, true); }
+void ReleaseList(int contextId, GLuint list)
+{
+  Release(contextId, list, false);
+}
+void ReleaseTexture(int contextId, GLuint texture)
+{
+  Release(contextId, texture, true);
+}
 
 void FlushReleases()
 {
@@ -63,6 +69,9 @@ void ContextDestroyed(int contextId)
   std::erase_if(gPending, [contextId](const TPendingRelease &pending) { return pending.ContextId == contextId; });
 }
 
-bool ContextAlive(int contextId) { return gLiveContexts.count(contextId) != 0; }
+bool ContextAlive(int contextId)
+{
+  return gLiveContexts.count(contextId) != 0;
+}
 
-} // namespace xgl
+}  // namespace xgl

@@ -15,4 +15,4 @@ int NewContextId();
 void ContextDestroyed(int contextId);
 bool ContextAlive(int contextId);
 
-} // namespace xgl
+}  // namespace xgl

@@ -2,13 +2,34 @@
 
 #include "platform/scene/XOpenGL.h"
 
-void TGLLines::SetLineColor(const TColorVector &value) { SetStructureField(*this, FLineColor, value); }
-void TGLLines::SetLineWidth(float value) { SetStructureField(*this, FLineWidth, value); }
-void TGLLines::SetAntiAliased(bool value) { SetStructureField(*this, FAntiAliased, value); }
-void TGLLines::SetNodesAspect(TLineNodesAspect value) { SetStructureField(*this, FNodesAspect, value); }
-void TGLLines::SetNodeSize(float value) { SetStructureField(*this, FNodeSize, value); }
-void TGLLines::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
-void TGLLines::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
+void TGLLines::SetLineColor(const TColorVector &value)
+{
+  SetStructureField(*this, FLineColor, value);
+}
+void TGLLines::SetLineWidth(float value)
+{
+  SetStructureField(*this, FLineWidth, value);
+}
+void TGLLines::SetAntiAliased(bool value)
+{
+  SetStructureField(*this, FAntiAliased, value);
+}
+void TGLLines::SetNodesAspect(TLineNodesAspect value)
+{
+  SetStructureField(*this, FNodesAspect, value);
+}
+void TGLLines::SetNodeSize(float value)
+{
+  SetStructureField(*this, FNodeSize, value);
+}
+void TGLLines::SetSplineMode(TGLLineSplineMode value)
+{
+  SetStructureField(*this, FSplineMode, value);
+}
+void TGLLines::SetDivision(int value)
+{
+  SetStructureField(*this, FDivision, value);
+}
 
 void TGLLines::BuildList(TGLRenderContext &)
 {

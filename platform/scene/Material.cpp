@@ -28,11 +28,17 @@ GLint TextureModeValue(TGLTextureMode mode)
   return values[mode];
 }
 
-bool IsMipmapFilter(TGLMinFilter filter) { return filter != miNearest && filter != miLinear; }
+bool IsMipmapFilter(TGLMinFilter filter)
+{
+  return filter != miNearest && filter != miLinear;
+}
 
-} // namespace
+}  // namespace
 
-TGLTexture::TGLTexture(const TGLTexture &other) { Copy(other); }
+TGLTexture::TGLTexture(const TGLTexture &other)
+{
+  Copy(other);
+}
 
 TGLTexture &TGLTexture::operator=(const TGLTexture &other)
 {
@@ -46,7 +52,10 @@ TGLTexture &TGLTexture::operator=(const TGLTexture &other)
   return *this;
 }
 
-TGLTexture::~TGLTexture() { xgl::ReleaseTexture(FContext, FHandle); }
+TGLTexture::~TGLTexture()
+{
+  xgl::ReleaseTexture(FContext, FHandle);
+}
 
 void TGLTexture::Copy(const TGLTexture &other)
 {

@@ -41,9 +41,12 @@ double SplineValue(const std::vector<double> &values, const std::vector<double> 
          ((a * a * a - a) * moments[span] + (u * u * u - u) * moments[span + 1]) / 6;
 }
 
-} // namespace
+}  // namespace
 
-void TGLPathNodes::AddNode(float x, float y, float z) { AddNode(AffineVectorMake(x, y, z)); }
+void TGLPathNodes::AddNode(float x, float y, float z)
+{
+  AddNode(AffineVectorMake(x, y, z));
+}
 
 void TGLPathNodes::AddNode(const TAffineVector &node)
 {
@@ -51,7 +54,10 @@ void TGLPathNodes::AddNode(const TAffineVector &node)
   Changed();
 }
 
-TVector4f TGLPathNodes::Items(int index) const { return VectorMake(Node(index), 1); }
+TVector4f TGLPathNodes::Items(int index) const
+{
+  return VectorMake(Node(index), 1);
+}
 
 TAffineVector TGLPathNodes::Node(int index) const
 {
@@ -59,7 +65,10 @@ TAffineVector TGLPathNodes::Node(int index) const
   return FNodes[index];
 }
 
-void TGLPathNodes::SetItems(int index, const TVector4f &node) { SetNode(index, node.X, node.Y, node.Z); }
+void TGLPathNodes::SetItems(int index, const TVector4f &node)
+{
+  SetNode(index, node.X, node.Y, node.Z);
+}
 
 void TGLPathNodes::SetNode(int index, float x, float y, float z)
 {
@@ -80,7 +89,10 @@ void TGLPathNodes::Clear()
   Changed();
 }
 
-void TGLPathNodes::BeginUpdate() { ++FUpdateCount; }
+void TGLPathNodes::BeginUpdate()
+{
+  ++FUpdateCount;
+}
 
 void TGLPathNodes::EndUpdate()
 {
@@ -100,8 +112,7 @@ void TGLPathNodes::Changed()
     FOwner->StructureChanged();
 }
 
-std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &path, TGLLineSplineMode mode,
-                                        int division)
+std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &path, TGLLineSplineMode mode, int division)
 {
   if (mode != lsmCubicSpline || division < 2)
     return path;
@@ -142,7 +153,7 @@ float RepeatTolerance(const std::vector<TAffineVector> &points)
   return size * 1e-3f;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TAffineVector> WithoutRepeatedPoints(const std::vector<TAffineVector> &points)
 {

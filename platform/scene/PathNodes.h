@@ -45,8 +45,7 @@ private:
 // The points of a path through the nodes: the nodes themselves in lsmLines, or a natural cubic
 // spline through every node (parameter = node index, repeated nodes skipped) with `division`
 // steps per span.
-std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &nodes, TGLLineSplineMode mode,
-                                        int division);
+std::vector<TAffineVector> EvaluatePath(const std::vector<TAffineVector> &nodes, TGLLineSplineMode mode, int division);
 
 // The nodes without runs of points closer together than a thousandth of the path's size, so
 // that the geometry built on them has no zero-length edges.

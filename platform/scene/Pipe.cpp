@@ -47,20 +47,39 @@ void AddDisk(TTriangleMesh &mesh, const std::vector<TMeshVertex> &ring, const TA
   }
 }
 
-} // namespace
+}  // namespace
 
-void TGLPipe::SetRadius(float value) { SetStructureField(*this, FRadius, value); }
-void TGLPipe::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
-void TGLPipe::SetParts(TPipeParts value) { SetStructureField(*this, FParts, value); }
-void TGLPipe::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
-void TGLPipe::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
+void TGLPipe::SetRadius(float value)
+{
+  SetStructureField(*this, FRadius, value);
+}
+void TGLPipe::SetSlices(int value)
+{
+  SetStructureField(*this, FSlices, value);
+}
+void TGLPipe::SetParts(TPipeParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
+void TGLPipe::SetSplineMode(TGLLineSplineMode value)
+{
+  SetStructureField(*this, FSplineMode, value);
+}
+void TGLPipe::SetDivision(int value)
+{
+  SetStructureField(*this, FDivision, value);
+}
 
-void TGLPipe::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
+void TGLPipe::BuildList(TGLRenderContext &)
+{
+  BuildMesh().Emit();
+}
 
 TTriangleMesh TGLPipe::BuildMesh() const
 {
   TTriangleMesh mesh;
-  const std::vector<TAffineVector> points = WithoutRepeatedPoints(EvaluatePath(FNodes.Points(), FSplineMode, FDivision));
+  const std::vector<TAffineVector> points =
+      WithoutRepeatedPoints(EvaluatePath(FNodes.Points(), FSplineMode, FDivision));
   if (points.size() < 2 || !(FRadius > 0))
     return mesh;
   const int slices = std::max(FSlices, 3);

@@ -22,7 +22,7 @@ constexpr TCubeFace CubeFaces[] = {
 
 constexpr float CornerTexture[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
-} // namespace
+}  // namespace
 
 void TGLCube::BuildList(TGLRenderContext &)
 {

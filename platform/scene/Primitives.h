@@ -23,7 +23,6 @@ public:
   void Assign(const TGLBaseObject &source) override;
 
 private:
-
   float FWidth = 1, FHeight = 1, FDepth = 1;
   TCubeParts FParts{cpTop, cpBottom, cpFront, cpBack, cpLeft, cpRight};
 };

@@ -21,7 +21,7 @@ bool Reaches(const TGLBaseObject &node, const TGLBaseObject &target, int hops)
   return false;
 }
 
-} // namespace
+}  // namespace
 
 TGLProxyObject::~TGLProxyObject()
 {

@@ -8,15 +8,27 @@
 
 namespace xgl {
 
-void QuadricNormals(TQuadric &q, GLenum normals) { q.Normals = normals; }
-void QuadricOrientation(TQuadric &q, GLenum orientation) { q.Orientation = orientation; }
-void QuadricTexture(TQuadric &q, bool texture) { q.Texture = texture; }
+void QuadricNormals(TQuadric &q, GLenum normals)
+{
+  q.Normals = normals;
+}
+void QuadricOrientation(TQuadric &q, GLenum orientation)
+{
+  q.Orientation = orientation;
+}
+void QuadricTexture(TQuadric &q, bool texture)
+{
+  q.Texture = texture;
+}
 
 namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-double SliceAngle(int i, int slices) { return i == slices ? 0 : 2 * Pi * i / slices; }
+double SliceAngle(int i, int slices)
+{
+  return i == slices ? 0 : 2 * Pi * i / slices;
+}
 
 void CylinderVertex(const TQuadric &q, double angle, double radius, double z, float s, float t)
 {
@@ -25,7 +37,7 @@ void CylinderVertex(const TQuadric &q, double angle, double radius, double z, fl
   Vertex3f(float(radius * std::sin(angle)), float(radius * std::cos(angle)), float(z));
 }
 
-} // namespace
+}  // namespace
 
 void Cylinder(const TQuadric &q, double base, double top, double height, int slices, int stacks)
 {
@@ -89,7 +101,7 @@ void DiskVertex(const TQuadric &q, double radius, double angle, double outer)
   Vertex3f(float(x), float(y), 0);
 }
 
-} // namespace
+}  // namespace
 
 void PartialDisk(const TQuadric &q, double inner, double outer, int slices, int loops, double startAngle,
                  double sweepAngle)
@@ -151,7 +163,7 @@ void SphereVertex(const TQuadric &q, double radius, double rho, double theta, fl
   Vertex3f(float(radius * x), float(radius * y), float(radius * z));
 }
 
-} // namespace
+}  // namespace
 
 void Sphere(const TQuadric &q, double radius, int slices, int stacks)
 {
@@ -209,4 +221,4 @@ void Sphere(const TQuadric &q, double radius, int slices, int stacks)
   End();
 }
 
-} // namespace xgl
+}  // namespace xgl

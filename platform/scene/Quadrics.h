@@ -25,4 +25,4 @@ void PartialDisk(const TQuadric &q, double inner, double outer, int slices, int 
 // Centred on the origin with its poles on the Z axis.
 void Sphere(const TQuadric &q, double radius, int slices, int stacks);
 
-} // namespace xgl
+}  // namespace xgl

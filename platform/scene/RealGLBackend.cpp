@@ -14,23 +14,56 @@
 #define GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT 0x84FF
 #endif
 
-void TRealGLBackend::Begin(GLenum mode) { glBegin(mode); }
-void TRealGLBackend::End() { glEnd(); }
+void TRealGLBackend::Begin(GLenum mode)
+{
+  glBegin(mode);
+}
+void TRealGLBackend::End()
+{
+  glEnd();
+}
 void TRealGLBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z)
 {
   glVertex3f(x, y, z);
   if (FExtents.Compiling())
     FExtents.Vertex(x, y, z);
 }
-void TRealGLBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z) { glNormal3f(x, y, z); }
-void TRealGLBackend::TexCoord2f(GLfloat s, GLfloat t) { glTexCoord2f(s, t); }
-void TRealGLBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glColor4f(r, g, b, a); }
-void TRealGLBackend::Materialfv(GLenum face, GLenum pname, const GLfloat *params) { glMaterialfv(face, pname, params); }
-void TRealGLBackend::Materialf(GLenum face, GLenum pname, GLfloat param) { glMaterialf(face, pname, param); }
-void TRealGLBackend::Enable(GLenum cap) { glEnable(cap); }
-void TRealGLBackend::Disable(GLenum cap) { glDisable(cap); }
-void TRealGLBackend::PushAttrib(GLbitfield mask) { glPushAttrib(mask); }
-void TRealGLBackend::PopAttrib() { glPopAttrib(); }
+void TRealGLBackend::Normal3f(GLfloat x, GLfloat y, GLfloat z)
+{
+  glNormal3f(x, y, z);
+}
+void TRealGLBackend::TexCoord2f(GLfloat s, GLfloat t)
+{
+  glTexCoord2f(s, t);
+}
+void TRealGLBackend::Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  glColor4f(r, g, b, a);
+}
+void TRealGLBackend::Materialfv(GLenum face, GLenum pname, const GLfloat *params)
+{
+  glMaterialfv(face, pname, params);
+}
+void TRealGLBackend::Materialf(GLenum face, GLenum pname, GLfloat param)
+{
+  glMaterialf(face, pname, param);
+}
+void TRealGLBackend::Enable(GLenum cap)
+{
+  glEnable(cap);
+}
+void TRealGLBackend::Disable(GLenum cap)
+{
+  glDisable(cap);
+}
+void TRealGLBackend::PushAttrib(GLbitfield mask)
+{
+  glPushAttrib(mask);
+}
+void TRealGLBackend::PopAttrib()
+{
+  glPopAttrib();
+}
 void TRealGLBackend::MatrixMode(GLenum mode)
 {
   glMatrixMode(mode);
@@ -66,24 +99,78 @@ void TRealGLBackend::MultMatrixf(const GLfloat *m)
   if (FExtents.Compiling())
     FExtents.MultMatrix(m);
 }
-void TRealGLBackend::ColorMaterial(GLenum face, GLenum mode) { glColorMaterial(face, mode); }
-void TRealGLBackend::ShadeModel(GLenum mode) { glShadeModel(mode); }
-void TRealGLBackend::LineWidth(GLfloat width) { glLineWidth(width); }
-void TRealGLBackend::FrontFace(GLenum mode) { glFrontFace(mode); }
-void TRealGLBackend::CullFace(GLenum mode) { glCullFace(mode); }
-void TRealGLBackend::Hint(GLenum target, GLenum mode) { glHint(target, mode); }
-void TRealGLBackend::BlendFunc(GLenum sfactor, GLenum dfactor) { glBlendFunc(sfactor, dfactor); }
-void TRealGLBackend::DepthFunc(GLenum func) { glDepthFunc(func); }
-void TRealGLBackend::LightModelfv(GLenum pname, const GLfloat *params) { glLightModelfv(pname, params); }
-void TRealGLBackend::LightModeli(GLenum pname, GLint param) { glLightModeli(pname, param); }
-void TRealGLBackend::Lightfv(GLenum light, GLenum pname, const GLfloat *params) { glLightfv(light, pname, params); }
-void TRealGLBackend::TexEnvi(GLenum target, GLenum pname, GLint param) { glTexEnvi(target, pname, param); }
-void TRealGLBackend::TexGeni(GLenum coord, GLenum pname, GLint param) { glTexGeni(coord, pname, param); }
-void TRealGLBackend::TexParameteri(GLenum target, GLenum pname, GLint param) { glTexParameteri(target, pname, param); }
-void TRealGLBackend::TexParameterf(GLenum target, GLenum pname, GLfloat param) { glTexParameterf(target, pname, param); }
-void TRealGLBackend::GenTextures(GLsizei n, GLuint *textures) { glGenTextures(n, textures); }
-void TRealGLBackend::DeleteTextures(GLsizei n, const GLuint *textures) { glDeleteTextures(n, textures); }
-void TRealGLBackend::BindTexture(GLenum target, GLuint texture) { glBindTexture(target, texture); }
+void TRealGLBackend::ColorMaterial(GLenum face, GLenum mode)
+{
+  glColorMaterial(face, mode);
+}
+void TRealGLBackend::ShadeModel(GLenum mode)
+{
+  glShadeModel(mode);
+}
+void TRealGLBackend::LineWidth(GLfloat width)
+{
+  glLineWidth(width);
+}
+void TRealGLBackend::FrontFace(GLenum mode)
+{
+  glFrontFace(mode);
+}
+void TRealGLBackend::CullFace(GLenum mode)
+{
+  glCullFace(mode);
+}
+void TRealGLBackend::Hint(GLenum target, GLenum mode)
+{
+  glHint(target, mode);
+}
+void TRealGLBackend::BlendFunc(GLenum sfactor, GLenum dfactor)
+{
+  glBlendFunc(sfactor, dfactor);
+}
+void TRealGLBackend::DepthFunc(GLenum func)
+{
+  glDepthFunc(func);
+}
+void TRealGLBackend::LightModelfv(GLenum pname, const GLfloat *params)
+{
+  glLightModelfv(pname, params);
+}
+void TRealGLBackend::LightModeli(GLenum pname, GLint param)
+{
+  glLightModeli(pname, param);
+}
+void TRealGLBackend::Lightfv(GLenum light, GLenum pname, const GLfloat *params)
+{
+  glLightfv(light, pname, params);
+}
+void TRealGLBackend::TexEnvi(GLenum target, GLenum pname, GLint param)
+{
+  glTexEnvi(target, pname, param);
+}
+void TRealGLBackend::TexGeni(GLenum coord, GLenum pname, GLint param)
+{
+  glTexGeni(coord, pname, param);
+}
+void TRealGLBackend::TexParameteri(GLenum target, GLenum pname, GLint param)
+{
+  glTexParameteri(target, pname, param);
+}
+void TRealGLBackend::TexParameterf(GLenum target, GLenum pname, GLfloat param)
+{
+  glTexParameterf(target, pname, param);
+}
+void TRealGLBackend::GenTextures(GLsizei n, GLuint *textures)
+{
+  glGenTextures(n, textures);
+}
+void TRealGLBackend::DeleteTextures(GLsizei n, const GLuint *textures)
+{
+  glDeleteTextures(n, textures);
+}
+void TRealGLBackend::BindTexture(GLenum target, GLuint texture)
+{
+  glBindTexture(target, texture);
+}
 
 void TRealGLBackend::TexImage2D(GLsizei width, GLsizei height, const void *rgba, bool mipmaps)
 {
@@ -94,7 +181,10 @@ void TRealGLBackend::TexImage2D(GLsizei width, GLsizei height, const void *rgba,
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-GLuint TRealGLBackend::GenLists(GLsizei range) { return glGenLists(range); }
+GLuint TRealGLBackend::GenLists(GLsizei range)
+{
+  return glGenLists(range);
+}
 
 void TRealGLBackend::NewList(GLuint list, GLenum mode)
 {
@@ -121,20 +211,56 @@ void TRealGLBackend::DeleteLists(GLuint list, GLsizei range)
   FExtents.DeleteLists(ContextId(), list, range);
 }
 
-const TListExtent *TRealGLBackend::ListExtent(GLuint list) { return FExtents.Extent(ContextId(), list); }
+const TListExtent *TRealGLBackend::ListExtent(GLuint list)
+{
+  return FExtents.Extent(ContextId(), list);
+}
 
-void TRealGLBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { glViewport(x, y, w, h); }
-void TRealGLBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glClearColor(r, g, b, a); }
-void TRealGLBackend::Clear(GLbitfield mask) { glClear(mask); }
-void TRealGLBackend::SelectBuffer(GLsizei size, GLuint *buffer) { glSelectBuffer(size, buffer); }
-GLint TRealGLBackend::RenderMode(GLenum mode) { return glRenderMode(mode); }
-void TRealGLBackend::InitNames() { glInitNames(); }
-void TRealGLBackend::PushName(GLuint name) { glPushName(name); }
-void TRealGLBackend::LoadName(GLuint name) { glLoadName(name); }
-void TRealGLBackend::Finish() { glFinish(); }
+void TRealGLBackend::Viewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+  glViewport(x, y, w, h);
+}
+void TRealGLBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  glClearColor(r, g, b, a);
+}
+void TRealGLBackend::Clear(GLbitfield mask)
+{
+  glClear(mask);
+}
+void TRealGLBackend::SelectBuffer(GLsizei size, GLuint *buffer)
+{
+  glSelectBuffer(size, buffer);
+}
+GLint TRealGLBackend::RenderMode(GLenum mode)
+{
+  return glRenderMode(mode);
+}
+void TRealGLBackend::InitNames()
+{
+  glInitNames();
+}
+void TRealGLBackend::PushName(GLuint name)
+{
+  glPushName(name);
+}
+void TRealGLBackend::LoadName(GLuint name)
+{
+  glLoadName(name);
+}
+void TRealGLBackend::Finish()
+{
+  glFinish();
+}
 
-const char *TRealGLBackend::GetString(GLenum name) { return reinterpret_cast<const char *>(glGetString(name)); }
-void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value) { glGetIntegerv(pname, value); }
+const char *TRealGLBackend::GetString(GLenum name)
+{
+  return reinterpret_cast<const char *>(glGetString(name));
+}
+void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value)
+{
+  glGetIntegerv(pname, value);
+}
 
 float TRealGLBackend::MaxAnisotropy()
 {

@@ -37,17 +37,41 @@ std::vector<TProfilePoint> SmoothProfile(const std::vector<TAffineVector> &point
   return profile;
 }
 
-} // namespace
+}  // namespace
 
-void TGLRevolutionSolid::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
-void TGLRevolutionSolid::SetStartAngle(float value) { SetStructureField(*this, FStartAngle, value); }
-void TGLRevolutionSolid::SetStopAngle(float value) { SetStructureField(*this, FStopAngle, value); }
-void TGLRevolutionSolid::SetParts(TRevolutionSolidParts value) { SetStructureField(*this, FParts, value); }
-void TGLRevolutionSolid::SetNormals(TNormalSmoothing value) { SetStructureField(*this, FNormals, value); }
-void TGLRevolutionSolid::SetSplineMode(TGLLineSplineMode value) { SetStructureField(*this, FSplineMode, value); }
-void TGLRevolutionSolid::SetDivision(int value) { SetStructureField(*this, FDivision, value); }
+void TGLRevolutionSolid::SetSlices(int value)
+{
+  SetStructureField(*this, FSlices, value);
+}
+void TGLRevolutionSolid::SetStartAngle(float value)
+{
+  SetStructureField(*this, FStartAngle, value);
+}
+void TGLRevolutionSolid::SetStopAngle(float value)
+{
+  SetStructureField(*this, FStopAngle, value);
+}
+void TGLRevolutionSolid::SetParts(TRevolutionSolidParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
+void TGLRevolutionSolid::SetNormals(TNormalSmoothing value)
+{
+  SetStructureField(*this, FNormals, value);
+}
+void TGLRevolutionSolid::SetSplineMode(TGLLineSplineMode value)
+{
+  SetStructureField(*this, FSplineMode, value);
+}
+void TGLRevolutionSolid::SetDivision(int value)
+{
+  SetStructureField(*this, FDivision, value);
+}
 
-void TGLRevolutionSolid::BuildList(TGLRenderContext &) { BuildMesh().Emit(); }
+void TGLRevolutionSolid::BuildList(TGLRenderContext &)
+{
+  BuildMesh().Emit();
+}
 
 TTriangleMesh TGLRevolutionSolid::BuildMesh() const
 {

@@ -6,7 +6,10 @@
 
 #include <exception>
 
-TGLSceneObject::~TGLSceneObject() { xgl::ReleaseList(FListContext, FList); }
+TGLSceneObject::~TGLSceneObject()
+{
+  xgl::ReleaseList(FListContext, FList);
+}
 
 void TGLSceneObject::BuildList(TGLRenderContext &) {}
 

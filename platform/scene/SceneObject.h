@@ -43,8 +43,7 @@ private:
 
 // The body of every geometry setter: stores value and sends one structure-changed notification
 // when it differs from field; an equal value changes nothing. Returns whether it changed.
-template <class T>
-bool SetStructureField(TGLSceneObject &node, T &field, const T &value)
+template <class T> bool SetStructureField(TGLSceneObject &node, T &field, const T &value)
 {
   if (field == value)
     return false;

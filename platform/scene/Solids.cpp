@@ -6,7 +6,10 @@
 
 namespace {
 
-TMeshVertex MeshVertex(float x, float y, float z) { return {AffineVectorMake(x, y, z), {}, 0, 0}; }
+TMeshVertex MeshVertex(float x, float y, float z)
+{
+  return {AffineVectorMake(x, y, z), {}, 0, 0};
+}
 
 // Setters of the solids: a change is stored and the geometry rebuilt; an equal value does nothing.
 
@@ -25,13 +28,28 @@ std::vector<TProfilePoint> StraightProfile(float r0, float y0, float r1, float y
   return points;
 }
 
-} // namespace
+}  // namespace
 
-void TGLFrustrum::SetApexHeight(float value) { SetStructureField(*this, FApexHeight, value); }
-void TGLFrustrum::SetBaseDepth(float value) { SetStructureField(*this, FBaseDepth, value); }
-void TGLFrustrum::SetBaseWidth(float value) { SetStructureField(*this, FBaseWidth, value); }
-void TGLFrustrum::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
-void TGLFrustrum::SetParts(TFrustrumParts value) { SetStructureField(*this, FParts, value); }
+void TGLFrustrum::SetApexHeight(float value)
+{
+  SetStructureField(*this, FApexHeight, value);
+}
+void TGLFrustrum::SetBaseDepth(float value)
+{
+  SetStructureField(*this, FBaseDepth, value);
+}
+void TGLFrustrum::SetBaseWidth(float value)
+{
+  SetStructureField(*this, FBaseWidth, value);
+}
+void TGLFrustrum::SetHeight(float value)
+{
+  SetStructureField(*this, FHeight, value);
+}
+void TGLFrustrum::SetParts(TFrustrumParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
 
 void TGLFrustrum::Assign(const TGLBaseObject &source)
 {
@@ -66,15 +84,42 @@ void TGLFrustrum::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLAnnulus::SetTopRadius(float value) { SetStructureField(*this, FTopRadius, value); }
-void TGLAnnulus::SetTopInnerRadius(float value) { SetStructureField(*this, FTopInnerRadius, value); }
-void TGLAnnulus::SetBottomRadius(float value) { SetStructureField(*this, FBottomRadius, value); }
-void TGLAnnulus::SetBottomInnerRadius(float value) { SetStructureField(*this, FBottomInnerRadius, value); }
-void TGLAnnulus::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
-void TGLAnnulus::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
-void TGLAnnulus::SetStacks(int value) { SetStructureField(*this, FStacks, value); }
-void TGLAnnulus::SetLoops(int value) { SetStructureField(*this, FLoops, value); }
-void TGLAnnulus::SetParts(TAnnulusParts value) { SetStructureField(*this, FParts, value); }
+void TGLAnnulus::SetTopRadius(float value)
+{
+  SetStructureField(*this, FTopRadius, value);
+}
+void TGLAnnulus::SetTopInnerRadius(float value)
+{
+  SetStructureField(*this, FTopInnerRadius, value);
+}
+void TGLAnnulus::SetBottomRadius(float value)
+{
+  SetStructureField(*this, FBottomRadius, value);
+}
+void TGLAnnulus::SetBottomInnerRadius(float value)
+{
+  SetStructureField(*this, FBottomInnerRadius, value);
+}
+void TGLAnnulus::SetHeight(float value)
+{
+  SetStructureField(*this, FHeight, value);
+}
+void TGLAnnulus::SetSlices(int value)
+{
+  SetStructureField(*this, FSlices, value);
+}
+void TGLAnnulus::SetStacks(int value)
+{
+  SetStructureField(*this, FStacks, value);
+}
+void TGLAnnulus::SetLoops(int value)
+{
+  SetStructureField(*this, FLoops, value);
+}
+void TGLAnnulus::SetParts(TAnnulusParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
 
 void TGLAnnulus::BuildList(TGLRenderContext &)
 {
@@ -95,9 +140,18 @@ void TGLAnnulus::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLSphere::SetRadius(float value) { SetStructureField(*this, FRadius, value); }
-void TGLSphere::SetSlices(int value) { SetStructureField(*this, FSlices, value); }
-void TGLSphere::SetStacks(int value) { SetStructureField(*this, FStacks, value); }
+void TGLSphere::SetRadius(float value)
+{
+  SetStructureField(*this, FRadius, value);
+}
+void TGLSphere::SetSlices(int value)
+{
+  SetStructureField(*this, FSlices, value);
+}
+void TGLSphere::SetStacks(int value)
+{
+  SetStructureField(*this, FStacks, value);
+}
 
 void TGLSphere::BuildList(TGLRenderContext &)
 {
@@ -114,10 +168,22 @@ void TGLSphere::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLTorus::SetMajorRadius(float value) { SetStructureField(*this, FMajorRadius, value); }
-void TGLTorus::SetMinorRadius(float value) { SetStructureField(*this, FMinorRadius, value); }
-void TGLTorus::SetRings(int value) { SetStructureField(*this, FRings, value); }
-void TGLTorus::SetSides(int value) { SetStructureField(*this, FSides, value); }
+void TGLTorus::SetMajorRadius(float value)
+{
+  SetStructureField(*this, FMajorRadius, value);
+}
+void TGLTorus::SetMinorRadius(float value)
+{
+  SetStructureField(*this, FMinorRadius, value);
+}
+void TGLTorus::SetRings(int value)
+{
+  SetStructureField(*this, FRings, value);
+}
+void TGLTorus::SetSides(int value)
+{
+  SetStructureField(*this, FSides, value);
+}
 
 void TGLTorus::BuildList(TGLRenderContext &)
 {
@@ -125,9 +191,10 @@ void TGLTorus::BuildList(TGLRenderContext &)
   // The index wraps so that the last ring and side reuse the first ones' exact points.
   auto vertex = [&](int i, int j) {
     const double u = 2 * M_PI * (i % rings) / rings, v = 2 * M_PI * (j % sides) / sides;
-    const TAffineVector normal = AffineVectorMake(float(std::cos(v) * std::cos(u)), float(std::cos(v) * std::sin(u)),
-                                                  float(std::sin(v)));
-    const TAffineVector centre = AffineVectorMake(float(FMajorRadius * std::cos(u)), float(FMajorRadius * std::sin(u)), 0);
+    const TAffineVector normal =
+        AffineVectorMake(float(std::cos(v) * std::cos(u)), float(std::cos(v) * std::sin(u)), float(std::sin(v)));
+    const TAffineVector centre =
+        AffineVectorMake(float(FMajorRadius * std::cos(u)), float(FMajorRadius * std::sin(u)), 0);
     return TMeshVertex{VectorAdd(centre, VectorScale(normal, FMinorRadius)), normal, float(i) / rings,
                        float(j) / sides};
   };
@@ -139,8 +206,14 @@ void TGLTorus::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLPlane::SetWidth(float value) { SetStructureField(*this, FWidth, value); }
-void TGLPlane::SetHeight(float value) { SetStructureField(*this, FHeight, value); }
+void TGLPlane::SetWidth(float value)
+{
+  SetStructureField(*this, FWidth, value);
+}
+void TGLPlane::SetHeight(float value)
+{
+  SetStructureField(*this, FHeight, value);
+}
 
 void TGLPlane::BuildList(TGLRenderContext &)
 {
@@ -153,7 +226,10 @@ void TGLPlane::BuildList(TGLRenderContext &)
   mesh.Emit();
 }
 
-void TGLPolygon::SetParts(TPolygonParts value) { SetStructureField(*this, FParts, value); }
+void TGLPolygon::SetParts(TPolygonParts value)
+{
+  SetStructureField(*this, FParts, value);
+}
 
 void TGLPolygon::BuildList(TGLRenderContext &)
 {

@@ -34,7 +34,7 @@ void GLAPIENTRY TessEnd(void *) {}
 void GLAPIENTRY TessEdgeFlag(GLboolean, void *) {}
 void GLAPIENTRY TessError(GLenum, void *) {}
 
-} // namespace
+}  // namespace
 
 std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> &contours, const TAffineVector &normal,
                                   GLenum windingRule)
@@ -87,4 +87,4 @@ void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector 
   End();
 }
 
-} // namespace xgl
+}  // namespace xgl

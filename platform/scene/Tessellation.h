@@ -19,4 +19,4 @@ std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> 
 // Emits triangles as GL_TRIANGLES with one normal.
 void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector &normal);
 
-} // namespace xgl
+}  // namespace xgl

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool IsFinite(const TAffineVector &v) { return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z); }
+bool IsFinite(const TAffineVector &v)
+{
+  return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z);
+}
 
 // A triangle has area when its edges are finite and not (nearly) parallel.
 bool HasArea(const TAffineVector &a, const TAffineVector &b, const TAffineVector &c)
@@ -22,7 +25,7 @@ bool HasArea(const TAffineVector &a, const TAffineVector &b, const TAffineVector
   return cross > 0 && cross > 1e-6f * VectorLength(e1) * VectorLength(e2);
 }
 
-} // namespace
+}  // namespace
 
 void TTriangleMesh::Add(const TMeshVertex &a, const TMeshVertex &b, const TMeshVertex &c)
 {

@@ -3,35 +3,65 @@
 #include <cmath>
 #include <numbers>
 
-TAffineVector AffineVectorMake(float x, float y, float z) { return {x, y, z}; }
+TAffineVector AffineVectorMake(float x, float y, float z)
+{
+  return {x, y, z};
+}
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+double Radians(double degrees)
+{
+  return degrees * std::numbers::pi / 180;
+}
 
-TVector4f VectorMake(float x, float y, float z, float w) { return {x, y, z, w}; }
+TVector4f VectorMake(float x, float y, float z, float w)
+{
+  return {x, y, z, w};
+}
 
-TVector4f VectorMake(const TAffineVector &v, float w) { return {v.X, v.Y, v.Z, w}; }
+TVector4f VectorMake(const TAffineVector &v, float w)
+{
+  return {v.X, v.Y, v.Z, w};
+}
 
-TAffineVector AffineOf(const TVector4f &v) { return {v.X, v.Y, v.Z}; }
+TAffineVector AffineOf(const TVector4f &v)
+{
+  return {v.X, v.Y, v.Z};
+}
 
-TAffineVector VectorAdd(const TAffineVector &a, const TAffineVector &b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+TAffineVector VectorAdd(const TAffineVector &a, const TAffineVector &b)
+{
+  return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
+}
 
 TAffineVector VectorSubtract(const TAffineVector &a, const TAffineVector &b)
 {
   return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
 }
 
-TAffineVector VectorScale(const TAffineVector &v, float factor) { return {v.X * factor, v.Y * factor, v.Z * factor}; }
+TAffineVector VectorScale(const TAffineVector &v, float factor)
+{
+  return {v.X * factor, v.Y * factor, v.Z * factor};
+}
 
 TAffineVector VectorCrossProduct(const TAffineVector &a, const TAffineVector &b)
 {
   return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
 }
 
-float VectorDotProduct(const TAffineVector &a, const TAffineVector &b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+float VectorDotProduct(const TAffineVector &a, const TAffineVector &b)
+{
+  return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 
-float VectorLength(const TAffineVector &v) { return std::sqrt(VectorDotProduct(v, v)); }
+float VectorLength(const TAffineVector &v)
+{
+  return std::sqrt(VectorDotProduct(v, v));
+}
 
-float VectorDistance(const TAffineVector &a, const TAffineVector &b) { return VectorLength(VectorSubtract(a, b)); }
+float VectorDistance(const TAffineVector &a, const TAffineVector &b)
+{
+  return VectorLength(VectorSubtract(a, b));
+}
 
 TAffineVector CalcPlaneNormal(const TAffineVector &p1, const TAffineVector &p2, const TAffineVector &p3)
 {
@@ -52,7 +82,10 @@ TAffineVector VectorNormalize(const TAffineVector &v)
   return result;
 }
 
-void NegateVector(TAffineVector &v) { v = {-v.X, -v.Y, -v.Z}; }
+void NegateVector(TAffineVector &v)
+{
+  v = {-v.X, -v.Y, -v.Z};
+}
 
 TMatrix4f Multiply(const TMatrix4f &a, const TMatrix4f &b)
 {
@@ -110,7 +143,10 @@ TVector4f Transform(const TMatrix4f &m, const TVector4f &v)
   return {out[0], out[1], out[2], out[3]};
 }
 
-TAffineVector TransformPoint(const TMatrix4f &m, const TAffineVector &p) { return AffineOf(Transform(m, VectorMake(p, 1))); }
+TAffineVector TransformPoint(const TMatrix4f &m, const TAffineVector &p)
+{
+  return AffineOf(Transform(m, VectorMake(p, 1)));
+}
 
 TAffineVector TransformDirection(const TMatrix4f &m, const TAffineVector &v)
 {

@@ -70,8 +70,7 @@ TMatrix4f RotationMatrix(float degrees, float x, float y, float z);
 
 // A set of enumerators stored as bits: bit i is 1 << ordinal, so Value() gives the numbers the
 // scene tables quote (a cube's Parts 61, for example).
-template <class E>
-class TSet {
+template <class E> class TSet {
 public:
   constexpr TSet() = default;
   constexpr TSet(std::initializer_list<E> items)

@@ -9,14 +9,29 @@ namespace {
 TRealGLBackend gRealBackend;
 TGLBackend *gBackend = &gRealBackend;
 
-} // namespace
+}  // namespace
 
-void SetBackend(TGLBackend *backend) { gBackend = backend ? backend : &gRealBackend; }
+void SetBackend(TGLBackend *backend)
+{
+  gBackend = backend ? backend : &gRealBackend;
+}
 
-TGLBackend &Backend() { return *gBackend; }
+TGLBackend &Backend()
+{
+  return *gBackend;
+}
 
-void Translatef(GLfloat x, GLfloat y, GLfloat z) { MultMatrixf(TranslationMatrix(x, y, z).m); }
-void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) { MultMatrixf(RotationMatrix(angle, x, y, z).m); }
-void Scalef(GLfloat x, GLfloat y, GLfloat z) { MultMatrixf(ScaleMatrix(x, y, z).m); }
+void Translatef(GLfloat x, GLfloat y, GLfloat z)
+{
+  MultMatrixf(TranslationMatrix(x, y, z).m);
+}
+void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z)
+{
+  MultMatrixf(RotationMatrix(angle, x, y, z).m);
+}
+void Scalef(GLfloat x, GLfloat y, GLfloat z)
+{
+  MultMatrixf(ScaleMatrix(x, y, z).m);
+}
 
-} // namespace xgl
+}  // namespace xgl

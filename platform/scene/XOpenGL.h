@@ -87,72 +87,261 @@ namespace xgl {
 void SetBackend(TGLBackend *backend);
 TGLBackend &Backend();
 
-inline void Begin(GLenum mode) { Backend().Begin(mode); }
-inline void End() { Backend().End(); }
-inline void Vertex2f(GLfloat x, GLfloat y) { Backend().Vertex3f(x, y, 0); }
-inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z) { Backend().Vertex3f(x, y, z); }
-inline void Vertex3fv(const GLfloat *v) { Backend().Vertex3f(v[0], v[1], v[2]); }
-inline void Vertex3(const TAffineVector &v) { Backend().Vertex3f(v.X, v.Y, v.Z); }
-inline void Normal3f(GLfloat x, GLfloat y, GLfloat z) { Backend().Normal3f(x, y, z); }
-inline void Normal3fv(const GLfloat *v) { Backend().Normal3f(v[0], v[1], v[2]); }
-inline void Normal3(const TAffineVector &v) { Backend().Normal3f(v.X, v.Y, v.Z); }
+inline void Begin(GLenum mode)
+{
+  Backend().Begin(mode);
+}
+inline void End()
+{
+  Backend().End();
+}
+inline void Vertex2f(GLfloat x, GLfloat y)
+{
+  Backend().Vertex3f(x, y, 0);
+}
+inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z)
+{
+  Backend().Vertex3f(x, y, z);
+}
+inline void Vertex3fv(const GLfloat *v)
+{
+  Backend().Vertex3f(v[0], v[1], v[2]);
+}
+inline void Vertex3(const TAffineVector &v)
+{
+  Backend().Vertex3f(v.X, v.Y, v.Z);
+}
+inline void Normal3f(GLfloat x, GLfloat y, GLfloat z)
+{
+  Backend().Normal3f(x, y, z);
+}
+inline void Normal3fv(const GLfloat *v)
+{
+  Backend().Normal3f(v[0], v[1], v[2]);
+}
+inline void Normal3(const TAffineVector &v)
+{
+  Backend().Normal3f(v.X, v.Y, v.Z);
+}
 // The texture-coordinate entry of the part drawings.
-inline void TexCoord2f(GLfloat s, GLfloat t) { Backend().TexCoord2f(s, t); }
-inline void TexCoord2fv(const GLfloat *st) { Backend().TexCoord2f(st[0], st[1]); }
-inline void Color3f(GLfloat r, GLfloat g, GLfloat b) { Backend().Color4f(r, g, b, 1); }
-inline void Color3fv(const GLfloat *c) { Backend().Color4f(c[0], c[1], c[2], 1); }
-inline void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Backend().Color4f(r, g, b, a); }
-inline void Color4fv(const GLfloat *c) { Backend().Color4f(c[0], c[1], c[2], c[3]); }
-inline void Materialfv(GLenum face, GLenum pname, const GLfloat *params) { Backend().Materialfv(face, pname, params); }
-inline void Materialf(GLenum face, GLenum pname, GLfloat param) { Backend().Materialf(face, pname, param); }
-inline void Materiali(GLenum face, GLenum pname, GLint param) { Backend().Materialf(face, pname, GLfloat(param)); }
-inline void Enable(GLenum cap) { Backend().Enable(cap); }
-inline void Disable(GLenum cap) { Backend().Disable(cap); }
-inline void PushAttrib(GLbitfield mask) { Backend().PushAttrib(mask); }
-inline void PopAttrib() { Backend().PopAttrib(); }
-inline void MatrixMode(GLenum mode) { Backend().MatrixMode(mode); }
-inline void PushMatrix() { Backend().PushMatrix(); }
-inline void PopMatrix() { Backend().PopMatrix(); }
-inline void LoadIdentity() { Backend().LoadIdentity(); }
-inline void LoadMatrixf(const GLfloat *m) { Backend().LoadMatrixf(m); }
-inline void MultMatrixf(const GLfloat *m) { Backend().MultMatrixf(m); }
+inline void TexCoord2f(GLfloat s, GLfloat t)
+{
+  Backend().TexCoord2f(s, t);
+}
+inline void TexCoord2fv(const GLfloat *st)
+{
+  Backend().TexCoord2f(st[0], st[1]);
+}
+inline void Color3f(GLfloat r, GLfloat g, GLfloat b)
+{
+  Backend().Color4f(r, g, b, 1);
+}
+inline void Color3fv(const GLfloat *c)
+{
+  Backend().Color4f(c[0], c[1], c[2], 1);
+}
+inline void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  Backend().Color4f(r, g, b, a);
+}
+inline void Color4fv(const GLfloat *c)
+{
+  Backend().Color4f(c[0], c[1], c[2], c[3]);
+}
+inline void Materialfv(GLenum face, GLenum pname, const GLfloat *params)
+{
+  Backend().Materialfv(face, pname, params);
+}
+inline void Materialf(GLenum face, GLenum pname, GLfloat param)
+{
+  Backend().Materialf(face, pname, param);
+}
+inline void Materiali(GLenum face, GLenum pname, GLint param)
+{
+  Backend().Materialf(face, pname, GLfloat(param));
+}
+inline void Enable(GLenum cap)
+{
+  Backend().Enable(cap);
+}
+inline void Disable(GLenum cap)
+{
+  Backend().Disable(cap);
+}
+inline void PushAttrib(GLbitfield mask)
+{
+  Backend().PushAttrib(mask);
+}
+inline void PopAttrib()
+{
+  Backend().PopAttrib();
+}
+inline void MatrixMode(GLenum mode)
+{
+  Backend().MatrixMode(mode);
+}
+inline void PushMatrix()
+{
+  Backend().PushMatrix();
+}
+inline void PopMatrix()
+{
+  Backend().PopMatrix();
+}
+inline void LoadIdentity()
+{
+  Backend().LoadIdentity();
+}
+inline void LoadMatrixf(const GLfloat *m)
+{
+  Backend().LoadMatrixf(m);
+}
+inline void MultMatrixf(const GLfloat *m)
+{
+  Backend().MultMatrixf(m);
+}
 void Translatef(GLfloat x, GLfloat y, GLfloat z);
 void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
 void Scalef(GLfloat x, GLfloat y, GLfloat z);
-inline void ColorMaterial(GLenum face, GLenum mode) { Backend().ColorMaterial(face, mode); }
-inline void ShadeModel(GLenum mode) { Backend().ShadeModel(mode); }
-inline void LineWidth(GLfloat width) { Backend().LineWidth(width); }
-inline void FrontFace(GLenum mode) { Backend().FrontFace(mode); }
-inline void CullFace(GLenum mode) { Backend().CullFace(mode); }
-inline void Hint(GLenum target, GLenum mode) { Backend().Hint(target, mode); }
-inline void BlendFunc(GLenum sfactor, GLenum dfactor) { Backend().BlendFunc(sfactor, dfactor); }
-inline void DepthFunc(GLenum func) { Backend().DepthFunc(func); }
-inline void LightModelfv(GLenum pname, const GLfloat *params) { Backend().LightModelfv(pname, params); }
-inline void LightModeli(GLenum pname, GLint param) { Backend().LightModeli(pname, param); }
-inline void Lightfv(GLenum light, GLenum pname, const GLfloat *params) { Backend().Lightfv(light, pname, params); }
-inline void TexEnvi(GLenum target, GLenum pname, GLint param) { Backend().TexEnvi(target, pname, param); }
-inline void TexGeni(GLenum coord, GLenum pname, GLint param) { Backend().TexGeni(coord, pname, param); }
-inline void TexParameteri(GLenum target, GLenum pname, GLint param) { Backend().TexParameteri(target, pname, param); }
-inline void TexParameterf(GLenum target, GLenum pname, GLfloat param) { Backend().TexParameterf(target, pname, param); }
-inline void GenTextures(GLsizei n, GLuint *textures) { Backend().GenTextures(n, textures); }
-inline void DeleteTextures(GLsizei n, const GLuint *textures) { Backend().DeleteTextures(n, textures); }
-inline void BindTexture(GLenum target, GLuint texture) { Backend().BindTexture(target, texture); }
-inline GLuint GenLists(GLsizei range) { return Backend().GenLists(range); }
-inline void NewList(GLuint list, GLenum mode) { Backend().NewList(list, mode); }
-inline void EndList() { Backend().EndList(); }
-inline void CallList(GLuint list) { Backend().CallList(list); }
-inline void DeleteLists(GLuint list, GLsizei range) { Backend().DeleteLists(list, range); }
-inline void Viewport(GLint x, GLint y, GLsizei w, GLsizei h) { Backend().Viewport(x, y, w, h); }
-inline void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Backend().ClearColor(r, g, b, a); }
-inline void Clear(GLbitfield mask) { Backend().Clear(mask); }
-inline int ContextId() { return Backend().ContextId(); }
-inline void SelectBuffer(GLsizei size, GLuint *buffer) { Backend().SelectBuffer(size, buffer); }
-inline GLint RenderMode(GLenum mode) { return Backend().RenderMode(mode); }
-inline void InitNames() { Backend().InitNames(); }
-inline void PushName(GLuint name) { Backend().PushName(name); }
-inline void LoadName(GLuint name) { Backend().LoadName(name); }
-inline void Finish() { Backend().Finish(); }
-inline const char *GetString(GLenum name) { return Backend().GetString(name); }
-inline void GetIntegerv(GLenum pname, GLint *value) { Backend().GetIntegerv(pname, value); }
+inline void ColorMaterial(GLenum face, GLenum mode)
+{
+  Backend().ColorMaterial(face, mode);
+}
+inline void ShadeModel(GLenum mode)
+{
+  Backend().ShadeModel(mode);
+}
+inline void LineWidth(GLfloat width)
+{
+  Backend().LineWidth(width);
+}
+inline void FrontFace(GLenum mode)
+{
+  Backend().FrontFace(mode);
+}
+inline void CullFace(GLenum mode)
+{
+  Backend().CullFace(mode);
+}
+inline void Hint(GLenum target, GLenum mode)
+{
+  Backend().Hint(target, mode);
+}
+inline void BlendFunc(GLenum sfactor, GLenum dfactor)
+{
+  Backend().BlendFunc(sfactor, dfactor);
+}
+inline void DepthFunc(GLenum func)
+{
+  Backend().DepthFunc(func);
+}
+inline void LightModelfv(GLenum pname, const GLfloat *params)
+{
+  Backend().LightModelfv(pname, params);
+}
+inline void LightModeli(GLenum pname, GLint param)
+{
+  Backend().LightModeli(pname, param);
+}
+inline void Lightfv(GLenum light, GLenum pname, const GLfloat *params)
+{
+  Backend().Lightfv(light, pname, params);
+}
+inline void TexEnvi(GLenum target, GLenum pname, GLint param)
+{
+  Backend().TexEnvi(target, pname, param);
+}
+inline void TexGeni(GLenum coord, GLenum pname, GLint param)
+{
+  Backend().TexGeni(coord, pname, param);
+}
+inline void TexParameteri(GLenum target, GLenum pname, GLint param)
+{
+  Backend().TexParameteri(target, pname, param);
+}
+inline void TexParameterf(GLenum target, GLenum pname, GLfloat param)
+{
+  Backend().TexParameterf(target, pname, param);
+}
+inline void GenTextures(GLsizei n, GLuint *textures)
+{
+  Backend().GenTextures(n, textures);
+}
+inline void DeleteTextures(GLsizei n, const GLuint *textures)
+{
+  Backend().DeleteTextures(n, textures);
+}
+inline void BindTexture(GLenum target, GLuint texture)
+{
+  Backend().BindTexture(target, texture);
+}
+inline GLuint GenLists(GLsizei range)
+{
+  return Backend().GenLists(range);
+}
+inline void NewList(GLuint list, GLenum mode)
+{
+  Backend().NewList(list, mode);
+}
+inline void EndList()
+{
+  Backend().EndList();
+}
+inline void CallList(GLuint list)
+{
+  Backend().CallList(list);
+}
+inline void DeleteLists(GLuint list, GLsizei range)
+{
+  Backend().DeleteLists(list, range);
+}
+inline void Viewport(GLint x, GLint y, GLsizei w, GLsizei h)
+{
+  Backend().Viewport(x, y, w, h);
+}
+inline void ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
+{
+  Backend().ClearColor(r, g, b, a);
+}
+inline void Clear(GLbitfield mask)
+{
+  Backend().Clear(mask);
+}
+inline int ContextId()
+{
+  return Backend().ContextId();
+}
+inline void SelectBuffer(GLsizei size, GLuint *buffer)
+{
+  Backend().SelectBuffer(size, buffer);
+}
+inline GLint RenderMode(GLenum mode)
+{
+  return Backend().RenderMode(mode);
+}
+inline void InitNames()
+{
+  Backend().InitNames();
+}
+inline void PushName(GLuint name)
+{
+  Backend().PushName(name);
+}
+inline void LoadName(GLuint name)
+{
+  Backend().LoadName(name);
+}
+inline void Finish()
+{
+  Backend().Finish();
+}
+inline const char *GetString(GLenum name)
+{
+  return Backend().GetString(name);
+}
+inline void GetIntegerv(GLenum pname, GLint *value)
+{
+  Backend().GetIntegerv(pname, value);
+}
 
-} // namespace xgl
+}  // namespace xgl

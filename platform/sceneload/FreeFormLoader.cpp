@@ -116,7 +116,10 @@ bool LooksLike3ds(const QByteArray &data)
 // What a file may make the model hold: a node may place a mesh many times over.
 constexpr size_t kMaxModelPoints = 4'000'000;
 
-TAffineVector Affine(const aiVector3D &v) { return AffineVectorMake(v.x, v.y, v.z); }
+TAffineVector Affine(const aiVector3D &v)
+{
+  return AffineVectorMake(v.x, v.y, v.z);
+}
 
 // The mesh as the node with the transform places it. The normal takes the inverse transpose and
 // is made unit length again, as the importer leaves it scaled by an object matrix that scales.
@@ -170,7 +173,7 @@ std::vector<TMeshObject> PlacedMeshes(const aiScene &scene)
   return meshes;
 }
 
-} // namespace
+}  // namespace
 
 bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
 {

@@ -17,15 +17,15 @@ struct TButton {
 };
 
 constexpr TButton Buttons[] = {
-  {"&Ignore", TSpellAction::Ignore},  {"I&gnore All", TSpellAction::IgnoreAll},
-  {"&Add", TSpellAction::Add},        {"&Change", TSpellAction::Change},
-  {"Change A&ll", TSpellAction::ChangeAll}, {"Cancel", TSpellAction::Cancel},
+    {"&Ignore", TSpellAction::Ignore}, {"I&gnore All", TSpellAction::IgnoreAll}, {"&Add", TSpellAction::Add},
+    {"&Change", TSpellAction::Change}, {"Change A&ll", TSpellAction::ChangeAll}, {"Cancel", TSpellAction::Cancel},
 };
 
 }  // namespace
 
 TSpellDialog::TSpellDialog(QWidget *parent)
-  : QDialog(parent), FContext(new QTextEdit(this)), FChangeTo(new QLineEdit(this)), FSuggestions(new QListWidget(this))
+    : QDialog(parent), FContext(new QTextEdit(this)), FChangeTo(new QLineEdit(this)),
+      FSuggestions(new QListWidget(this))
 {
   setWindowTitle(tr("Spelling"));
   FContext->setReadOnly(true);

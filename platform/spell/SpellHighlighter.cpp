@@ -3,7 +3,7 @@
 #include "platform/spell/SpellChecker.h"
 
 TSpellHighlighter::TSpellHighlighter(const TSpellChecker &checker, QTextDocument *document)
-  : QSyntaxHighlighter(document), FChecker(checker)
+    : QSyntaxHighlighter(document), FChecker(checker)
 {
 }
 

@@ -21,7 +21,8 @@ QString LockFolder()
 TNamedMutex::TNamedMutex(const QString &name)
 {
   const QString fileName = SafeFileName(name);
-  FLock = std::make_unique<QLockFile>(LockFolder() + '/' + (fileName.isEmpty() ? QString("mutex") : fileName) + ".lock");
+  FLock =
+      std::make_unique<QLockFile>(LockFolder() + '/' + (fileName.isEmpty() ? QString("mutex") : fileName) + ".lock");
   FLock->setStaleLockTime(0);
   FAcquired = FLock->tryLock(0);
 }

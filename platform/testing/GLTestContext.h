@@ -34,7 +34,11 @@ private:
 // A fixture that fails the test when no context can be made.
 class GLTest : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)"; FGL.Bind(); }
+  void SetUp() override
+  {
+    ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)";
+    FGL.Bind();
+  }
 
   TGLTestContext FGL;
 };

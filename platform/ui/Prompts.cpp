@@ -49,9 +49,12 @@ bool TMessagePrompts::Confirm(const QString &text)
 TPromptAnswer TMessagePrompts::YesNoCancel(const QString &text)
 {
   switch (ShowBox(FParent, QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-  case QMessageBox::Yes: return TPromptAnswer::Yes;
-  case QMessageBox::No: return TPromptAnswer::No;
-  default: return TPromptAnswer::Cancel;
+  case QMessageBox::Yes:
+    return TPromptAnswer::Yes;
+  case QMessageBox::No:
+    return TPromptAnswer::No;
+  default:
+    return TPromptAnswer::Cancel;
   }
 }
 

@@ -10,19 +10,19 @@ namespace {
 
 struct TSkin {
   const char *Name;
-  QRgb Window;      // frames, toolbars, menus
+  QRgb Window;  // frames, toolbars, menus
   QRgb Button;
-  QRgb Highlight;   // selection, hot items
-  QRgb Text;        // text on window and buttons
+  QRgb Highlight;  // selection, hot items
+  QRgb Text;       // text on window and buttons
 };
 
 // One row per skin: its name and the four colours its palette is derived from.
 constexpr std::array<TSkin, 5> Skins{{
-  {"Office 2007 blue", 0xFFD5E4F2, 0xFFE3EDF8, 0xFF3D7BC4, 0xFF15428B},
-  {"Office 2007 silver", 0xFFE4E6EB, 0xFFF0F1F4, 0xFF6B7C93, 0xFF1E2C43},
-  {"Office 2007 black", 0xFF53565C, 0xFF6A6D74, 0xFFE9A23B, 0xFFF2F2F2},
-  {"Office 2003", 0xFFC3DAF9, 0xFFDDEBFD, 0xFF316AC5, 0xFF000000},
-  {"Default", 0xFFEFEFEF, 0xFFEFEFEF, 0xFF308CC6, 0xFF000000},
+    {"Office 2007 blue", 0xFFD5E4F2, 0xFFE3EDF8, 0xFF3D7BC4, 0xFF15428B},
+    {"Office 2007 silver", 0xFFE4E6EB, 0xFFF0F1F4, 0xFF6B7C93, 0xFF1E2C43},
+    {"Office 2007 black", 0xFF53565C, 0xFF6A6D74, 0xFFE9A23B, 0xFFF2F2F2},
+    {"Office 2003", 0xFFC3DAF9, 0xFFDDEBFD, 0xFF316AC5, 0xFF000000},
+    {"Default", 0xFFEFEFEF, 0xFFEFEFEF, 0xFF308CC6, 0xFF000000},
 }};
 
 QString Current = DefaultSkinName;

@@ -87,8 +87,8 @@ TEST(MechQuestions, CheckAnswer)
     const char *letter;
     uint8_t state;
   } cases[] = {
-    {0, "A", 1}, {4, "E", 1}, {2, "B", 2}, {0, "a", 2}, {0, "A ", 2}, {0, "", 2},
-    {-1, "A", 2}, {7, "H", 2}, {5, "F", 2},
+      {0, "A", 1}, {4, "E", 1},  {2, "B", 2}, {0, "a", 2}, {0, "A ", 2},
+      {0, "", 2},  {-1, "A", 2}, {7, "H", 2}, {5, "F", 2},
   };
   for (const Case &c : cases) {
     TMechQuestion question;

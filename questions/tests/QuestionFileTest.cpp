@@ -49,7 +49,7 @@ TEST(QuestionFile, FixturesReadAndWriteByteForByte)
 TEST(QuestionFile, BytesAfterTheLastRecordAreIgnored)
 {
   const TQuestionList questions =
-    QuestionsFromBytes(fixtures::ThreeAnswerFile() + "junk", "f.qz", TBadFileWording::Editor);
+      QuestionsFromBytes(fixtures::ThreeAnswerFile() + "junk", "f.qz", TBadFileWording::Editor);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0]->GetAnswer(2), "The small one");
 }
@@ -66,25 +66,25 @@ TEST(QuestionFile, DamagedFilesRaiseBadFile)
     const char *what;
     QByteArray data;
   } cases[] = {
-    {"empty", QByteArray()},
-    {"cut in the magic number", good.left(3)},
-    {"cut in the count", good.left(6)},
-    {"no records", good.left(8)},
-    {"cut in the reserved bytes", good.left(20)},
-    {"cut in the text", good.left(40)},
-    {"cut in the answer count", good.left(72)},
-    {"cut in the last answer", good.chopped(1)},
-    {"bad magic", QByteArray::fromHex("672F0200") + good.mid(4)},
-    {"text file", QByteArray("Q: What is a gear?\n")},
-    {"negative count", magic + QByteArray::fromHex("FFFFFFFF") + record},
-    {"huge count", magic + QByteArray::fromHex("FFFFFF7F") + record},
-    {"count of two, one record", magic + QByteArray::fromHex("02000000") + record},
-    {"negative text length", withInt32At(22, "\xff\xff\xff\xff")},
-    {"huge text length", withInt32At(22, "\xff\xff\xff\x7f")},
-    {"negative picture length", withInt32At(50, "\xfe\xff\xff\xff")},
-    {"negative answer count", withInt32At(62, "\xff\xff\xff\xff")},
-    {"huge answer count", withInt32At(62, "\x00\x00\x00\x40")},
-    {"answer longer than the file", withInt32At(66, "\x7f\x00\x00\x00")},
+      {"empty", QByteArray()},
+      {"cut in the magic number", good.left(3)},
+      {"cut in the count", good.left(6)},
+      {"no records", good.left(8)},
+      {"cut in the reserved bytes", good.left(20)},
+      {"cut in the text", good.left(40)},
+      {"cut in the answer count", good.left(72)},
+      {"cut in the last answer", good.chopped(1)},
+      {"bad magic", QByteArray::fromHex("672F0200") + good.mid(4)},
+      {"text file", QByteArray("Q: What is a gear?\n")},
+      {"negative count", magic + QByteArray::fromHex("FFFFFFFF") + record},
+      {"huge count", magic + QByteArray::fromHex("FFFFFF7F") + record},
+      {"count of two, one record", magic + QByteArray::fromHex("02000000") + record},
+      {"negative text length", withInt32At(22, "\xff\xff\xff\xff")},
+      {"huge text length", withInt32At(22, "\xff\xff\xff\x7f")},
+      {"negative picture length", withInt32At(50, "\xfe\xff\xff\xff")},
+      {"negative answer count", withInt32At(62, "\xff\xff\xff\xff")},
+      {"huge answer count", withInt32At(62, "\x00\x00\x00\x40")},
+      {"answer longer than the file", withInt32At(66, "\x7f\x00\x00\x00")},
   };
   for (const Case &c : cases) {
     try {

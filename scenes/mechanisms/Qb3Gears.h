@@ -19,8 +19,8 @@ constexpr int TwoCogAxle = 3;
 
 // Adds to Group a cog (sized, both faces, rolled by Roll degrees, "Brass") and the hub cover
 // closing its bore ("DarkBrass"), both at Position.
-void MakeDemoCog(TGLDummyCube &Group, TGLMaterialLibrary &MatLib, int Teeth, float Pitch, float Depth,
-                 float Thickness, float HoleRadius, float Roll, const TVector4f &Position);
+void MakeDemoCog(TGLDummyCube &Group, TGLMaterialLibrary &MatLib, int Teeth, float Pitch, float Depth, float Thickness,
+                 float HoleRadius, float Roll, const TVector4f &Position);
 
 void BuildTwoCog(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, int Teeth1, int Teeth2, bool ShowMarkers);
 // Cog 1 rolls by Phase and cog 2 by -Phase x Teeth1 / Teeth2 (cog 2 stays put with no teeth).

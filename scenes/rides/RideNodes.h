@@ -30,11 +30,11 @@ void AddHalfCircleNodes(TGLPathNodes &Nodes, float Radius);
 // An electric motor: a "Blue" body along its local Y axis (sides only) with an end cap at +Y,
 // a "Metal" flange at -Y and a "Bronze" shaft standing out of the cap, in this child order.
 struct TMotorSizes {
-    float Radius, Height;
-    float CapRadius, CapHeight;  // the cap narrows from Radius to CapRadius
-    float FlangeRadius;          // the flange is as high as the cap
-    float ShaftRadius, ShaftHeight, ShaftY;
-    int ShaftSlices;
+  float Radius, Height;
+  float CapRadius, CapHeight;  // the cap narrows from Radius to CapRadius
+  float FlangeRadius;          // the flange is as high as the cap
+  float ShaftRadius, ShaftHeight, ShaftY;
+  int ShaftSlices;
 };
 TGLCylinder *AddMotor(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const TMotorSizes &Sizes);
 
@@ -65,10 +65,10 @@ void SetChildrenVisible(TGLBaseObject &Node, int First, bool Show);
 // destructor restores the attributes.
 class TColourFaces {
 public:
-    TColourFaces(const TColorVector &Colour, GLbitfield Saved, bool TexturingOff);
-    ~TColourFaces();
-    TColourFaces(const TColourFaces &) = delete;
-    TColourFaces &operator=(const TColourFaces &) = delete;
+  TColourFaces(const TColorVector &Colour, GLbitfield Saved, bool TexturingOff);
+  ~TColourFaces();
+  TColourFaces(const TColourFaces &) = delete;
+  TColourFaces &operator=(const TColourFaces &) = delete;
 };
 
 // Copies drawn with their master's transform after their own, and copies placed by their own

@@ -8,11 +8,11 @@
 // rest is drawn in Colour. Fewer than four Segments or a Radius not above zero draw nothing.
 class TSSChair : public TGLSceneObject {
 public:
-    float Radius = 1.0f;   // the drawing is scaled by (Radius, Radius, 1)
-    float Depth = 0.5f;    // front face at z = +Depth/2, back at -Depth/2
-    int Segments = 20;     // steps of the half circle
-    float Thickness = 0.1f;
-    TColorVector Colour{0.925f, 0.725f, 0.07f, 1};
+  float Radius = 1.0f;  // the drawing is scaled by (Radius, Radius, 1)
+  float Depth = 0.5f;   // front face at z = +Depth/2, back at -Depth/2
+  int Segments = 20;    // steps of the half circle
+  float Thickness = 0.1f;
+  TColorVector Colour{0.925f, 0.725f, 0.07f, 1};
 
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

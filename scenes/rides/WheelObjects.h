@@ -10,11 +10,11 @@
 // the bottom skin and two slanted side frames with a window each.
 class TChair : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };
 
 // The gabled roof over the body, gables at z = +-0.55, ridge at y 0.4, textured.
 class TChairRoof : public TGLSceneObject {
 public:
-    void BuildList(TGLRenderContext &rci) override;
+  void BuildList(TGLRenderContext &rci) override;
 };

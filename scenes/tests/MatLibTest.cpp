@@ -83,4 +83,4 @@ TEST_F(MatLib, PicturesAndTheirTextureSettings)
   EXPECT_NE(Find("FaceBrown").Texture.Image(), Find("FaceYellow").Texture.Image());
 }
 
-} // namespace
+}  // namespace

@@ -77,4 +77,4 @@ TEST_F(SceneFiles, MissingOrUnreadableModelLeavesTheNodeEmpty)
   }
 }
 
-} // namespace
+}  // namespace

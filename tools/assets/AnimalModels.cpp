@@ -19,9 +19,16 @@ struct THorseLivery {
 void AddHorse(TMeshBuilder &mesh)
 {
   AddBody(mesh,
-          {{-1.02f, 0.08f, 0.1f, 0.08f}, {-0.95f, 0.05f, 0.26f, 0.2f}, {-0.8f, 0.02f, 0.35f, 0.27f},
-           {-0.5f, 0, 0.37f, 0.29f}, {-0.1f, -0.02f, 0.36f, 0.29f}, {0.3f, 0, 0.36f, 0.3f}, {0.7f, 0.04f, 0.37f, 0.31f},
-           {0.95f, 0.06f, 0.31f, 0.27f}, {1.08f, 0.08f, 0.18f, 0.16f}, {1.13f, 0.09f, 0.05f, 0.05f}},
+          {{-1.02f, 0.08f, 0.1f, 0.08f},
+           {-0.95f, 0.05f, 0.26f, 0.2f},
+           {-0.8f, 0.02f, 0.35f, 0.27f},
+           {-0.5f, 0, 0.37f, 0.29f},
+           {-0.1f, -0.02f, 0.36f, 0.29f},
+           {0.3f, 0, 0.36f, 0.3f},
+           {0.7f, 0.04f, 0.37f, 0.31f},
+           {0.95f, 0.06f, 0.31f, 0.27f},
+           {1.08f, 0.08f, 0.18f, 0.16f},
+           {1.13f, 0.09f, 0.05f, 0.05f}},
           AtlasCell(kHorseBody));
   mesh.AddTube({{-0.72f, 0.22f, 0}, {-0.95f, 0.6f, 0}, {-1.12f, 0.92f, 0}, {-1.22f, 1.1f, 0}},
                {{0.2f, 0.26f}, {0.16f, 0.2f}, {0.13f, 0.16f}, {0.12f, 0.14f}}, 12, AtlasCell(kHorseBody), false, false);
@@ -31,7 +38,8 @@ void AddHorse(TMeshBuilder &mesh)
   for (float z : {-0.07f, 0.07f})
     AddLimb(mesh, {{-1.18f, 1.22f, z}, {-1.14f, 1.42f, z * 1.3f}}, {0.045f, 0.008f}, AtlasCell(kHorseBody), 6);
   mesh.AddTube({{-0.6f, 0.42f, 0}, {-0.92f, 0.84f, 0}, {-1.08f, 1.07f, 0}, {-1.22f, 1.27f, 0}, {-1.3f, 1.25f, 0}},
-               {{0.05f, 0.08f}, {0.06f, 0.11f}, {0.06f, 0.1f}, {0.05f, 0.06f}, {0.02f, 0.02f}}, 8, AtlasCell(kHorseMane));
+               {{0.05f, 0.08f}, {0.06f, 0.11f}, {0.06f, 0.1f}, {0.05f, 0.06f}, {0.02f, 0.02f}}, 8,
+               AtlasCell(kHorseMane));
   for (float z : {-0.115f, 0.115f})
     AddBall(mesh, {-1.42f, 1.06f, z}, 0.035f, AtlasCell(kHorseEye));
   // Legs: the near fore leg raised, the others striding.
@@ -47,9 +55,10 @@ void AddHorse(TMeshBuilder &mesh)
             {0.075f, 0.08f}, AtlasCell(kHorseHoof));
   }
   mesh.AddTube({{1.05f, 0.18f, 0}, {1.25f, 0.1f, 0}, {1.38f, -0.2f, 0}, {1.38f, -0.55f, 0}, {1.3f, -0.8f, 0}},
-               {{0.06f, 0.07f}, {0.09f, 0.1f}, {0.1f, 0.11f}, {0.08f, 0.09f}, {0.02f, 0.02f}}, 8, AtlasCell(kHorseMane));
-  mesh.AddTube({{0.16f, 0.37f, 0}, {0.42f, 0.35f, 0}, {0.7f, 0.39f, 0}}, {{0.31f, 0.07f}, {0.33f, 0.06f}, {0.31f, 0.08f}},
-               12, AtlasCell(kHorseSaddle));
+               {{0.06f, 0.07f}, {0.09f, 0.1f}, {0.1f, 0.11f}, {0.08f, 0.09f}, {0.02f, 0.02f}}, 8,
+               AtlasCell(kHorseMane));
+  mesh.AddTube({{0.16f, 0.37f, 0}, {0.42f, 0.35f, 0}, {0.7f, 0.39f, 0}},
+               {{0.31f, 0.07f}, {0.33f, 0.06f}, {0.31f, 0.08f}}, 12, AtlasCell(kHorseSaddle));
   AddBody(mesh, {{0.22f, 0, 0.375f, 0.315f}, {0.42f, 0.01f, 0.375f, 0.32f}, {0.62f, 0.03f, 0.385f, 0.325f}},
           AtlasCell(kHorseCloth));
 }
@@ -83,7 +92,7 @@ enum { kSwanBody, kSwanWing, kSwanBeak, kSwanBlack };
 // Cells of the dragon's atlas.
 enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDragonSpike, kDragonEye, kDragonBelly };
 
-} // namespace
+}  // namespace
 
 TMeshBuilder RoundaboutHorseMesh()
 {
@@ -94,8 +103,8 @@ TMeshBuilder RoundaboutHorseMesh()
 
 QImage RoundaboutHorsePicture()
 {
-  return HorsePicture({QColor(250, 250, 245), QColor(235, 185, 35), QColor(215, 35, 45), QColor(40, 150, 215),
-                       QColor(250, 215, 60)});
+  return HorsePicture(
+      {QColor(250, 250, 245), QColor(235, 185, 35), QColor(215, 35, 45), QColor(40, 150, 215), QColor(250, 215, 60)});
 }
 
 TMeshBuilder CarouselHorseMesh()
@@ -111,39 +120,55 @@ TMeshBuilder CarouselHorseMesh()
   return mesh;
 }
 
-QImage CarouselHorsePicture(int livery) { return HorsePicture(kCarouselHorses[livery - 1]); }
+QImage CarouselHorsePicture(int livery)
+{
+  return HorsePicture(kCarouselHorses[livery - 1]);
+}
 
 TMeshBuilder ChickenMesh()
 {
   TMeshBuilder mesh;
   AddBody(mesh,
-          {{-0.72f, 0.02f, 0.1f, 0.1f}, {-0.62f, 0, 0.34f, 0.3f}, {-0.35f, -0.05f, 0.45f, 0.4f},
-           {0.1f, -0.08f, 0.44f, 0.42f}, {0.55f, -0.05f, 0.38f, 0.38f}, {0.9f, 0, 0.28f, 0.3f},
-           {1.1f, 0.08f, 0.15f, 0.18f}, {1.18f, 0.12f, 0.04f, 0.05f}},
+          {{-0.72f, 0.02f, 0.1f, 0.1f},
+           {-0.62f, 0, 0.34f, 0.3f},
+           {-0.35f, -0.05f, 0.45f, 0.4f},
+           {0.1f, -0.08f, 0.44f, 0.42f},
+           {0.55f, -0.05f, 0.38f, 0.38f},
+           {0.9f, 0, 0.28f, 0.3f},
+           {1.1f, 0.08f, 0.15f, 0.18f},
+           {1.18f, 0.12f, 0.04f, 0.05f}},
           AtlasCell(kChickenBody));
-  mesh.AddTube({{-0.5f, 0.2f, 0}, {-0.62f, 0.5f, 0}, {-0.67f, 0.78f, 0}}, {{0.22f, 0.24f}, {0.17f, 0.18f}, {0.15f, 0.15f}},
-               12, AtlasCell(kChickenBody), false, false);
+  mesh.AddTube({{-0.5f, 0.2f, 0}, {-0.62f, 0.5f, 0}, {-0.67f, 0.78f, 0}},
+               {{0.22f, 0.24f}, {0.17f, 0.18f}, {0.15f, 0.15f}}, 12, AtlasCell(kChickenBody), false, false);
   AddBody(mesh,
-          {{-0.93f, 0.88f, 0.05f, 0.05f}, {-0.86f, 0.88f, 0.15f, 0.13f}, {-0.7f, 0.9f, 0.2f, 0.17f},
-           {-0.54f, 0.9f, 0.14f, 0.12f}, {-0.49f, 0.9f, 0.03f, 0.03f}},
+          {{-0.93f, 0.88f, 0.05f, 0.05f},
+           {-0.86f, 0.88f, 0.15f, 0.13f},
+           {-0.7f, 0.9f, 0.2f, 0.17f},
+           {-0.54f, 0.9f, 0.14f, 0.12f},
+           {-0.49f, 0.9f, 0.03f, 0.03f}},
           AtlasCell(kChickenBody));
   mesh.AddTube({{-0.86f, 0.87f, 0}, {-1.1f, 0.83f, 0}}, {{0.06f, 0.05f}, {0.005f, 0.005f}}, 8, AtlasCell(kChickenBeak));
   mesh.AddTube({{-0.86f, 1.0f, 0}, {-0.8f, 1.13f, 0}, {-0.7f, 1.16f, 0}, {-0.6f, 1.12f, 0}, {-0.53f, 1.02f, 0}},
                {{0.03f, 0.04f}, {0.035f, 0.07f}, {0.035f, 0.08f}, {0.035f, 0.07f}, {0.03f, 0.04f}}, 8,
                AtlasCell(kChickenComb));
-  mesh.AddTube({{-0.86f, 0.78f, 0}, {-0.88f, 0.66f, 0}, {-0.86f, 0.58f, 0}}, {{0.03f, 0.04f}, {0.035f, 0.05f}, {0.02f, 0.02f}},
-               8, AtlasCell(kChickenComb));
+  mesh.AddTube({{-0.86f, 0.78f, 0}, {-0.88f, 0.66f, 0}, {-0.86f, 0.58f, 0}},
+               {{0.03f, 0.04f}, {0.035f, 0.05f}, {0.02f, 0.02f}}, 8, AtlasCell(kChickenComb));
   for (float z : {-0.13f, 0.13f})
     AddBall(mesh, {-0.82f, 0.95f, z}, 0.035f, AtlasCell(kChickenEye));
   for (float z : {-0.12f, 0.f, 0.12f})
     mesh.AddTube({{0.95f, 0.05f, z * 0.5f}, {1.22f, 0.5f, z * 1.5f}, {1.22f, 0.95f, z * 2.2f}, {1.1f, 1.12f, z * 2.4f}},
                  {{0.04f, 0.16f}, {0.04f, 0.17f}, {0.035f, 0.12f}, {0.02f, 0.02f}}, 8, AtlasCell(kChickenTail));
   for (float z : {-0.39f, 0.39f})
-    AddBody(mesh, {{-0.1f, 0, 0.05f, 0.03f}, {0.15f, 0.02f, 0.22f, 0.07f}, {0.55f, 0.05f, 0.24f, 0.08f},
-                   {0.9f, 0.12f, 0.12f, 0.05f}, {1.0f, 0.15f, 0.02f, 0.02f}},
+    AddBody(mesh,
+            {{-0.1f, 0, 0.05f, 0.03f},
+             {0.15f, 0.02f, 0.22f, 0.07f},
+             {0.55f, 0.05f, 0.24f, 0.08f},
+             {0.9f, 0.12f, 0.12f, 0.05f},
+             {1.0f, 0.15f, 0.02f, 0.02f}},
             AtlasCell(kChickenWing), z);
   for (float z : {-0.15f, 0.15f}) {
-    AddLimb(mesh, {{0.15f, -0.4f, z}, {0.12f, -0.7f, z}, {0.15f, -0.85f, z}}, {0.06f, 0.045f, 0.04f}, AtlasCell(kChickenBeak), 8);
+    AddLimb(mesh, {{0.15f, -0.4f, z}, {0.12f, -0.7f, z}, {0.15f, -0.85f, z}}, {0.06f, 0.045f, 0.04f},
+            AtlasCell(kChickenBeak), 8);
     for (float spread : {-0.08f, 0.f, 0.08f})
       AddLimb(mesh, {{0.15f, -0.86f, z}, {-0.12f, -0.9f, z + spread}}, {0.03f, 0.02f}, AtlasCell(kChickenBeak), 6);
   }
@@ -169,24 +194,38 @@ TMeshBuilder SwanMesh()
 {
   TMeshBuilder mesh;
   AddBody(mesh,
-          {{-1.25f, 0.55f, 0.08f, 0.08f}, {-1.1f, 0.55f, 0.35f, 0.45f}, {-0.7f, 0.5f, 0.48f, 0.72f},
-           {0.0f, 0.48f, 0.5f, 0.85f}, {0.8f, 0.5f, 0.5f, 0.88f}, {1.6f, 0.55f, 0.48f, 0.82f},
-           {2.1f, 0.65f, 0.38f, 0.6f}, {2.35f, 0.8f, 0.2f, 0.3f}, {2.45f, 0.9f, 0.05f, 0.06f}},
+          {{-1.25f, 0.55f, 0.08f, 0.08f},
+           {-1.1f, 0.55f, 0.35f, 0.45f},
+           {-0.7f, 0.5f, 0.48f, 0.72f},
+           {0.0f, 0.48f, 0.5f, 0.85f},
+           {0.8f, 0.5f, 0.5f, 0.88f},
+           {1.6f, 0.55f, 0.48f, 0.82f},
+           {2.1f, 0.65f, 0.38f, 0.6f},
+           {2.35f, 0.8f, 0.2f, 0.3f},
+           {2.45f, 0.9f, 0.05f, 0.06f}},
           AtlasCell(kSwanBody));
-  mesh.AddTube({{2.25f, 0.8f, 0}, {2.5f, 1.15f, 0}, {2.6f, 1.45f, 0}}, {{0.3f, 0.2f}, {0.16f, 0.12f}, {0.02f, 0.02f}}, 10,
-               AtlasCell(kSwanWing));
+  mesh.AddTube({{2.25f, 0.8f, 0}, {2.5f, 1.15f, 0}, {2.6f, 1.45f, 0}}, {{0.3f, 0.2f}, {0.16f, 0.12f}, {0.02f, 0.02f}},
+               10, AtlasCell(kSwanWing));
   for (float z : {-0.8f, 0.8f})
     AddBody(mesh,
-            {{-0.5f, 0.72f, 0.05f, 0.03f}, {-0.2f, 0.8f, 0.25f, 0.1f}, {0.6f, 0.97f, 0.35f, 0.12f},
-             {1.4f, 1.17f, 0.4f, 0.12f}, {2.0f, 1.37f, 0.3f, 0.1f}, {2.3f, 1.57f, 0.05f, 0.03f}},
+            {{-0.5f, 0.72f, 0.05f, 0.03f},
+             {-0.2f, 0.8f, 0.25f, 0.1f},
+             {0.6f, 0.97f, 0.35f, 0.12f},
+             {1.4f, 1.17f, 0.4f, 0.12f},
+             {2.0f, 1.37f, 0.3f, 0.1f},
+             {2.3f, 1.57f, 0.05f, 0.03f}},
             AtlasCell(kSwanWing), z);
   // The neck rises from the breast in an S to the head, from which the pole goes up.
-  mesh.AddTube({{-0.95f, 0.8f, 0}, {-1.3f, 1.35f, 0}, {-1.1f, 1.85f, 0}, {-0.5f, 1.98f, 0}, {-0.1f, 2.2f, 0},
-                {-0.02f, 2.5f, 0}},
-               {{0.22f, 0.26f}, {0.16f, 0.17f}, {0.13f, 0.13f}, {0.12f, 0.12f}, {0.12f, 0.12f}, {0.11f, 0.11f}}, 12,
-               AtlasCell(kSwanBody), false, false);
-  AddBody(mesh, {{-0.25f, 2.56f, 0.04f, 0.04f}, {-0.18f, 2.57f, 0.12f, 0.1f}, {-0.02f, 2.6f, 0.16f, 0.13f},
-                 {0.12f, 2.6f, 0.13f, 0.11f}, {0.18f, 2.6f, 0.03f, 0.03f}},
+  mesh.AddTube(
+      {{-0.95f, 0.8f, 0}, {-1.3f, 1.35f, 0}, {-1.1f, 1.85f, 0}, {-0.5f, 1.98f, 0}, {-0.1f, 2.2f, 0}, {-0.02f, 2.5f, 0}},
+      {{0.22f, 0.26f}, {0.16f, 0.17f}, {0.13f, 0.13f}, {0.12f, 0.12f}, {0.12f, 0.12f}, {0.11f, 0.11f}}, 12,
+      AtlasCell(kSwanBody), false, false);
+  AddBody(mesh,
+          {{-0.25f, 2.56f, 0.04f, 0.04f},
+           {-0.18f, 2.57f, 0.12f, 0.1f},
+           {-0.02f, 2.6f, 0.16f, 0.13f},
+           {0.12f, 2.6f, 0.13f, 0.11f},
+           {0.18f, 2.6f, 0.03f, 0.03f}},
           AtlasCell(kSwanBody));
   mesh.AddTube({{-0.16f, 2.56f, 0}, {-0.5f, 2.47f, 0}}, {{0.07f, 0.06f}, {0.01f, 0.01f}}, 8, AtlasCell(kSwanBeak));
   AddBall(mesh, {-0.2f, 2.58f, 0}, 0.07f, AtlasCell(kSwanBlack));
@@ -212,15 +251,25 @@ QImage SwanPicture()
 TMeshBuilder DragonMesh()
 {
   TMeshBuilder mesh;
-  AddTub(mesh, {-0.15f, 0, 2.25f, 1.2f, 0, 1.35f, 0.3f, 0.08f, 3}, {AtlasCell(kDragonSkin), AtlasCell(kDragonInside),
-                                                                     AtlasCell(kDragonRim), AtlasCell(kDragonFloor)});
+  AddTub(mesh, {-0.15f, 0, 2.25f, 1.2f, 0, 1.35f, 0.3f, 0.08f, 3},
+         {AtlasCell(kDragonSkin), AtlasCell(kDragonInside), AtlasCell(kDragonRim), AtlasCell(kDragonFloor)});
   // Head on a neck rising from the front, tail curling up at the back.
   mesh.AddTube({{1.85f, 0.75f, 0}, {2.45f, 1.4f, 0}, {2.75f, 2.1f, 0}, {2.85f, 2.6f, 0}},
-               {{0.45f, 0.5f}, {0.35f, 0.36f}, {0.28f, 0.28f}, {0.26f, 0.26f}}, 12, AtlasCell(kDragonSkin), false, false);
-  AddBody(mesh, {{2.55f, 2.75f, 0.05f, 0.05f}, {2.62f, 2.75f, 0.28f, 0.26f}, {2.9f, 2.75f, 0.3f, 0.28f},
-                 {3.25f, 2.62f, 0.2f, 0.2f}, {3.55f, 2.55f, 0.15f, 0.16f}, {3.62f, 2.55f, 0.04f, 0.05f}},
+               {{0.45f, 0.5f}, {0.35f, 0.36f}, {0.28f, 0.28f}, {0.26f, 0.26f}}, 12, AtlasCell(kDragonSkin), false,
+               false);
+  AddBody(mesh,
+          {{2.55f, 2.75f, 0.05f, 0.05f},
+           {2.62f, 2.75f, 0.28f, 0.26f},
+           {2.9f, 2.75f, 0.3f, 0.28f},
+           {3.25f, 2.62f, 0.2f, 0.2f},
+           {3.55f, 2.55f, 0.15f, 0.16f},
+           {3.62f, 2.55f, 0.04f, 0.05f}},
           AtlasCell(kDragonSkin));
-  AddBody(mesh, {{2.8f, 2.4f, 0.03f, 0.03f}, {2.85f, 2.42f, 0.08f, 0.16f}, {3.3f, 2.4f, 0.06f, 0.13f}, {3.5f, 2.42f, 0.02f, 0.03f}},
+  AddBody(mesh,
+          {{2.8f, 2.4f, 0.03f, 0.03f},
+           {2.85f, 2.42f, 0.08f, 0.16f},
+           {3.3f, 2.4f, 0.06f, 0.13f},
+           {3.5f, 2.42f, 0.02f, 0.03f}},
           AtlasCell(kDragonBelly));
   for (float z : {-0.13f, 0.13f}) {
     AddLimb(mesh, {{2.75f, 2.95f, z}, {2.5f, 3.3f, z * 1.8f}, {2.3f, 3.45f, z * 2.2f}}, {0.08f, 0.05f, 0.01f},
@@ -231,7 +280,8 @@ TMeshBuilder DragonMesh()
                {{0.3f, 0.3f}, {0.22f, 0.22f}, {0.16f, 0.16f}, {0.1f, 0.1f}, {0.03f, 0.03f}}, 10, AtlasCell(kDragonSkin),
                false);
   // Spikes along the neck's back.
-  const TAffineVector spines[][2] = {{{2.05f, 1.35f, 0}, {1.8f, 1.65f, 0}}, {{2.35f, 1.85f, 0}, {2.1f, 2.15f, 0}},
+  const TAffineVector spines[][2] = {{{2.05f, 1.35f, 0}, {1.8f, 1.65f, 0}},
+                                     {{2.35f, 1.85f, 0}, {2.1f, 2.15f, 0}},
                                      {{2.5f, 2.35f, 0}, {2.25f, 2.6f, 0}}};
   for (const auto &spine : spines)
     AddLimb(mesh, {spine[0], spine[1]}, {0.1f, 0.01f}, AtlasCell(kDragonSpike), 6);

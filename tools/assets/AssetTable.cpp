@@ -21,12 +21,18 @@ struct TModelFile {
 const std::vector<TModelFile> &ModelFiles()
 {
   static const std::vector<TModelFile> models = {
-      {"Ship.3ds", ShipMesh, "Pirate.png"},          {"Palm.3ds", PalmMesh, "Palm.png"},
-      {"car.3ds", CarMesh, "car1.png"},              {"FlyBoat.3ds", FlyingBoatMesh, "FBoat.png"},
-      {"FBHead.3ds", BoatHeadMesh, "FBHead.png"},    {"MiniGond.3ds", MiniGondolaMesh, "MGond1.png"},
-      {"Galleon.3ds", GalleonMesh, "Galleon.png"},   {"Gondola.3ds", BasketMesh, "Gondola.png"},
-      {"CHorse.3ds", RoundaboutHorseMesh, "CHorse.png"}, {"Swan.3ds", SwanMesh, "Swan.png"},
-      {"Chicken.3ds", ChickenMesh, "Chicken.png"},   {"Horse.3ds", CarouselHorseMesh, "Horse1.png"},
+      {"Ship.3ds", ShipMesh, "Pirate.png"},
+      {"Palm.3ds", PalmMesh, "Palm.png"},
+      {"car.3ds", CarMesh, "car1.png"},
+      {"FlyBoat.3ds", FlyingBoatMesh, "FBoat.png"},
+      {"FBHead.3ds", BoatHeadMesh, "FBHead.png"},
+      {"MiniGond.3ds", MiniGondolaMesh, "MGond1.png"},
+      {"Galleon.3ds", GalleonMesh, "Galleon.png"},
+      {"Gondola.3ds", BasketMesh, "Gondola.png"},
+      {"CHorse.3ds", RoundaboutHorseMesh, "CHorse.png"},
+      {"Swan.3ds", SwanMesh, "Swan.png"},
+      {"Chicken.3ds", ChickenMesh, "Chicken.png"},
+      {"Horse.3ds", CarouselHorseMesh, "Horse1.png"},
       {"Dragon.3ds", DragonMesh, "Dragon.png"},
   };
   return models;
@@ -36,9 +42,15 @@ const std::vector<TModelFile> &ModelFiles()
 std::vector<TScenePicture> ModelPictures()
 {
   std::vector<TScenePicture> pictures = {
-      {"Pirate.png", ShipPicture},     {"Palm.png", PalmPicture},       {"FBoat.png", FlyingBoatPicture},
-      {"FBHead.png", BoatHeadPicture}, {"Galleon.png", GalleonPicture}, {"Gondola.png", BasketPicture},
-      {"CHorse.png", RoundaboutHorsePicture}, {"Swan.png", SwanPicture}, {"Chicken.png", ChickenPicture},
+      {"Pirate.png", ShipPicture},
+      {"Palm.png", PalmPicture},
+      {"FBoat.png", FlyingBoatPicture},
+      {"FBHead.png", BoatHeadPicture},
+      {"Galleon.png", GalleonPicture},
+      {"Gondola.png", BasketPicture},
+      {"CHorse.png", RoundaboutHorsePicture},
+      {"Swan.png", SwanPicture},
+      {"Chicken.png", ChickenPicture},
       {"Dragon.png", DragonPicture},
   };
   for (int k = 1; k <= 6; ++k)
@@ -67,7 +79,7 @@ QByteArray PngBytes(const QImage &image)
   return bytes;
 }
 
-} // namespace
+}  // namespace
 
 QStringList ModelFileNames()
 {

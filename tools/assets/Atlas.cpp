@@ -7,7 +7,7 @@ namespace {
 constexpr int kCellPixels = kAtlasSize / kAtlasCells;
 constexpr int kInset = 4;
 
-} // namespace
+}  // namespace
 
 QRect AtlasCellPixels(int cell)
 {

@@ -18,7 +18,10 @@ THullCells HullCells()
   return {AtlasCell(kHullOutside), AtlasCell(kHullInside), AtlasCell(kHullDeck), AtlasCell(kHullGunwale)};
 }
 
-float Squared(float v) { return v * v; }
+float Squared(float v)
+{
+  return v * v;
+}
 
 // A hull's outside: planks along the hull (v), a trim band under each gunwale (u near 0 and 1)
 // and round ports along it.
@@ -36,7 +39,7 @@ void PaintHullSide(QImage &atlas, const QColor &wood, const QColor &band, const 
       painter.drawEllipse(QPointF(r.left() + u * r.width(), r.top() + r.height() * k / 7.0), 5, 5);
 }
 
-} // namespace
+}  // namespace
 
 TMeshBuilder ShipMesh()
 {
@@ -47,7 +50,10 @@ TMeshBuilder ShipMesh()
   hull.HalfBeam = [](float x) { return 0.04f + 0.88f * std::pow(1 - Squared(x / 4.3f), 0.4f); };
   hull.Gunwale = [](float x) { return -0.3f + 0.074f * Squared(x) + 0.0002f * Squared(Squared(x)); };
   hull.Keel = [](float x) { return -2.0f + 0.85f * Squared(x / 3.25f); };
-  hull.Deck = [](float x) { return std::fabs(x) < 2.75f ? -1.1f : (std::fabs(x) > 2.95f ? -0.55f : -1.1f + 0.55f * (std::fabs(x) - 2.75f) / 0.2f); };
+  hull.Deck = [](float x) {
+    return std::fabs(x) < 2.75f ? -1.1f
+                                : (std::fabs(x) > 2.95f ? -0.55f : -1.1f + 0.55f * (std::fabs(x) - 2.75f) / 0.2f);
+  };
   hull.Thickness = 0.08f;
   AddHull(mesh, hull, HullCells());
   // Bowsprit, and the lanterns at the stern.
@@ -92,7 +98,9 @@ TMeshBuilder GalleonMesh()
     const float t = (x - 0.45f) / (x < 0.45f ? 1.4f : 1.35f);
     return 0.05f + 0.82f * std::pow(std::max(0.f, 1 - Squared(t)), x < 0.45f ? 0.55f : 0.3f);
   };
-  hull.Gunwale = [](float x) { return 0.95f + 0.25f * Squared((x - 0.45f) / 1.4f) + (x > 1.2f ? 0.3f * (x - 1.2f) : 0.f); };
+  hull.Gunwale = [](float x) {
+    return 0.95f + 0.25f * Squared((x - 0.45f) / 1.4f) + (x > 1.2f ? 0.3f * (x - 1.2f) : 0.f);
+  };
   hull.Keel = [](float x) { return x < 0 ? 0.3f * Squared(x / 0.95f) : 0.f; };
   hull.Deck = [](float) { return 0.35f; };
   hull.Fullness = 0.45f;
@@ -126,8 +134,8 @@ TMeshBuilder FlyingBoatMesh()
 
 QImage FlyingBoatPicture()
 {
-  QImage atlas = PlainAtlas({QColor(30, 110, 220), QColor(250, 230, 120), QColor(200, 150, 90), QColor(250, 200, 40),
-                             QColor(230, 40, 60)});
+  QImage atlas = PlainAtlas(
+      {QColor(30, 110, 220), QColor(250, 230, 120), QColor(200, 150, 90), QColor(250, 200, 40), QColor(230, 40, 60)});
   PaintHullSide(atlas, QColor(30, 110, 220), QColor(250, 200, 40), QColor(230, 40, 60));
   return atlas;
 }
@@ -139,15 +147,15 @@ TMeshBuilder BoatHeadMesh()
   TMeshBuilder mesh;
   mesh.SetTransform(Multiply(YUpToZUp(), TranslationMatrix(0, -0.75f, 0)));
   mesh.AddTube({{-1.42f, -0.1f, 0}, {-1.55f, 0.15f, 0}, {-1.72f, 0.38f, 0}, {-1.7f, 0.55f, 0}},
-               {{0.09f, 0.12f}, {0.08f, 0.1f}, {0.07f, 0.08f}, {0.07f, 0.07f}}, 10, AtlasCell(kHullOutside), true, false);
+               {{0.09f, 0.12f}, {0.08f, 0.1f}, {0.07f, 0.08f}, {0.07f, 0.07f}}, 10, AtlasCell(kHullOutside), true,
+               false);
   mesh.AddTube({{-1.62f, 0.6f, 0}, {-1.78f, 0.6f, 0}, {-1.95f, 0.54f, 0}, {-2.03f, 0.5f, 0}},
                {{0.08f, 0.09f}, {0.085f, 0.1f}, {0.06f, 0.06f}, {0.02f, 0.02f}}, 10, AtlasCell(kHullOutside));
   AddLimb(mesh, {{-1.65f, 0.66f, 0}, {-1.55f, 0.82f, 0}}, {0.05f, 0.01f}, AtlasCell(kTrim), 6);
   for (float z : {-0.07f, 0.07f})
     AddBall(mesh, {-1.78f, 0.65f, z}, 0.025f, AtlasCell(kDark));
   mesh.AddTube({{1.42f, -0.1f, 0}, {1.6f, 0.15f, 0}, {1.72f, 0.4f, 0}, {1.62f, 0.55f, 0}, {1.52f, 0.45f, 0}},
-               {{0.07f, 0.09f}, {0.06f, 0.08f}, {0.05f, 0.06f}, {0.04f, 0.04f}, {0.02f, 0.02f}}, 8,
-               AtlasCell(kTrim));
+               {{0.07f, 0.09f}, {0.06f, 0.08f}, {0.05f, 0.06f}, {0.04f, 0.04f}, {0.02f, 0.02f}}, 8, AtlasCell(kTrim));
   return mesh;
 }
 
@@ -176,11 +184,11 @@ TMeshBuilder MiniGondolaMesh()
 
 QImage MiniGondolaPicture(int livery)
 {
-  static const QColor bodies[] = {QColor(220, 40, 50), QColor(40, 120, 220), QColor(250, 200, 30),
-                                  QColor(40, 170, 80), QColor(200, 60, 200)};
+  static const QColor bodies[] = {QColor(220, 40, 50), QColor(40, 120, 220), QColor(250, 200, 30), QColor(40, 170, 80),
+                                  QColor(200, 60, 200)};
   const QColor body = bodies[livery - 1];
-  QImage atlas = PlainAtlas({body, body.lighter(140), QColor(90, 90, 100), QColor(245, 245, 245), QColor(245, 245, 245),
-                             QColor(70, 70, 80)});
+  QImage atlas = PlainAtlas(
+      {body, body.lighter(140), QColor(90, 90, 100), QColor(245, 245, 245), QColor(245, 245, 245), QColor(70, 70, 80)});
   PaintCellStripes(atlas, kHullOutside, {body, QColor(250, 250, 250), body, body}, 8, false);
   return atlas;
 }
@@ -223,10 +231,11 @@ TMeshBuilder CarMesh()
   enum { kBody, kSeat, kTrimCell, kTyre };
   TMeshBuilder mesh;
   std::vector<TSection> sections;
-  const TBodyStation stations[] = {{-2.28f, 0.55f, 0.1f, 0.4f},  {-2.15f, 0.55f, 0.24f, 0.6f}, {-1.8f, 0.58f, 0.3f, 0.68f},
-                                   {-1.2f, 0.62f, 0.32f, 0.7f},  {-0.5f, 0.66f, 0.34f, 0.72f}, {0.1f, 0.52f, 0.2f, 0.74f},
-                                   {1.0f, 0.5f, 0.2f, 0.74f},    {1.3f, 0.6f, 0.32f, 0.72f},   {1.48f, 0.62f, 0.24f, 0.55f},
-                                   {1.55f, 0.62f, 0.08f, 0.2f}};
+  const TBodyStation stations[] = {{-2.28f, 0.55f, 0.1f, 0.4f},  {-2.15f, 0.55f, 0.24f, 0.6f},
+                                   {-1.8f, 0.58f, 0.3f, 0.68f},  {-1.2f, 0.62f, 0.32f, 0.7f},
+                                   {-0.5f, 0.66f, 0.34f, 0.72f}, {0.1f, 0.52f, 0.2f, 0.74f},
+                                   {1.0f, 0.5f, 0.2f, 0.74f},    {1.3f, 0.6f, 0.32f, 0.72f},
+                                   {1.48f, 0.62f, 0.24f, 0.55f}, {1.55f, 0.62f, 0.08f, 0.2f}};
   for (const TBodyStation &s : stations)
     sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, 0, 16, 0.5f));
   mesh.AddLoft(sections, AtlasCell(kBody));
@@ -256,7 +265,7 @@ TMeshBuilder CarMesh()
 
 QImage CarPicture(int livery)
 {
-  static const QColor bodies[] = {QColor(220, 30, 40), QColor(30, 90, 220), QColor(250, 200, 20),
+  static const QColor bodies[] = {QColor(220, 30, 40), QColor(30, 90, 220),  QColor(250, 200, 20),
                                   QColor(30, 160, 70), QColor(250, 120, 20), QColor(150, 50, 200)};
   const QColor body = bodies[livery - 1];
   QImage atlas = PlainAtlas({body, QColor(40, 40, 45), QColor(225, 225, 230), QColor(30, 30, 30)});

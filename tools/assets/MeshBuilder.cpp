@@ -11,7 +11,10 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t)
+{
+  return a + (b - a) * t;
+}
 
 TAffineVector Centroid(const std::vector<TAffineVector> &points)
 {
@@ -50,7 +53,7 @@ std::tuple<long, long, long> PositionKey(const TAffineVector &p)
   return {std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f)};
 }
 
-} // namespace
+}  // namespace
 
 TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, const TAffineVector &b, int sides)
 {
@@ -142,7 +145,8 @@ void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::ve
   for (size_t k = 0; k < path.size(); ++k) {
     const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];
     const auto axes = CrossAxes(VectorNormalize(VectorSubtract(after, before)));
-    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], radii[k][0]), VectorScale(axes[1], radii[k][1]), sides));
+    sections.push_back(
+        EllipseSection(path[k], VectorScale(axes[0], radii[k][0]), VectorScale(axes[1], radii[k][1]), sides));
   }
   AddLoft(sections, uv, capStart, capEnd);
 }

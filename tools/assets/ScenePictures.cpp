@@ -31,9 +31,11 @@ void Stripes(QPainter &painter, const QRectF &area, const std::vector<QColor> &c
   for (int i = 0; i < count; ++i) {
     const QColor &c = colours[size_t(i) % colours.size()];
     if (vertical)
-      painter.fillRect(QRectF(area.left() + area.width() * i / count, area.top(), area.width() / count + 0.5, area.height()), c);
+      painter.fillRect(
+          QRectF(area.left() + area.width() * i / count, area.top(), area.width() / count + 0.5, area.height()), c);
     else
-      painter.fillRect(QRectF(area.left(), area.top() + area.height() * i / count, area.width(), area.height() / count + 0.5), c);
+      painter.fillRect(
+          QRectF(area.left(), area.top() + area.height() * i / count, area.width(), area.height() / count + 0.5), c);
   }
 }
 
@@ -138,7 +140,8 @@ QImage ShedWall(bool door)
   for (int row = 0; row < 28; ++row)
     for (int col = 0; col < 10; ++col) {
       const double x = col * wall / 9 - (row % 2) * wall / 18, y = row * kSize / 28.0;
-      painter.fillRect(QRectF(x + 1, y + 1, wall / 9 - 2, kSize / 28.0 - 2), QColor(190 + (row * 7 + col * 13) % 30, 70, 55));
+      painter.fillRect(QRectF(x + 1, y + 1, wall / 9 - 2, kSize / 28.0 - 2),
+                       QColor(190 + (row * 7 + col * 13) % 30, 70, 55));
     }
   painter.fillRect(QRectF(0, 0, wall, kSize * 0.6 / 5.6), kYellow);
   Caption(painter, QRectF(0, 0, wall, kSize * 0.6 / 5.6), door ? "ENTRANCE" : "SPEEDWAY", kRed, kSize * 0.07);
@@ -165,16 +168,43 @@ QImage World()
   painter.setPen(Qt::NoPen);
   // Rough continents by longitude and latitude (degrees), east and north positive.
   const std::vector<std::vector<QPointF>> lands = {
-      {{-165, 65}, {-140, 70}, {-90, 75}, {-60, 60}, {-80, 45}, {-80, 25}, {-100, 18}, {-85, 10}, {-105, 22}, {-125, 40}, {-165, 60}},
+      {{-165, 65},
+       {-140, 70},
+       {-90, 75},
+       {-60, 60},
+       {-80, 45},
+       {-80, 25},
+       {-100, 18},
+       {-85, 10},
+       {-105, 22},
+       {-125, 40},
+       {-165, 60}},
       {{-80, 10}, {-60, 8}, {-35, -7}, {-40, -22}, {-58, -38}, {-70, -55}, {-75, -40}, {-70, -15}, {-80, -2}},
       {{-15, 35}, {10, 37}, {32, 31}, {43, 12}, {51, 11}, {40, -15}, {20, -35}, {12, -18}, {8, 4}, {-17, 15}},
-      {{-10, 36}, {-5, 44}, {-5, 58}, {20, 70}, {60, 70}, {100, 77}, {140, 72}, {180, 68}, {160, 60}, {140, 45},
-       {120, 25}, {105, 10}, {80, 8}, {75, 20}, {57, 25}, {35, 36}, {25, 40}, {10, 44}, {3, 43}},
+      {{-10, 36},
+       {-5, 44},
+       {-5, 58},
+       {20, 70},
+       {60, 70},
+       {100, 77},
+       {140, 72},
+       {180, 68},
+       {160, 60},
+       {140, 45},
+       {120, 25},
+       {105, 10},
+       {80, 8},
+       {75, 20},
+       {57, 25},
+       {35, 36},
+       {25, 40},
+       {10, 44},
+       {3, 43}},
       {{113, -22}, {130, -12}, {142, -11}, {153, -27}, {146, -39}, {131, -32}, {115, -34}},
       {{-180, -70}, {180, -70}, {180, -90}, {-180, -90}},
       {{-55, 60}, {-20, 70}, {-25, 82}, {-60, 82}, {-70, 76}},
   };
-  const QColor greens[] = {QColor(60, 160, 70), QColor(80, 170, 60), QColor(190, 160, 80), QColor(90, 160, 60),
+  const QColor greens[] = {QColor(60, 160, 70),  QColor(80, 170, 60),   QColor(190, 160, 80), QColor(90, 160, 60),
                            QColor(200, 150, 70), QColor(240, 245, 250), QColor(235, 240, 245)};
   for (size_t k = 0; k < lands.size(); ++k) {
     QPolygonF polygon;
@@ -259,10 +289,11 @@ QImage RimPanel(const QColor &ground, const QColor &arch, double showsUpTo, int 
   painter.setPen(QPen(kGold, 6));
   painter.setBrush(arch);
   for (int i = 0; i < arches; ++i)
-    painter.drawChord(QRectF(band.left() + i * w + 6, band.top() + band.height() * 0.2, w - 12, band.height() * 1.4),
-                      0, 180 * 16);
+    painter.drawChord(QRectF(band.left() + i * w + 6, band.top() + band.height() * 0.2, w - 12, band.height() * 1.4), 0,
+                      180 * 16);
   Bulbs(painter, QRectF(band.left(), band.top(), band.width(), band.height() * 0.18), arches * 6, kYellow);
-  painter.fillRect(QRectF(band.left(), band.bottom() - band.height() * 0.08, band.width(), band.height() * 0.08), kGold);
+  painter.fillRect(QRectF(band.left(), band.bottom() - band.height() * 0.08, band.width(), band.height() * 0.08),
+                   kGold);
   return image;
 }
 
@@ -403,7 +434,8 @@ QImage CarouselTopPanel()
   painter.setBrush(QColor(150, 200, 240));
   painter.drawEllipse(band.center(), band.height() * 0.32, band.height() * 0.28);
   Scallops(painter, QRectF(band.left(), band.top(), band.width(), band.height() * 0.25), 6, kWhite);
-  Bulbs(painter, QRectF(band.left(), band.bottom() - band.height() * 0.2, band.width(), band.height() * 0.2), 8, kYellow);
+  Bulbs(painter, QRectF(band.left(), band.bottom() - band.height() * 0.2, band.width(), band.height() * 0.2), 8,
+        kYellow);
   return image;
 }
 
@@ -467,7 +499,7 @@ QImage SwingSide()
   return image;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<TScenePicture> &ScenePictures()
 {
@@ -483,27 +515,48 @@ const std::vector<TScenePicture> &ScenePictures()
       {"SSGreen.png", [] { return SeaShell(kGreen); }},
       {"SSMagenta.png", [] { return SeaShell(QColor(215, 40, 150)); }},
       {"SSYellow.png", [] { return SeaShell(kYellow); }},
-      {"MWheel.png", [] { return SectorDisc(256, 10, {kRed, kYellow, kBlue, kYellow}, kWhite, kGold, -18); }},
+      {"MWheel.png",
+       [] {
+         return SectorDisc(256, 10, {kRed, kYellow, kBlue, kYellow}, kWhite, kGold, -18);
+       }},
       {"CPlane1.png", BasePanel},
       {"CPlane2.png", [] { return RimPanel(kBlue, kRed, 0.222, 3); }},
       {"RBout2.png", [] { return RimPanel(QColor(60, 130, 135), kPink, 0.222, 3); }},
       {"CRide1.png", FrustumPanel},
-      {"CRide2.png", [] { return SectorDisc(512, 20, {QColor(200, 150, 90), QColor(170, 120, 70)}, kRed, kGold); }},
+      {"CRide2.png",
+       [] {
+         return SectorDisc(512, 20, {QColor(200, 150, 90), QColor(170, 120, 70)}, kRed, kGold);
+       }},
       {"CRide3.png", [] { return RimPanel(kPurple, kYellow, 0.458, 1); }},
-      {"Stripes_02.png", [] { return Vertical({kRed, kWhite}, 16); }},
-      {"Stripes_03.png", [] { return Vertical({kYellow, kBlue}, 16); }},
+      {"Stripes_02.png",
+       [] {
+         return Vertical({kRed, kWhite}, 16);
+       }},
+      {"Stripes_03.png",
+       [] {
+         return Vertical({kYellow, kBlue}, 16);
+       }},
       {"balloon.png", Balloon},
       {"Quantum1.png", QuantumPlatform},
       {"Quantum2.png", QuantumCrest},
       {"Quantum3.png", QuantumSeat},
-      {"RBout1.png", [] { return SectorDisc(256, 8, {kRed, kWhite}, kGold, kNavy); }},
-      {"ExForce1.png", [] { return SectorDisc(256, 8, {kOrange, kNavy}, kYellow, kRed, 22.5); }},
+      {"RBout1.png",
+       [] {
+         return SectorDisc(256, 8, {kRed, kWhite}, kGold, kNavy);
+       }},
+      {"ExForce1.png",
+       [] {
+         return SectorDisc(256, 8, {kOrange, kNavy}, kYellow, kRed, 22.5);
+       }},
       {"ExForce2.png", ExtremeArm},
       {"CrslBase.png", CarouselFloorRing},
       {"CrslTop.png", CarouselTopPanel},
       {"Teacup.png", [] { return Dots(kPink, kWhite, 6); }},
       {"saucer.png", [] { return Dots(kBlue, kYellow, 4); }},
-      {"TCupBase.png", [] { return SectorDisc(512, 12, {kYellow, kPink}, kPurple, kWhite); }},
+      {"TCupBase.png",
+       [] {
+         return SectorDisc(512, 12, {kYellow, kPink}, kPurple, kWhite);
+       }},
       {"Battery.png", Battery},
       {"Switch.png", Switch},
       {"swing.png", SwingSide},

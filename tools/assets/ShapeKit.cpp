@@ -6,7 +6,10 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float SignedPower(float v, float e) { return std::copysign(std::pow(std::fabs(v), e), v); }
+float SignedPower(float v, float e)
+{
+  return std::copysign(std::pow(std::fabs(v), e), v);
+}
 
 // The hull's section at x for the parameter s: 0 the port gunwale, 0.5 the keel, 1 starboard.
 TAffineVector HullPoint(const THullShape &hull, float x, float s)
@@ -44,7 +47,7 @@ std::vector<TAffineVector> TubRing(const TTubShape &tub, float y, float inset, i
   return ring;
 }
 
-} // namespace
+}  // namespace
 
 TSection SectionAcross(float x, float y, float h, float w, float z, int sides, float squareness)
 {
@@ -105,7 +108,8 @@ void AddHull(TMeshBuilder &mesh, const THullShape &hull, const THullCells &cells
     }
     port.push_back(portWall);
     starboard.push_back({starboardWall.rbegin(), starboardWall.rend()});
-    const TAffineVector portDeck = {x, hull.Deck(x), portWall.front().Z}, starboardDeck = {x, hull.Deck(x), starboardWall.front().Z};
+    const TAffineVector portDeck = {x, hull.Deck(x), portWall.front().Z},
+                        starboardDeck = {x, hull.Deck(x), starboardWall.front().Z};
     port.back().front() = portDeck;
     starboard.back().back() = starboardDeck;
     deck.push_back({starboardDeck, portDeck});
@@ -124,14 +128,21 @@ void AddTub(TMeshBuilder &mesh, const TTubShape &tub, const TTubCells &cells)
 {
   constexpr int kCount = 32;
   const auto outerBottom = TubRing(tub, tub.Bottom, 0, kCount), outerTop = TubRing(tub, tub.Top, 0, kCount);
-  const auto innerTop = TubRing(tub, tub.Top, tub.Thickness, kCount), innerFloor = TubRing(tub, tub.Floor, tub.Thickness, kCount);
-  auto reversed = [](std::vector<TAffineVector> ring) { return std::vector<TAffineVector>(ring.rbegin(), ring.rend()); };
+  const auto innerTop = TubRing(tub, tub.Top, tub.Thickness, kCount),
+             innerFloor = TubRing(tub, tub.Floor, tub.Thickness, kCount);
+  auto reversed = [](std::vector<TAffineVector> ring) {
+    return std::vector<TAffineVector>(ring.rbegin(), ring.rend());
+  };
   mesh.AddSheet({outerBottom, outerTop}, cells.Outside, true, false);
   mesh.AddSheet({reversed(innerFloor), reversed(innerTop)}, cells.Inside, true, false);
   mesh.AddSheet({outerTop, innerTop}, cells.Rim, true, false);
-  std::vector<TAffineVector> floor(innerFloor.begin(), innerFloor.end() - 1), bottom(outerBottom.begin(), outerBottom.end() - 1);
+  std::vector<TAffineVector> floor(innerFloor.begin(), innerFloor.end() - 1),
+      bottom(outerBottom.begin(), outerBottom.end() - 1);
   mesh.AddPolygon(floor, cells.Floor);
   mesh.AddPolygon(reversed(bottom), cells.Outside);
 }
 
-TMatrix4f YUpToZUp() { return RotationMatrix(90, 1, 0, 0); }
+TMatrix4f YUpToZUp()
+{
+  return RotationMatrix(90, 1, 0, 0);
+}

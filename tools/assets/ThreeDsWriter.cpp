@@ -22,7 +22,10 @@ QByteArray Chunk(uint16_t id, const std::function<void(TBinaryWriter &)> &body)
   return chunk.Data();
 }
 
-QByteArray ZeroTerminated(const QByteArray &text) { return text + '\0'; }
+QByteArray ZeroTerminated(const QByteArray &text)
+{
+  return text + '\0';
+}
 
 QByteArray ColourChunk(uint16_t id, uint8_t grey)
 {
@@ -96,7 +99,7 @@ QByteArray Mesh(const TThreeDsObject &object)
   });
 }
 
-} // namespace
+}  // namespace
 
 QByteArray ThreeDsFileBytes(const std::vector<TThreeDsObject> &objects, const QString &textureName)
 {

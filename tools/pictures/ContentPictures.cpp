@@ -171,7 +171,8 @@ void WriteDrawnPictures(const QString &folder)
   const QColor blue(47, 109, 179);
   Save(Badge(blue, [](QPainter &p) { Triangle(p, {8, 5.5}, {14.5, 10}, {8, 14.5}); }), folder, "Closed.png");
   Save(Badge(blue, [](QPainter &p) { Triangle(p, {5.5, 8}, {14.5, 8}, {10, 14.5}); }), folder, "Open.png");
-  Save(Badge(QColor(120, 160, 200), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3.5, 3.5); }), folder, "Topic.png");
+  Save(Badge(QColor(120, 160, 200), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3.5, 3.5); }), folder,
+       "Topic.png");
   Save(Badge(QColor(214, 48, 49), [](QPainter &p) { Triangle(p, {7, 5}, {15, 10}, {7, 15}); }), folder, "Select.png");
   Save(StripeLight(), folder, "StripeLight.gif");
   Save(OnWhite(Badge(QColor(47, 109, 179), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3, 3); })), folder,

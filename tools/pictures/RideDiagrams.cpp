@@ -274,7 +274,10 @@ void TeaCups(TDiagram &d, double t)
     d.Ring(table, 38, 2, Ink::Motor);
     d.Gear(planet, 23, 25, 3 * platform + 90 * i, Ink::Brass);
     for (int k = 0; k < 3; ++k)
-      d.Disc(Polar(table, 24, 3 * platform + 120 * k + 90 * i), 10, k == 0 ? Ink::Red : k == 1 ? Ink::Seat : QColor(46, 204, 113));
+      d.Disc(Polar(table, 24, 3 * platform + 120 * k + 90 * i), 10,
+             k == 0   ? Ink::Red
+             : k == 1 ? Ink::Seat
+                      : QColor(46, 204, 113));
   }
   d.TurnArrow(centre, 160, 60, 40);
   d.Label("fixed sun gear (50 teeth)", QPointF(110, 20), centre + QPointF(-30, -30));
@@ -427,7 +430,8 @@ void SwingBoats(TDiagram &d, double t)
   d.TurnArrow(shaft, 24, 30, 100);
   d.Label("crankshaft, turned by a handle", QPointF(120, 40), shaft + QPointF(-4, -3));
   d.Label("crank pin", QPointF(400, 110), Polar(shaft, 12, crank));
-  d.Label("the boat behind swings the other way", QPointF(290, 310), Polar(shaft, 165, -90 + 24 * std::sin((crank + 180) * std::numbers::pi / 180)) + QPointF(40, -10));
+  d.Label("the boat behind swings the other way", QPointF(290, 310),
+          Polar(shaft, 165, -90 + 24 * std::sin((crank + 180) * std::numbers::pi / 180)) + QPointF(40, -10));
 }
 
 // Seen along the beam: the front gondola and, behind it, the middle one swinging the other way.
@@ -632,7 +636,8 @@ void Rotary(TDiagram &d, double t)
   d.Beam(QPointF(240, 80), centre, 10, Ink::Frame);
   // The platform is seen at a slant, so a circle on it looks like an ellipse.
   const auto onPlatform = [&centre](double radius, double angle) {
-    return QPointF(centre.x() + radius * std::cos(angle * std::numbers::pi / 180), centre.y() - radius * 0.3 * std::sin(angle * std::numbers::pi / 180));
+    return QPointF(centre.x() + radius * std::cos(angle * std::numbers::pi / 180),
+                   centre.y() - radius * 0.3 * std::sin(angle * std::numbers::pi / 180));
   };
   for (int i = 0; i < 6; ++i) {
     const QPointF foot = onPlatform(160, 360 * t + 60 * i);
@@ -728,14 +733,14 @@ void Reciprocate(TDiagram &d, double t)
 // The still time of the spinning rides is one at which the chairs, boats or balloons have swung
 // out; that of the swinging rides one at which the swing is part way up.
 const TRideDiagram Diagrams[] = {
-    {"BigWheel", BigWheel, 0.02},       {"MiniWheel", MiniWheel, 0.02},     {"SeaShells", SeaShells, 0.04},
-    {"Carousel", Carousel, 0.1},        {"Roundabout", Roundabout, 0.1},    {"Galleon", Galleon, 0.1},
-    {"Speedway", Speedway, 0.1},        {"TeaCups", TeaCups, 0.05},         {"Balloons", Balloons, 0.6},
-    {"FlyingBoats", FlyingBoats, 0.3},  {"ChairPlanes", ChairPlanes, 0.6},  {"ChairRide", ChairRide, 0.6},
-    {"SwingBoats", SwingBoats, 0.1},    {"Swings", Swings, 0.08},           {"Pirate", Pirate, 0.1},
-    {"Quantum", Quantum, 0.07},         {"Extreme", Extreme, 0.08},         {"SpaceShuttle", SpaceShuttle, 0.1},
-    {"Pulleys", Pulleys, 0},            {"Circuit", Circuit, 0},            {"Rotary", Rotary, 0.05},
-    {"Linear", Linear, 0.55},           {"Oscillate", Oscillate, 0.12},     {"Reciprocate", Reciprocate, 0.1},
+    {"BigWheel", BigWheel, 0.02},      {"MiniWheel", MiniWheel, 0.02},    {"SeaShells", SeaShells, 0.04},
+    {"Carousel", Carousel, 0.1},       {"Roundabout", Roundabout, 0.1},   {"Galleon", Galleon, 0.1},
+    {"Speedway", Speedway, 0.1},       {"TeaCups", TeaCups, 0.05},        {"Balloons", Balloons, 0.6},
+    {"FlyingBoats", FlyingBoats, 0.3}, {"ChairPlanes", ChairPlanes, 0.6}, {"ChairRide", ChairRide, 0.6},
+    {"SwingBoats", SwingBoats, 0.1},   {"Swings", Swings, 0.08},          {"Pirate", Pirate, 0.1},
+    {"Quantum", Quantum, 0.07},        {"Extreme", Extreme, 0.08},        {"SpaceShuttle", SpaceShuttle, 0.1},
+    {"Pulleys", Pulleys, 0},           {"Circuit", Circuit, 0},           {"Rotary", Rotary, 0.05},
+    {"Linear", Linear, 0.55},          {"Oscillate", Oscillate, 0.12},    {"Reciprocate", Reciprocate, 0.1},
 };
 
 }  // namespace

@@ -33,9 +33,12 @@ struct TSceneRender {
 
 // A scene that lands gets a row here in place of its drawing in RideDiagrams.cpp.
 const TSceneRender Renders[] = {
-    {"TwoCog", 19, 0.32f, [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildTwoCog(Root, MatLib, 20, 10, true); }},
-    {"BevelGear", 26, 0.42f, [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildBevelGears(Root, MatLib, true); }},
-    {"WormGear", 27, 0.3f, [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildWormGears(Root, MatLib, 10, true); }},
+    {"TwoCog", 19, 0.32f,
+     [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildTwoCog(Root, MatLib, 20, 10, true); }},
+    {"BevelGear", 26, 0.42f,
+     [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildBevelGears(Root, MatLib, true); }},
+    {"WormGear", 27, 0.3f,
+     [](TGLBaseObject &Root, TGLMaterialLibrary &MatLib) { BuildWormGears(Root, MatLib, 10, true); }},
 };
 
 // The background of the rendered pictures, the pale grey-blue of the page pictures' sky.

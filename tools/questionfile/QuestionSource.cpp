@@ -73,7 +73,7 @@ void CheckComplete(const TBlock &block)
 }  // namespace
 
 EQuestionSourceError::EQuestionSourceError(int line, const QString &message)
-  : std::runtime_error(("line " + QString::number(line) + ": " + message).toStdString())
+    : std::runtime_error(("line " + QString::number(line) + ": " + message).toStdString())
 {
 }
 

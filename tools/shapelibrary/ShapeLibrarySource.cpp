@@ -19,16 +19,19 @@ struct TNamedValue {
 };
 
 constexpr TNamedValue kColours[] = {
-    {"black", clBlack}, {"white", clWhite},   {"red", clRed},     {"green", clGreen},   {"blue", clBlue},
-    {"yellow", clYellow}, {"grey", clGray},   {"silver", clSilver}, {"maroon", clMaroon}, {"navy", clNavy},
-    {"olive", clOlive}, {"purple", clPurple}, {"teal", clTeal},   {"lime", clLime},     {"aqua", clAqua},
-    {"fuchsia", clFuchsia},
+    {"black", clBlack},   {"white", clWhite},   {"red", clRed},     {"green", clGreen},
+    {"blue", clBlue},     {"yellow", clYellow}, {"grey", clGray},   {"silver", clSilver},
+    {"maroon", clMaroon}, {"navy", clNavy},     {"olive", clOlive}, {"purple", clPurple},
+    {"teal", clTeal},     {"lime", clLime},     {"aqua", clAqua},   {"fuchsia", clFuchsia},
 };
 
 constexpr TNamedValue kPenStyles[] = {
-    {"solid", int(TPenStyle::psSolid)},       {"dash", int(TPenStyle::psDash)},
-    {"dot", int(TPenStyle::psDot)},           {"dashdot", int(TPenStyle::psDashDot)},
-    {"dashdotdot", int(TPenStyle::psDashDotDot)}, {"clear", int(TPenStyle::psClear)},
+    {"solid", int(TPenStyle::psSolid)},
+    {"dash", int(TPenStyle::psDash)},
+    {"dot", int(TPenStyle::psDot)},
+    {"dashdot", int(TPenStyle::psDashDot)},
+    {"dashdotdot", int(TPenStyle::psDashDotDot)},
+    {"clear", int(TPenStyle::psClear)},
 };
 
 constexpr TNamedValue kHatches[] = {
@@ -308,9 +311,12 @@ void TParser::CloseEntry()
   FElements.clear();
 }
 
-void TParser::Finish() { CloseEntry(); }
+void TParser::Finish()
+{
+  CloseEntry();
+}
 
-} // namespace
+}  // namespace
 
 ELibrarySourceError::ELibrarySourceError(int line, const QString &message)
     : std::runtime_error(("line " + QString::number(line) + ": " + message).toStdString())

@@ -35,7 +35,9 @@ QImage Frame(const TRideDiagram &ride, double t, const QString &caption)
   QImage frame(FrameSize, QImage::Format_RGB32);
   frame.fill(Qt::white);
   QPainter painter(&frame);
-  painter.drawImage(0, 0, PaintDiagram(QSize(FrameSize.width(), FrameSize.height() - CaptionHeight), [&](TDiagram &d) { ride.Draw(d, t); }));
+  painter.drawImage(0, 0, PaintDiagram(QSize(FrameSize.width(), FrameSize.height() - CaptionHeight), [&](TDiagram &d) {
+                      ride.Draw(d, t);
+                    }));
   painter.scale(FrameSize.width() / DiagramWidth, 1);
   TDiagram strip(painter);
   strip.Caption(caption, QPointF(DiagramWidth / 2, FrameSize.height() - CaptionHeight / 2.0), 15, true);
@@ -48,9 +50,26 @@ bool Encode(const TVideo &video, const QString &folder)
   if (!ride)
     return false;
   QProcess ffmpeg;
-  ffmpeg.start("ffmpeg", {"-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "bgra", "-s",
-                          QString("%1x%2").arg(FrameSize.width()).arg(FrameSize.height()), "-r",
-                          QString::number(FramesPerSecond), "-i", "-", "-an", "-c:v", "flv", "-b:v", "200k", "-g", "75",
+  ffmpeg.start("ffmpeg", {"-y",
+                          "-loglevel",
+                          "error",
+                          "-f",
+                          "rawvideo",
+                          "-pix_fmt",
+                          "bgra",
+                          "-s",
+                          QString("%1x%2").arg(FrameSize.width()).arg(FrameSize.height()),
+                          "-r",
+                          QString::number(FramesPerSecond),
+                          "-i",
+                          "-",
+                          "-an",
+                          "-c:v",
+                          "flv",
+                          "-b:v",
+                          "200k",
+                          "-g",
+                          "75",
                           QDir(folder).filePath(video.File)});
   if (!ffmpeg.waitForStarted())
     return false;

@@ -38,7 +38,9 @@ const char *const Key = "Software\\Vorlen\\WhirlaneRides";
 class TLoggedForm : public QWidget {
 public:
   TLoggedForm(QWidget *parent, QStringList &log, const QString &farewell)
-    : QWidget(parent), FLog(log), FFarewell(farewell) {}
+      : QWidget(parent), FLog(log), FFarewell(farewell)
+  {
+  }
   ~TLoggedForm() override { FLog << FFarewell; }
 
 private:
@@ -47,11 +49,10 @@ private:
 };
 
 // What both stub screens have: a form, a menu bar with a copy command, and the hints they got.
-template <typename TBase>
-class TStubScreen : public TBase {
+template <typename TBase> class TStubScreen : public TBase {
 public:
   TStubScreen(QWidget *parent, QStringList &log, const QString &name)
-    : Log(log), FForm(new TLoggedForm(parent, log, name + " freed")), FMenu(new QMenuBar(FForm))
+      : Log(log), FForm(new TLoggedForm(parent, log, name + " freed")), FMenu(new QMenuBar(FForm))
   {
     FCopy = FMenu->addMenu(name + " edit")->addAction("Copy");
     Field = new QLineEdit(FForm);

@@ -21,17 +21,17 @@ TEST(FrameMainTest, StoredPositionIsUsedOnlyWhenItIsAWholeSaneRectangleOnAWorkAr
     QByteArray Position;
     std::optional<QRect> Want;
   } rows[] = {
-    {"on the first screen", raw(100, 50, 900, 650), QRect(100, 50, 800, 600)},
-    {"on the second screen", raw(1700, 100, 2400, 700), QRect(1700, 100, 700, 600)},
-    {"partly off the screen", raw(-300, -10, 500, 600), QRect(-300, -10, 800, 610)},
-    {"15 bytes", raw(100, 50, 900, 650).left(15), std::nullopt},
-    {"17 bytes", raw(100, 50, 900, 650) + '\0', std::nullopt},
-    {"right left of left", raw(900, 50, 100, 650), std::nullopt},
-    {"bottom above top", raw(100, 650, 900, 50), std::nullopt},
-    {"no width", raw(100, 50, 100, 650), std::nullopt},
-    {"below every screen", raw(100, 2000, 900, 2600), std::nullopt},
-    {"only its last pixels on a screen", raw(-795, -595, 5, 5), std::nullopt},
-    {"wider than any window", raw(-2147483647, 0, 2147483647, 600), std::nullopt},
+      {"on the first screen", raw(100, 50, 900, 650), QRect(100, 50, 800, 600)},
+      {"on the second screen", raw(1700, 100, 2400, 700), QRect(1700, 100, 700, 600)},
+      {"partly off the screen", raw(-300, -10, 500, 600), QRect(-300, -10, 800, 610)},
+      {"15 bytes", raw(100, 50, 900, 650).left(15), std::nullopt},
+      {"17 bytes", raw(100, 50, 900, 650) + '\0', std::nullopt},
+      {"right left of left", raw(900, 50, 100, 650), std::nullopt},
+      {"bottom above top", raw(100, 650, 900, 50), std::nullopt},
+      {"no width", raw(100, 50, 100, 650), std::nullopt},
+      {"below every screen", raw(100, 2000, 900, 2600), std::nullopt},
+      {"only its last pixels on a screen", raw(-795, -595, 5, 5), std::nullopt},
+      {"wider than any window", raw(-2147483647, 0, 2147483647, 600), std::nullopt},
   };
   for (const auto &row : rows)
     EXPECT_EQ(PositionBounds(row.Position, areas), row.Want) << row.Case;

@@ -11,8 +11,12 @@
 namespace {
 
 // Version 105122, all bold, one heading "Rides" with one link, title "Topics", no style sheet.
-const QByteArray RidesIndex = IndexFileBytes(
-    {IndexVersionTitled, true, {{0, "Rides", "closed.png", "open.png", {{"Big wheel", "/BIG_WHEEL.HTM", "wheel.png"}}}}, "Topics", ""});
+const QByteArray RidesIndex =
+    IndexFileBytes({IndexVersionTitled,
+                    true,
+                    {{0, "Rides", "closed.png", "open.png", {{"Big wheel", "/BIG_WHEEL.HTM", "wheel.png"}}}},
+                    "Topics",
+                    ""});
 
 const TIndexHeading Gears{7, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Worm", "/WORMGEAR.HTM", "worm.png"}}};
 const TIndexHeading Rides{0, "Rides", "c.png", "o.png", {{"Big wheel", "/BIG_WHEEL.HTM", "w.png"}}};
@@ -90,10 +94,9 @@ TEST_F(HTMLIndexTest, PlainPageCollapsedExpandedAndWithTheCurrentPageMarked)
       "<html><body ><table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" height=\"3\"><tr><td "
       "background=\"/IMAGES/StripeLight.gif\" ><img border=\"0\" src=\"/IMAGES/HdrTitle.png\"></td></tr><tr><td><hr "
       "noshade size=\"3\" color=\"#6295C9\"></td></tr></table><table border=\"0\" width=\"100%\">";
-  EXPECT_EQ(Index.IndexHtml(), header +
-                                   "<tr><td><a href=\"*0\"><img src=\"/images/closed.png\" align=\"middle\" "
-                                   "border=\"0\"> &nbsp;<b><font color=\"#000000\">Rides</font></a></b></td></tr>"
-                                   "</table></body></html>");
+  EXPECT_EQ(Index.IndexHtml(), header + "<tr><td><a href=\"*0\"><img src=\"/images/closed.png\" align=\"middle\" "
+                                        "border=\"0\"> &nbsp;<b><font color=\"#000000\">Rides</font></a></b></td></tr>"
+                                        "</table></body></html>");
 
   Index.ToggleHeading(0);
   const QString open = "<tr><td><a href=\"*0\"><img src=\"/images/open.png \" align=\"middle\" border=\"0\"> "
@@ -162,8 +165,13 @@ TEST_F(HTMLIndexTest, OpeningAHeadingClosesTheOthersAndAClickClosesItAgain)
 
 TEST_F(HTMLIndexTest, OnlyLinksEqualToThePageExactlyAreMarked)
 {
-  Load(IndexFileBytes(
-      {IndexVersionPlain, false, {{0, "Wheels", "", "", {{"a", "/BIG_WHEEL.HTM", "p"}, {"b", "BIG_WHEEL.HTM", "p"}, {"c", "/big_wheel.htm", "p"}}}}}));
+  Load(IndexFileBytes({IndexVersionPlain,
+                       false,
+                       {{0,
+                         "Wheels",
+                         "",
+                         "",
+                         {{"a", "/BIG_WHEEL.HTM", "p"}, {"b", "BIG_WHEEL.HTM", "p"}, {"c", "/big_wheel.htm", "p"}}}}}));
   Index.MarkCurrentPage("/BIG_WHEEL.HTM");
   const auto &links = Index.Headings[0].Children;
   EXPECT_TRUE(links[0].Current);

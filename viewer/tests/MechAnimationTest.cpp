@@ -9,7 +9,10 @@
 namespace {
 
 std::vector<float> Advances;
-void RecordAdvance(float Delta) { Advances.push_back(Delta); }
+void RecordAdvance(float Delta)
+{
+  Advances.push_back(Delta);
+}
 
 // Rows with the wrap actions of the kinds of scene the table will hold.
 const TMechDispatch BeltRow{.WrapBelt = 2};
@@ -292,4 +295,4 @@ TEST_F(MechAnimation, SpeedsPerTypeClampedToTheirLimits)
   EXPECT_EQ(FAnimation.Speed(), 200);
 }
 
-} // namespace
+}  // namespace

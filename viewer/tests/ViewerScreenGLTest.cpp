@@ -4,8 +4,8 @@
 #include "platform/html/HtmlPane.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
-#include "viewer/HotSpots.h"
 #include "viewer/HTMLIndex.h"
+#include "viewer/HotSpots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,8 +75,9 @@ protected:
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(Qt::green);
     picture.save(Html + "/Images/Big.png");
-    const TIndexFile index{.Bold = true,
-                           .Headings = {{0, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Bevel", "/BEVELGEAR.HTM", ""}}}}};
+    const TIndexFile index{
+        .Bold = true,
+        .Headings = {{0, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Bevel", "/BEVELGEAR.HTM", ""}}}}};
     WriteFile(Html + "/WLIndex.ix", IndexFileBytes(index));
     SetProgramDir(Dir.path());
   }
@@ -347,7 +348,7 @@ TEST_F(ViewerScreen, MouseRotatesPansAndZoomsTheCamera)
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
   QTest::mouseMove(view, QPoint(90, 95));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(90, 95));
-  EXPECT_NEAR(Azimuth(camera), 10, Tol * 100);   // turn LastX - X
+  EXPECT_NEAR(Azimuth(camera), 10, Tol * 100);    // turn LastX - X
   EXPECT_NEAR(Elevation(camera), -5, Tol * 100);  // pitch LastY - Y lowers the eye
   EXPECT_NEAR(camera.DistanceToTarget(), 10, Tol * 10);
 
@@ -373,15 +374,15 @@ TEST_F(ViewerScreen, MouseRotatesPansAndZoomsTheCamera)
     QAction *Button;
     float Factor;
   };
-  const ZoomRow zooms[] = {{-120, nullptr, 1 / 1.05f}, {240, nullptr, 1.1025f}, {0, Form->ZoomInBtn, 0.9523f},
-                           {0, Form->ZoomOutBtn, 1.05f}};
+  const ZoomRow zooms[] = {
+      {-120, nullptr, 1 / 1.05f}, {240, nullptr, 1.1025f}, {0, Form->ZoomInBtn, 0.9523f}, {0, Form->ZoomOutBtn, 1.05f}};
   for (const ZoomRow &row : zooms) {
     camera.Position().SetPoint(0, 3, 4);
     if (row.Button) {
       row.Button->trigger();
     } else {
-      QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, row.WheelDelta), Qt::NoButton,
-                        {}, Qt::NoScrollPhase, false);
+      QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, row.WheelDelta),
+                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
       QCoreApplication::sendEvent(view, &wheel);
       EXPECT_TRUE(wheel.isAccepted());
     }

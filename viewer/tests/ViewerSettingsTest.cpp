@@ -15,7 +15,10 @@
 
 namespace {
 
-void ClearStore() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").clear(); }
+void ClearStore()
+{
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").clear();
+}
 
 TViewerSettings Sample()
 {
@@ -100,8 +103,16 @@ TEST_F(ViewerSettingsTest, EachBadValueFallsBack)
   const Row rows[] = {
       {"short Speeds", [](TRegistry &r) { r.WriteBinaryData("Speeds", SpeedBytes({50}, 111)); }, speedsDefault},
       {"long Speeds", [](TRegistry &r) { r.WriteBinaryData("Speeds", SpeedBytes({50}, 113)); }, speedsDefault},
-      {"a speed of 0", [](TRegistry &r) { r.WriteBinaryData("Speeds", SpeedBytes({25, 0, 30}, 112)); }, speedsDefault},
-      {"a speed of 500", [](TRegistry &r) { r.WriteBinaryData("Speeds", SpeedBytes({25, 500}, 112)); }, speedsDefault},
+      {"a speed of 0",
+       [](TRegistry &r) {
+         r.WriteBinaryData("Speeds", SpeedBytes({25, 0, 30}, 112));
+       },
+       speedsDefault},
+      {"a speed of 500",
+       [](TRegistry &r) {
+         r.WriteBinaryData("Speeds", SpeedBytes({25, 500}, 112));
+       },
+       speedsDefault},
       {"Speeds as a string", [](TRegistry &r) { r.WriteString("Speeds", "fast"); }, speedsDefault},
       {"GLColor as a string", [](TRegistry &r) { r.WriteString("GLColor", "blue"); },
        [](const TViewerSettings &s) { return s.GLColor == QColor(Qt::black); }},

@@ -48,9 +48,18 @@ TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
 }
 
 int Toggles = 0;
-bool TerminalThreeFree(int Tag) { return Tag == 3; }
-void CountToggle(TGLBaseObject &) { ++Toggles; }
-bool AlwaysComplete() { return true; }
+bool TerminalThreeFree(int Tag)
+{
+  return Tag == 3;
+}
+void CountToggle(TGLBaseObject &)
+{
+  ++Toggles;
+}
+bool AlwaysComplete()
+{
+  return true;
+}
 
 // One object fills the middle of the circuit's view: the hand shows over the switch and over a
 // free terminal, the arrow over anything else, and over nothing the cursor stays as it was.
@@ -61,7 +70,8 @@ TEST(MechFrmGL, CircuitPickingDrivesCursorSwitchDragAndMotor)
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(CircuitType);
-  form.CircuitWiring = {.TerminalFree = TerminalThreeFree, .ToggleSwitch = CountToggle, .CircuitComplete = AlwaysComplete};
+  form.CircuitWiring = {
+      .TerminalFree = TerminalThreeFree, .ToggleSwitch = CountToggle, .CircuitComplete = AlwaysComplete};
   form.GLCamera.Position().SetPoint(0, 8, 8);  // looking down on the boards
   form.SceneBase->Position().SetPoint(0, 0, 0);
   auto *part = form.SceneBase->AddNewChild<TGLCube>();
@@ -116,4 +126,4 @@ TEST(MechFrmGL, CopyAnimationPutsTheViewOnTheClipboard)
   EXPECT_EQ(form.GLViewer->Samples(), 0);
 }
 
-} // namespace
+}  // namespace

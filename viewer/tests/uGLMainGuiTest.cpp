@@ -30,9 +30,18 @@ std::vector<TCall> Animations;
 std::vector<float> RatiosSet;
 std::vector<float> Advances;
 
-void RecordAnimation(const TSceneArgs &a, float Phase) { Animations.push_back({Phase, a.SpinUp, a.UseHandle, a.Ratio}); }
-void RecordRatio(TGLBaseObject &, float Ratio) { RatiosSet.push_back(Ratio); }
-void RecordAdvance(float Delta) { Advances.push_back(Delta); }
+void RecordAnimation(const TSceneArgs &a, float Phase)
+{
+  Animations.push_back({Phase, a.SpinUp, a.UseHandle, a.Ratio});
+}
+void RecordRatio(TGLBaseObject &, float Ratio)
+{
+  RatiosSet.push_back(Ratio);
+}
+void RecordAdvance(float Delta)
+{
+  Advances.push_back(Delta);
+}
 
 // The real rows, with recorders in the places tests look at; type 1 has a belt at child 2, type
 // 2 its covers from child 5 and type 7 a spin-up, as their scenes will.
@@ -455,4 +464,4 @@ TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
   EXPECT_EQ(FForm.Animation().Speed(), 200);
 }
 
-} // namespace
+}  // namespace

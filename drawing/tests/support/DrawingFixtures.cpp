@@ -21,7 +21,7 @@ std::unique_ptr<TPolygon> Text(const QString &text, float x, float y, float w, f
   return shape;
 }
 
-} // namespace
+}  // namespace
 
 TFixtureDrawing::TFixtureDrawing()
 {
@@ -67,9 +67,8 @@ void TFixtureDrawing::Select(std::initializer_list<int> indexes)
 
 bool SameShape(const TPolygon &a, const TPolygon &b)
 {
-  if (a.Kind != b.Kind || a.Points != b.Points || !(a.Pen == b.Pen) || !(a.Brush == b.Brush) ||
-      !(a.Font == b.Font) || a.Text != b.Text || !(a.MMBounds == b.MMBounds) || !(a.Bounds == b.Bounds) ||
-      a.LineEnd != b.LineEnd)
+  if (a.Kind != b.Kind || a.Points != b.Points || !(a.Pen == b.Pen) || !(a.Brush == b.Brush) || !(a.Font == b.Font) ||
+      a.Text != b.Text || !(a.MMBounds == b.MMBounds) || !(a.Bounds == b.Bounds) || a.LineEnd != b.LineEnd)
     return false;
   return SameShapes(a.Children, b.Children);
 }

@@ -7,13 +7,13 @@
 // A drawing at scale 4 (x1) on a 96 ppi screen, unscrolled, holding the fixture shapes below in
 // this order, with a saved and unchanged state and no snapshots.
 enum TFixtureShape : int {
-  fxRectangle,  // (10, 10)-(30, 20), solid blue
-  fxEllipse,    // (40, 10)-(60, 30)
-  fxLine,       // (10, 40)-(50, 40), across
-  fxSine,       // an open chain of three segments in (10, 50)-(40, 60)
-  fxText,       // "Label" at (70, 10)
-  fxGroup,      // a text (10, 70)-(20, 75) and a rectangle (20, 75)-(40, 85)
-  fxGraphPaper, // (70, 40)-(100, 70), 5 mm squares
+  fxRectangle,   // (10, 10)-(30, 20), solid blue
+  fxEllipse,     // (40, 10)-(60, 30)
+  fxLine,        // (10, 40)-(50, 40), across
+  fxSine,        // an open chain of three segments in (10, 50)-(40, 60)
+  fxText,        // "Label" at (70, 10)
+  fxGroup,       // a text (10, 70)-(20, 75) and a rectangle (20, 75)-(40, 85)
+  fxGraphPaper,  // (70, 40)-(100, 70), 5 mm squares
   fxCount
 };
 

@@ -11,10 +11,16 @@ std::unique_ptr<TPolygon> MakeShape(int32_t kind, const TMMRect &r, double scale
   shape->Pen.Color = clRed;
   shape->Brush.SetColor(clBlue);
   switch (kind) {
-  case skTubeBend: shape->SetTubeBendPoints(r, scale); break;
+  case skTubeBend:
+    shape->SetTubeBendPoints(r, scale);
+    break;
   case skOpenChain:
-  case skFilledOpenChain: shape->SetSinePoints(r, scale); break;
-  case skLine: shape->Points = {{r.Left, r.Top}, {r.Right, r.Bottom}}; break;
+  case skFilledOpenChain:
+    shape->SetSinePoints(r, scale);
+    break;
+  case skLine:
+    shape->Points = {{r.Left, r.Top}, {r.Right, r.Bottom}};
+    break;
   case skCurve:
     shape->Points = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}};
     break;
@@ -25,10 +31,12 @@ std::unique_ptr<TPolygon> MakeShape(int32_t kind, const TMMRect &r, double scale
     break;
   case skClosedChainConverted:
   case skClosedChain:
-    shape->Points = {{r.Left, r.Bottom}, {r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom},
+    shape->Points = {{r.Left, r.Bottom},  {r.Left, r.Top},    {r.Right, r.Top},  {r.Right, r.Bottom},
                      {r.Right, r.Bottom}, {r.Left, r.Bottom}, {r.Left, r.Bottom}};
     break;
-  default: shape->SetFromRect(r, scale); break;
+  default:
+    shape->SetFromRect(r, scale);
+    break;
   }
   shape->UpdateBounds(scale);
   shape->UpdateHandles();

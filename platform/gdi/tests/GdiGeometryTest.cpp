@@ -17,9 +17,20 @@ TEST(GdiGeometry, RoundHalvesToEvenAndSaturates)
     int32_t Round;
     int32_t Trunc;
   } rows[] = {
-      {0.5, 0, 0},     {1.5, 2, 1},      {2.5, 2, 2},       {-0.5, 0, 0},       {-1.5, -2, -1},
-      {-2.5, -2, -2},  {2.4999, 2, 2},   {2.5001, 3, 2},    {-2.7, -3, -2},     {1e12, kMax, kMax},
-      {-1e12, kMin, kMin}, {INFINITY, kMax, kMax}, {-INFINITY, kMin, kMin}, {NAN, 0, 0},
+      {0.5, 0, 0},
+      {1.5, 2, 1},
+      {2.5, 2, 2},
+      {-0.5, 0, 0},
+      {-1.5, -2, -1},
+      {-2.5, -2, -2},
+      {2.4999, 2, 2},
+      {2.5001, 3, 2},
+      {-2.7, -3, -2},
+      {1e12, kMax, kMax},
+      {-1e12, kMin, kMin},
+      {INFINITY, kMax, kMax},
+      {-INFINITY, kMin, kMin},
+      {NAN, 0, 0},
   };
   for (const auto &row : rows) {
     EXPECT_EQ(Round(row.In), row.Round) << row.In;
@@ -32,9 +43,9 @@ TEST(GdiGeometry, MulDivRoundsHalfAwayAndSaturates)
   const struct {
     int32_t A, B, C, Want;
   } rows[] = {
-      {10, 96, 72, 13},  {-13, 72, 96, -10}, {3, 1, 2, 2},        {-3, 1, 2, -2},  {3, -1, 2, -2},
-      {1, 1, 3, 0},      {2, 1, 3, 1},       {7, 1, 0, -1},       {kMax, kMax, 1, kMax},
-      {kMax, kMax, kMax, kMax}, {kMin, 2, 1, kMin}, {kMin, -1, 1, kMax},
+      {10, 96, 72, 13},   {-13, 72, 96, -10},  {3, 1, 2, 2},  {-3, 1, 2, -2},        {3, -1, 2, -2},
+      {1, 1, 3, 0},       {2, 1, 3, 1},        {7, 1, 0, -1}, {kMax, kMax, 1, kMax}, {kMax, kMax, kMax, kMax},
+      {kMin, 2, 1, kMin}, {kMin, -1, 1, kMax},
   };
   for (const auto &row : rows)
     EXPECT_EQ(MulDiv(row.A, row.B, row.C), row.Want) << row.A << "*" << row.B << "/" << row.C;
@@ -61,4 +72,4 @@ TEST(GdiGeometry, RectanglesExcludeRightAndBottom)
   EXPECT_EQ(i, TRect{});
 }
 
-} // namespace
+}  // namespace

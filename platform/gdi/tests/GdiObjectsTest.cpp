@@ -55,8 +55,13 @@ TEST(GdiObjects, FontRecordBytes)
   font.SetStyle(TFontStyle::fsItalic, true);
   const QByteArray bytes = font.LogFont().ToBytes();
   ASSERT_EQ(bytes.size(), 60);
-  const QByteArray head = QByteArray::fromHex("f3ffffff" "00000000" "3efeffff" "3efeffff" "bc020000"
-                                              "0100000100000000" "617269616c00");
+  const QByteArray head = QByteArray::fromHex("f3ffffff"
+                                              "00000000"
+                                              "3efeffff"
+                                              "3efeffff"
+                                              "bc020000"
+                                              "0100000100000000"
+                                              "617269616c00");
   EXPECT_EQ(bytes.left(head.size()).toHex(), head.toHex());
   EXPECT_EQ(bytes.mid(head.size()), QByteArray(60 - head.size(), '\0'));
   EXPECT_EQ(TLogFont::FromBytes(bytes), font.LogFont());
@@ -66,7 +71,8 @@ TEST(GdiObjects, FaceNameIsBoundedAt32Bytes)
 {
   QByteArray bytes(60, '\0');
   bytes.replace(28, 32, QByteArray(32, 'x'));
-  EXPECT_EQ(TLogFont::FromBytes(bytes).FaceName, QString(32, 'x')) << "no terminator: the name stops at the record's end";
+  EXPECT_EQ(TLogFont::FromBytes(bytes).FaceName, QString(32, 'x'))
+      << "no terminator: the name stops at the record's end";
 
   TLogFont longName;
   longName.FaceName = QString(40, 'y');
@@ -93,4 +99,4 @@ TEST(GdiObjects, FontToQtFont)
   EXPECT_EQ(font.ToQFont().pixelSize(), 13) << "height 0 is the default size";
 }
 
-} // namespace
+}  // namespace

@@ -206,7 +206,7 @@ TEST(PainterCanvas, RotatedTextHangsFromItsReferencePoint)
 {
   const struct {
     int32_t Escapement;
-    QRect Allowed; // where the ink of "Wide text" may fall, drawn at (100, 100)
+    QRect Allowed;  // where the ink of "Wide text" may fall, drawn at (100, 100)
   } rows[] = {
       {0, QRect(100, 100, 100, 30)},
       {900, QRect(100, 0, 30, 100)},    // runs upwards, the glyphs' tops facing left
@@ -226,8 +226,8 @@ TEST(PainterCanvas, RotatedTextHangsFromItsReferencePoint)
         200);
     const QRect ink = Ink(image);
     EXPECT_FALSE(ink.isEmpty());
-    EXPECT_TRUE(row.Allowed.contains(ink)) << row.Escapement << ": ink at " << ink.x() << "," << ink.y() << " "
-                                           << ink.width() << "x" << ink.height();
+    EXPECT_TRUE(row.Allowed.contains(ink))
+        << row.Escapement << ": ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GT(std::max(ink.width(), ink.height()), 60) << row.Escapement;
   }
 }
@@ -301,4 +301,4 @@ TEST(RecordingCanvas, PlayIntoStretchesTheFrame)
   EXPECT_EQ(image.pixel(50, 59), kWhite);
 }
 
-} // namespace
+}  // namespace

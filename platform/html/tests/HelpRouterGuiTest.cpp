@@ -42,9 +42,10 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(Folder.isValid());
-    WriteFile(Folder.filePath("contents.htm"),
-              "<html><body><h1>Help</h1><a href=\"rides.htm\">The rides screen</a> <a href=\"missing.htm\">Gone</a></body></html>");
-    WriteFile(Folder.filePath("rides.htm"), "<html><body><h1>Rides</h1><a name=\"speed\"></a><p>Speed</p></body></html>");
+    WriteFile(Folder.filePath("contents.htm"), "<html><body><h1>Help</h1><a href=\"rides.htm\">The rides screen</a> <a "
+                                               "href=\"missing.htm\">Gone</a></body></html>");
+    WriteFile(Folder.filePath("rides.htm"),
+              "<html><body><h1>Rides</h1><a name=\"speed\"></a><p>Speed</p></body></html>");
     WriteFile(Folder.filePath("keywords.txt"), "mechscreen | rides.htm\nSpeed | rides.htm#speed\nGone | missing.htm\n");
   }
 

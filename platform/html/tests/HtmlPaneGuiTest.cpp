@@ -40,10 +40,7 @@ protected:
   }
 
   // Clicks the first character of the link href.
-  void ClickLink(const QString &href)
-  {
-    QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, LinkPosition(href));
-  }
+  void ClickLink(const QString &href) { QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, LinkPosition(href)); }
 
   QPoint LinkPosition(const QString &href)
   {
@@ -79,7 +76,8 @@ protected:
 
 TEST_F(HtmlPaneTest, HotSpotGetsTheLinkAsWrittenAndHandledStopsThePane)
 {
-  const QString links[] = {"$Big Wheel.png", "*3", "640, 480, 0, 1, ride.flv", "HTTP://Example.com/A", "PAGE_A.HTM#two"};
+  const QString links[] = {"$Big Wheel.png", "*3", "640, 480, 0, 1, ride.flv", "HTTP://Example.com/A",
+                           "PAGE_A.HTM#two"};
   QString html = "<html><body>";
   for (const QString &link : links)
     html += "<p><a href=\"" + link + "\">link</a></p>";
@@ -101,7 +99,8 @@ TEST_F(HtmlPaneTest, UnhandledLinksAreFollowedAfterTheHotSpotIntoTheHistory)
 {
   Pane.LoadFromString("<a href=\"/page_a.htm\">A</a>");
   QStringList shownAtHotSpot;
-  QObject::connect(&Pane, &THtmlPane::HotSpotClick, [&](const QString &, bool &) { shownAtHotSpot << Pane.CurrentFile(); });
+  QObject::connect(&Pane, &THtmlPane::HotSpotClick,
+                   [&](const QString &, bool &) { shownAtHotSpot << Pane.CurrentFile(); });
   QSignalSpy changes(&Pane, &THtmlPane::HistoryChange);
 
   ClickLink("/page_a.htm");
@@ -163,8 +162,8 @@ TEST_F(HtmlPaneTest, PicturesComeFromTheServerRootWhateverTheirLetterCase)
   QImage other(5, 4, QImage::Format_RGB32);
   other.fill(Qt::green);
   other.save(Root + "/Html/Css/Sel.png");
-  Pane.LoadFromString("<p><img src=\"/images/open.png \"> and <img src=\"html/css/SEL.PNG\"> <img src=\"/images/none.png\"></p>",
-                      Root);
+  Pane.LoadFromString(
+      "<p><img src=\"/images/open.png \"> and <img src=\"html/css/SEL.PNG\"> <img src=\"/images/none.png\"></p>", Root);
 
   QString name;
   const QImage rooted = Pane.ImageAt(ImagePosition("/images/open.png "), &name);
@@ -177,8 +176,9 @@ TEST_F(HtmlPaneTest, PicturesComeFromTheServerRootWhateverTheirLetterCase)
 
 TEST_F(HtmlPaneTest, ATableGrowsToItsContentWhateverHeightItIsGiven)
 {
-  Pane.LoadFromString("<table height=\"3\"><tr><td><img src=\"/images/open.png\" width=\"8\" height=\"40\"></td></tr></table>"
-                      "<table><tr><td>next</td></tr></table>");
+  Pane.LoadFromString(
+      "<table height=\"3\"><tr><td><img src=\"/images/open.png\" width=\"8\" height=\"40\"></td></tr></table>"
+      "<table><tr><td>next</td></tr></table>");
   const QList<QTextFrame *> tables = Pane.document()->rootFrame()->childFrames();
   ASSERT_EQ(tables.size(), 2);
   QAbstractTextDocumentLayout *layout = Pane.document()->documentLayout();

@@ -1,8 +1,8 @@
 #include "platform/print/BitmapPrint.h"
 
 #include "platform/print/MechPPFrm.h"
-#include "platform/print/PrnUtils.h"
 #include "platform/print/Printers.h"
+#include "platform/print/PrnUtils.h"
 #include "platform/print/UserFrm.h"
 
 #include <QApplication>
@@ -22,11 +22,11 @@ TEST(FitPicture, KeepsTheShapeAndCentresAcross)
     QSize Bitmap, Area;
     QRect Want;
   } rows[] = {
-    {{400, 300}, {4000, 6000}, {0, 1500, 4000, 3000}},
-    {{300, 600}, {4000, 6000}, {500, 0, 3000, 6000}},
-    {{200, 300}, {4000, 6000}, {0, 0, 4000, 6000}},
-    {{333, 100}, {1000, 1000}, {0, 350, 1000, 300}},  // 100 x 3.003 truncated to 300
-    {{101, 100}, {1001, 1000}, {0, 5, 1001, 991}},    // 500 - 991 div 2 = 5
+      {{400, 300}, {4000, 6000}, {0, 1500, 4000, 3000}},
+      {{300, 600}, {4000, 6000}, {500, 0, 3000, 6000}},
+      {{200, 300}, {4000, 6000}, {0, 0, 4000, 6000}},
+      {{333, 100}, {1000, 1000}, {0, 350, 1000, 300}},  // 100 x 3.003 truncated to 300
+      {{101, 100}, {1001, 1000}, {0, 5, 1001, 991}},    // 500 - 991 div 2 = 5
   };
   for (const TRow &row : rows)
     EXPECT_EQ(FitPicture(row.Bitmap, row.Area), row.Want) << row.Bitmap.width() << "x" << row.Bitmap.height();
@@ -82,10 +82,12 @@ TEST_F(PrintDIBTest, StretchesBandByBandWithinTheClip)
 
 TEST_F(PrintDIBTest, StopsWhenProgressSaysSoAndRefusesBadParameters)
 {
-  EXPECT_EQ(Print(QRect(0, 0, 300, 500), [this](int64_t done, int64_t) {
-    Done.push_back(done);
-    return false;
-  }), -5);
+  EXPECT_EQ(Print(QRect(0, 0, 300, 500),
+                  [this](int64_t done, int64_t) {
+                    Done.push_back(done);
+                    return false;
+                  }),
+            -5);
   EXPECT_EQ(Done.size(), 1u);
   QPainter painter(&Page);
   EXPECT_EQ(PrintDIB(painter, QRect(), QRect(0, 0, 100, 200), DIB, true, Page.rect(), {}), -1);
@@ -165,11 +167,14 @@ TEST_F(PrintBitmapFittedTest, GuardsAndCancel)
   }
 
   // Cancel is pressed as soon as the dialog handles its first events.
-  QMetaObject::invokeMethod(qApp, [] {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-      if (auto *dialog = qobject_cast<TAbortDialog *>(widget))
-        dialog->btnCancel->click();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp,
+      [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+          if (auto *dialog = qobject_cast<TAbortDialog *>(widget))
+            dialog->btnCancel->click();
+      },
+      Qt::QueuedConnection);
   bool kitCalled = false;
   PrintBitmapFitted(&Window, Picture, "Pat", [&kitCalled](auto &&...) {
     kitCalled = true;

@@ -42,7 +42,8 @@ protected:
     Document.setHtml(LongPage());
     Options.Footer = [this](int page, bool last) {
       Footers.push_back({page, last});
-      return QString("<table width=\"100%\"><tr><td>Footer</td><td align=\"right\">Page %1</td></tr></table>").arg(page);
+      return QString("<table width=\"100%\"><tr><td>Footer</td><td align=\"right\">Page %1</td></tr></table>")
+          .arg(page);
     };
   }
 
@@ -60,8 +61,8 @@ TEST_F(HtmlPrintTest, LongPageFillsPagesInOrderEachWithItsFooter)
 {
   const THtmlPaginator pages(Document, Printer, Options);
   ASSERT_GT(pages.PageCount(), 2);
-  const int textBottom = pages.PaperSize().height() - pages.PrintableOffset().y() -
-                         static_cast<int>(20 * pages.DpiY() / 25.4);
+  const int textBottom =
+      pages.PaperSize().height() - pages.PrintableOffset().y() - static_cast<int>(20 * pages.DpiY() / 25.4);
   int nextLine = 1;
   for (int i = 0; i < pages.PageCount(); ++i) {
     SCOPED_TRACE(i);

@@ -32,14 +32,19 @@ TEST(PageMetrics, FromPageLayouts)
     int Dpi;
     TMetricValues Want;
   } rows[] = {
-    {"A4 portrait", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 10), QPageLayout::Millimeter), 600,
-     {233, 117, 233, 233, 4958, 7017, 4492, 6667, 233, 233, 233, 233, 4492, 6551, 0, 116, 600, 600}},
-    {"A4 landscape", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 5, 10, 10), QPageLayout::Millimeter), 600,
-     {233, 117, 233, 233, 7017, 4958, 6551, 4608, 233, 233, 233, 233, 6551, 4492, 0, 116, 600, 600}},
-    {"Letter, even margins",
-     QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
-                 QPageLayout::Inch),
-     300, {75, 75, 75, 75, 2550, 3300, 2400, 3150, 75, 75, 75, 75, 2400, 3150, 0, 0, 300, 300}},
+      {"A4 portrait",
+       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 5, 10, 10), QPageLayout::Millimeter),
+       600,
+       {233, 117, 233, 233, 4958, 7017, 4492, 6667, 233, 233, 233, 233, 4492, 6551, 0, 116, 600, 600}},
+      {"A4 landscape",
+       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 5, 10, 10), QPageLayout::Millimeter),
+       600,
+       {233, 117, 233, 233, 7017, 4958, 6551, 4608, 233, 233, 233, 233, 6551, 4492, 0, 116, 600, 600}},
+      {"Letter, even margins",
+       QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                   QPageLayout::Inch),
+       300,
+       {75, 75, 75, 75, 2550, 3300, 2400, 3150, 75, 75, 75, 75, 2400, 3150, 0, 0, 300, 300}},
   };
   for (const TRow &row : rows)
     EXPECT_EQ(Values(PageMetricsFromLayout(row.Layout, row.Dpi)), row.Want) << row.Name;
@@ -50,8 +55,9 @@ TEST(PageMetrics, FromDeviceValues)
   // The widest unprintable edge is the one margin; a zero physical width is the printable one.
   EXPECT_EQ(Values(PageMetricsFromDevice(100, 50, 5000, 7000, 4800, 6880, 600, 600)),
             (TMetricValues{100, 50, 100, 70, 5000, 7000, 4800, 6880, 100, 100, 100, 100, 4800, 6800, 0, 50, 600, 600}));
-  EXPECT_EQ(Values(PageMetricsFromDevice(100, 50, 0, 7000, 4800, 6880, 600, 300)),
-            (TMetricValues{100, 50, -100, 70, 4800, 7000, 4800, 6880, 100, 100, 100, 100, 4600, 6800, 0, 50, 600, 300}));
+  EXPECT_EQ(
+      Values(PageMetricsFromDevice(100, 50, 0, 7000, 4800, 6880, 600, 300)),
+      (TMetricValues{100, 50, -100, 70, 4800, 7000, 4800, 6880, 100, 100, 100, 100, 4600, 6800, 0, 50, 600, 300}));
 }
 
 // A bitmap file: the 14-byte file header, a header of headerSize bytes, then the pixel rows.
@@ -115,10 +121,10 @@ TEST(LoadDIBFromStream, ReadsCoreAndInfoHeadersOfBothRowOrders)
     TBmp Bmp;
     int64_t BitsSize;
   } rows[] = {
-    {"info header, 24 bits", TBmp{}, 48},
-    {"info header, top-down", TBmp{.Height = -4}, 48},
-    {"core header, 32 bits", TBmp{.HeaderSize = 12, .BitCount = 32}, 64},
-    {"stored size larger than the rows", TBmp{.StoredSize = 60, .PixelBytes = 60}, 60},
+      {"info header, 24 bits", TBmp{}, 48},
+      {"info header, top-down", TBmp{.Height = -4}, 48},
+      {"core header, 32 bits", TBmp{.HeaderSize = 12, .BitCount = 32}, 64},
+      {"stored size larger than the rows", TBmp{.StoredSize = 60, .PixelBytes = 60}, 60},
   };
   for (const TRow &row : rows) {
     TDIB dib;
@@ -139,19 +145,19 @@ TEST(LoadDIBFromStream, RefusesDamagedFiles)
     const char *Name;
     QByteArray Bytes;
   } rows[] = {
-    {"not BM", notBM},
-    {"header size 64", TBmp{.HeaderSize = 64}.Bytes()},
-    {"short header block", TBmp{.HeaderSize = 40, .OffBitsChange = -38}.Bytes()},
-    {"block shorter than its header", TBmp{.HeaderSize = 40, .OffBitsChange = -28}.Bytes()},
-    {"stored size too small for truncated rows", TBmp{.StoredSize = 32, .PixelBytes = 32}.Bytes()},
-    {"huge width", TBmp{.Width = 0x7FFFFFFF, .BitCount = 32, .PixelBytes = 64}.Bytes()},
-    {"rows cut short", TBmp{.PixelBytes = 47}.Bytes()},
-    {"zero width", TBmp{.Width = 0}.Bytes()},
-    {"below 32 bytes", TBmp{.Width = 1, .Height = 2}.Bytes()},
-    {"8 bits a pixel", TBmp{.BitCount = 8}.Bytes()},
-    {"compressed", TBmp{.Compression = 1}.Bytes()},
-    {"file header only", TBmp{}.Bytes().left(14)},
-    {"empty", QByteArray()},
+      {"not BM", notBM},
+      {"header size 64", TBmp{.HeaderSize = 64}.Bytes()},
+      {"short header block", TBmp{.HeaderSize = 40, .OffBitsChange = -38}.Bytes()},
+      {"block shorter than its header", TBmp{.HeaderSize = 40, .OffBitsChange = -28}.Bytes()},
+      {"stored size too small for truncated rows", TBmp{.StoredSize = 32, .PixelBytes = 32}.Bytes()},
+      {"huge width", TBmp{.Width = 0x7FFFFFFF, .BitCount = 32, .PixelBytes = 64}.Bytes()},
+      {"rows cut short", TBmp{.PixelBytes = 47}.Bytes()},
+      {"zero width", TBmp{.Width = 0}.Bytes()},
+      {"below 32 bytes", TBmp{.Width = 1, .Height = 2}.Bytes()},
+      {"8 bits a pixel", TBmp{.BitCount = 8}.Bytes()},
+      {"compressed", TBmp{.Compression = 1}.Bytes()},
+      {"file header only", TBmp{}.Bytes().left(14)},
+      {"empty", QByteArray()},
   };
   for (const TRow &row : rows) {
     TDIB dib;

@@ -22,9 +22,9 @@ TEST(PreviewPanelSize, FitsThePaperToTheWidthWhenZoomedElseToTheHeight)
     bool Zoom;
     QSize Want;
   } rows[] = {
-    {{620, 900}, false, {622, 880}},
-    {{620, 900}, true, {600, 849}},
-    {{1000, 420}, false, {283, 400}},
+      {{620, 900}, false, {622, 880}},
+      {{620, 900}, true, {600, 849}},
+      {{1000, 420}, false, {283, 400}},
   };
   for (const TRow &row : rows) {
     const QSize got = PreviewPanelSize(row.Client, row.Zoom, QSize(4961, 7016), 600, 600, 96);

@@ -67,7 +67,7 @@ void ExpectOrthonormal(const TGLBaseObject &node)
 
 const float S30 = 0.5f, C30 = std::sqrt(3.0f) / 2;
 
-} // namespace
+}  // namespace
 
 TEST(AngleRule, SetSequencesGiveDirectionAndUp)
 {
@@ -80,7 +80,10 @@ TEST(AngleRule, SetSequencesGiveDirectionAndUp)
       // Each step turns about the node's own current axis.
       {"pitch 90 then turn 90", {{Pitch, 90}, {Turn, 90}}, {1, 0, 0}, {0, 0, -1}},
       {"turn 90 then pitch 90", {{Turn, 90}, {Pitch, 90}}, {0, 1, 0}, {-1, 0, 0}},
-      {"roll 30 then roll 50 is roll 50", {{Roll, 30}, {Roll, 50}}, {0, 0, 1}, {-std::sin(0.8726646f), std::cos(0.8726646f), 0}},
+      {"roll 30 then roll 50 is roll 50",
+       {{Roll, 30}, {Roll, 50}},
+       {0, 0, 1},
+       {-std::sin(0.8726646f), std::cos(0.8726646f), 0}},
       {"an equal value does nothing", {{Turn, 30}, {Turn, 30}}, {S30, 0, C30}, {0, 1, 0}},
       {"back to zero restores", {{Pitch, 37}, {Pitch, 0}}, {0, 0, 1}, {0, 1, 0}},
       {"turn 180 then roll", {{Turn, 180}, {Roll, 90}}, {0, 0, -1}, {1, 0, 0}},

@@ -22,7 +22,10 @@ void AddContour(TGLExtrusionSolid &solid, std::vector<std::pair<float, float>> p
 }
 
 // A 4 x 4 square with a 2 x 2 hole from (1, 1) to (3, 3).
-bool InMaterial(float x, float y) { return x > 0 && x < 4 && y > 0 && y < 4 && !(x > 1 && x < 3 && y > 1 && y < 3); }
+bool InMaterial(float x, float y)
+{
+  return x > 0 && x < 4 && y > 0 && y < 4 && !(x > 1 && x < 3 && y > 1 && y < 3);
+}
 
 TEST(Extrusion, HolesWindingEitherWayCutTheCapsAndFaceTheirWallsIntoTheHole)
 {
@@ -30,7 +33,8 @@ TEST(Extrusion, HolesWindingEitherWayCutTheCapsAndFaceTheirWallsIntoTheHole)
   const std::vector<std::pair<float, float>> hole = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
   for (const bool outlineReversed : {false, true})
     for (const bool holeReversed : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "outline clockwise " << outlineReversed << ", hole clockwise " << holeReversed);
+      SCOPED_TRACE(testing::Message() << "outline clockwise " << outlineReversed << ", hole clockwise "
+                                      << holeReversed);
       TGLExtrusionSolid solid;
       solid.SetHeight(0.5f);
       AddContour(solid, outline, outlineReversed);
@@ -134,4 +138,4 @@ TEST(Extrusion, MinSmoothAngleDecidesWhichNodesAreSmoothed)
   EXPECT_EQ(NormalsAt(BuildTriangles(flat), float(std::cos(M_PI / 2)), 1).size(), 2u);
 }
 
-} // namespace
+}  // namespace

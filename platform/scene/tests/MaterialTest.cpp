@@ -40,7 +40,7 @@ QImage TwoRowImage()
   return image;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MaterialBinding, LibraryNameMatchesExactlyElseOwnMaterial)
 {
@@ -50,7 +50,8 @@ TEST(MaterialBinding, LibraryNameMatchesExactlyElseOwnMaterial)
     const char *Name;
     TColorVector Ambient;
   };
-  const TCase cases[] = {{"pink50", {0.92f, 0.78f, 0.62f, 1}}, {"Pink50", {0.1f, 0.2f, 0.3f, 1}}, {"", {0.1f, 0.2f, 0.3f, 1}}};
+  const TCase cases[] = {
+      {"pink50", {0.92f, 0.78f, 0.62f, 1}}, {"Pink50", {0.1f, 0.2f, 0.3f, 1}}, {"", {0.1f, 0.2f, 0.3f, 1}}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TGLRecorder recorder;
@@ -138,7 +139,8 @@ TEST(MaterialBinding, AnisotropyOnlyWhenTheDriverOffersIt)
     texture.SetImage(TwoRowImage());
     TGLRenderContext rci;
     probe.Render(rci);
-    EXPECT_EQ(recorder.TexParameter(recorder.BoundTexture(), GL_TEXTURE_MAX_ANISOTROPY_EXT), maximum > 0 ? maximum : -1);
+    EXPECT_EQ(recorder.TexParameter(recorder.BoundTexture(), GL_TEXTURE_MAX_ANISOTROPY_EXT),
+              maximum > 0 ? maximum : -1);
   }
 }
 

@@ -116,4 +116,4 @@ TEST(Lines, DrawUnlitInTheirColourAndRestoreTheState)
   EXPECT_EQ(recorder.AttribDepth(), 0);
 }
 
-} // namespace
+}  // namespace

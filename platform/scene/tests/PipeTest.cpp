@@ -98,4 +98,4 @@ TEST(Pipe, SplinePathPassesThroughItsNodes)
   EXPECT_GE(round, 8);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "platform/scene/GLRecorder.h"
 #include "platform/scene/Primitives.h"
+#include "platform/scene/GLRecorder.h"
 #include "platform/scene/Quadrics.h"
 #include "platform/scene/Tessellation.h"
 
@@ -22,8 +22,8 @@ void ExpectWindingMatchesNormals(const std::vector<TTriangle> &triangles)
     const TAffineVector facet = CalcPlaneNormal(t[0].Position, t[1].Position, t[2].Position);
     ASSERT_GT(VectorLength(facet), 0.5f) << "degenerate triangle";
     for (const TRecordedVertex &v : t)
-      ASSERT_GT(VectorDotProduct(facet, v.Normal), 0) << "vertex " << v.Position.X << " " << v.Position.Y << " "
-                                                     << v.Position.Z;
+      ASSERT_GT(VectorDotProduct(facet, v.Normal), 0)
+          << "vertex " << v.Position.X << " " << v.Position.Y << " " << v.Position.Z;
   }
 }
 
@@ -35,7 +35,7 @@ std::set<std::tuple<int, int, int>> FaceNormals(const TGLRecorder &recorder)
   return normals;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Cube, PartsValuesSelectFaces)
 {

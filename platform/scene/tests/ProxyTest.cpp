@@ -162,4 +162,4 @@ TEST(Proxy, CyclesAreRefused)
   Render(scene.Root);
 }
 
-} // namespace
+}  // namespace

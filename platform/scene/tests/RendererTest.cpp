@@ -1,7 +1,7 @@
+#include "platform/scene/Renderer.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
-#include "platform/scene/Renderer.h"
 #include "platform/scene/tests/support/MeshChecks.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ public:
 
   void BuildList(TGLRenderContext &) override
   {
-    Culling = FRecorder.IsEnabled(GL_CULL_FACE) && FRecorder.CullFaceMode() == GL_BACK &&
-              FRecorder.FrontFaceMode() == GL_CCW;
+    Culling =
+        FRecorder.IsEnabled(GL_CULL_FACE) && FRecorder.CullFaceMode() == GL_BACK && FRecorder.FrontFaceMode() == GL_CCW;
     Normalize = FRecorder.IsEnabled(GL_NORMALIZE);
     Lighting = FRecorder.IsEnabled(GL_LIGHTING) && FRecorder.IsEnabled(GL_DEPTH_TEST);
     ColorMaterial = FRecorder.IsEnabled(GL_COLOR_MATERIAL);
@@ -40,7 +40,7 @@ private:
   TGLRecorder &FRecorder;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Renderer, StateContractAndBalancedStacks)
 {

@@ -21,10 +21,10 @@ void AddBoxProfile(TGLRevolutionSolid &solid)
 // The tea cup's section, a concave ring, closed back onto its first node.
 void AddCupProfile(TGLRevolutionSolid &solid)
 {
-  const float profile[][2] = {{0.5f, 0}, {0.5f, 1}, {1, 1}, {1.25f, 1.9f}, {1.25f, 2.05f}, {1.5f, 2.05f},
-                              {1.6f, 2}, {1.55f, 1.9f}, {1.45f, 1.8f}, {1.35f, 1.6f}, {1.3f, 1.35f},
-                              {1.25f, 1.05f}, {1.15f, 0.75f}, {1.05f, 0.5f}, {0.9f, 0.25f}, {0.75f, 0.1f},
-                              {0.6f, 0}, {0.5f, 0}};
+  const float profile[][2] = {{0.5f, 0},     {0.5f, 1},      {1, 1},         {1.25f, 1.9f}, {1.25f, 2.05f},
+                              {1.5f, 2.05f}, {1.6f, 2},      {1.55f, 1.9f},  {1.45f, 1.8f}, {1.35f, 1.6f},
+                              {1.3f, 1.35f}, {1.25f, 1.05f}, {1.15f, 0.75f}, {1.05f, 0.5f}, {0.9f, 0.25f},
+                              {0.75f, 0.1f}, {0.6f, 0},      {0.5f, 0}};
   for (const auto &p : profile)
     solid.Nodes().AddNode(p[0], p[1], 0);
 }
@@ -119,4 +119,4 @@ TEST(Revolution, OpenProfileEndingOnTheAxisAndSplineProfile)
   EXPECT_GT(SignedVolume(triangles), 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "platform/scene/GLRecorder.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/GLRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ float MaxX(const TGLRecorder &recorder)
   return x;
 }
 
-} // namespace
+}  // namespace
 
 TEST(DisplayList, CompiledOnFirstRenderAndAfterNotificationOnly)
 {

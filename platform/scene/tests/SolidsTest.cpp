@@ -132,7 +132,8 @@ TEST(Solids, PolygonFillsAConcaveOutlineTopAndBottom)
 {
   // A 4 x 3 panel whose lower edge is a notch reaching 2 up into it: area 12 - 2.
   TGLPolygon panel;
-  for (const auto &[x, y] : {std::pair{0.f, 0.f}, {1.5f, 0.f}, {2.f, 2.f}, {2.5f, 0.f}, {4.f, 0.f}, {4.f, 3.f}, {0.f, 3.f}})
+  for (const auto &[x, y] :
+       {std::pair{0.f, 0.f}, {1.5f, 0.f}, {2.f, 2.f}, {2.5f, 0.f}, {4.f, 0.f}, {4.f, 3.f}, {0.f, 3.f}})
     panel.Nodes().AddNode(x, y, 0);
   const auto triangles = BuildTriangles(panel);
   EXPECT_NEAR(AreaFacing(triangles, AffineVectorMake(0, 0, 1)), 11, kTol);
@@ -142,4 +143,4 @@ TEST(Solids, PolygonFillsAConcaveOutlineTopAndBottom)
   EXPECT_NEAR(AreaFacing(BuildTriangles(panel), AffineVectorMake(0, 0, -1)), 0, kTol);
 }
 
-} // namespace
+}  // namespace

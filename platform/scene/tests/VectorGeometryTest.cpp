@@ -21,7 +21,8 @@ TEST(VectorGeometry, PlaneNormalAndNormalize)
 
 TEST(VectorGeometry, InvertUndoesAMatrix)
 {
-  const TMatrix4f m = Multiply(Multiply(TranslationMatrix(1, -2, 3), RotationMatrix(33, 1, 2, 3)), ScaleMatrix(2, 3, 0.5f));
+  const TMatrix4f m =
+      Multiply(Multiply(TranslationMatrix(1, -2, 3), RotationMatrix(33, 1, 2, 3)), ScaleMatrix(2, 3, 0.5f));
   const TMatrix4f product = Multiply(m, Invert(m));
   for (int i = 0; i < 16; ++i)
     EXPECT_NEAR(product.m[i], TMatrix4f::Identity().m[i], 1e-5) << i;

@@ -17,7 +17,10 @@ const std::vector<std::array<float, 2>> kTexCoords = {{0, 0}, {1, 0}, {0.25f, 0.
 
 // One textured triangle whose object matrix and keyframer node move it by 5 in x: the mesh
 // chunk's points are what the model is.
-QByteArray OneTriangleModel() { return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, {{1, 1, 1}, {5, 0, 0}}); }
+QByteArray OneTriangleModel()
+{
+  return ThreeDsMesh(kPoints, {{0, 1, 2}}, kTexCoords, {{1, 1, 1}, {5, 0, 0}});
+}
 
 // The file with the 32-bit value at offset bytes into the first chunk with the given id.
 QByteArray WithValue(QByteArray file, uint16_t id, qsizetype offset, uint32_t value)
@@ -91,7 +94,8 @@ TEST_F(FreeForm, ObjectsLoadWhereTheFilePlacesThemWithUnitNormals)
   };
   for (const auto &c : cases) {
     TGLFreeForm model;
-    ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", ThreeDsMesh(kPoints, {{0, 1, 2}}, {}, c.Matrix, c.Keyframer))))
+    ASSERT_TRUE(
+        LoadFreeFormFromFile(model, Write("tri.3ds", ThreeDsMesh(kPoints, {{0, 1, 2}}, {}, c.Matrix, c.Keyframer))))
         << c.Name;
     const auto vertices = RecordedVertices(model);
     ASSERT_EQ(vertices.size(), 3u) << c.Name;
@@ -144,4 +148,4 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
   EXPECT_FLOAT_EQ(recorder.Triangles()[0][0].World.Y, 2.5f);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,7 @@ bool HasContent(const QImage &image, QPoint at)
   return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 30;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SolidsDemoGL, EveryObjectShowsWhereItStands)
 {

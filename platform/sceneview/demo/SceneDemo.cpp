@@ -19,7 +19,7 @@ void AddLight(TGLBaseObject &parent, TAffineVector direction, float specular)
   light->ShiningDirection = direction;
 }
 
-} // namespace
+}  // namespace
 
 // Usage: scene_demo [snapshot.png]; with a file name it saves one frame and quits.
 int main(int argc, char **argv)
@@ -72,7 +72,9 @@ int main(int argc, char **argv)
 
   TCadencer cadencer;
   cadencer.Viewer = &viewer;
-  cadencer.OnProgress = [wheel](TCadencer &, double delta, double) { wheel->SetTurnAngle(wheel->TurnAngle() + float(delta * 90)); };
+  cadencer.OnProgress = [wheel](TCadencer &, double delta, double) {
+    wheel->SetTurnAngle(wheel->TurnAngle() + float(delta * 90));
+  };
   cadencer.SetEnabled(true);
 
   if (argc > 1) {

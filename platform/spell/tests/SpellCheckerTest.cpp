@@ -80,8 +80,8 @@ public:
 TEST_F(SpellCheckerTest, ASequenceAppliesChangesAndRemembersIgnoreAllAndChangeAll)
 {
   TScriptedAsker asker;
-  asker.Decisions = {{TSpellAction::ChangeAll, "wheel"}, {TSpellAction::IgnoreAll, {}},
-                     {TSpellAction::Change, "pulley"}};
+  asker.Decisions = {
+      {TSpellAction::ChangeAll, "wheel"}, {TSpellAction::IgnoreAll, {}}, {TSpellAction::Change, "pulley"}};
   TSpellSequence sequence(Checker, asker);
   EXPECT_EQ(sequence.Check("The wheeel and the zorb turn the pully."), "The wheel and the zorb turn the pulley.");
   EXPECT_EQ(sequence.Check("A zorb on a wheeel."), "A zorb on a wheel.");

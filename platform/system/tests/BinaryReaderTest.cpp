@@ -25,17 +25,25 @@ TEST(BinaryReaderTest, WriterAndReaderAgree)
 
 TEST(BinaryReaderTest, BadCountsAndShortDataRaise)
 {
-  struct Case { QByteArray data; } cases[] = {
-    {QByteArray("\x01\x00", 2)},                      // short integer
-    {QByteArray("\xff\xff\xff\xff", 4)},              // negative length
-    {QByteArray("\x05\x00\x00\x00" "abc", 7)},        // length past the end
-    {QByteArray("\xff\xff\xff\x7f" "a", 5)},          // huge length
+  struct Case {
+    QByteArray data;
+  } cases[] = {
+      {QByteArray("\x01\x00", 2)},          // short integer
+      {QByteArray("\xff\xff\xff\xff", 4)},  // negative length
+      {QByteArray("\x05\x00\x00\x00"
+                  "abc",
+                  7)},  // length past the end
+      {QByteArray("\xff\xff\xff\x7f"
+                  "a",
+                  5)},  // huge length
   };
   for (const auto &c : cases) {
     TBinaryReader reader(c.data);
     EXPECT_THROW(reader.ReadString(), EReadError);
   }
-  TBinaryReader counts(QByteArray("\x03\x00\x00\x00" "12345678", 12));
+  TBinaryReader counts(QByteArray("\x03\x00\x00\x00"
+                                  "12345678",
+                                  12));
   EXPECT_THROW(counts.ReadCount(4), EReadError);
 }
 

@@ -26,9 +26,11 @@ protected:
 TEST_F(DataPathsTest, ResolvesEachComponentWithoutRegardToCase)
 {
   const QString expected = Root() + "/HTML/Images/Wheel.PNG";
-  struct Case { const char *relative; } cases[] = {
-    {"HTML/Images/Wheel.PNG"}, {"html\\images\\wheel.png"}, {"/HTML/IMAGES/WHEEL.png"},
-    {"\\html\\./Images\\\\wheel.png"}, {"C:\\Html\\Images\\Wheel.png"}, {" html/images/ wheel.png "},
+  struct Case {
+    const char *relative;
+  } cases[] = {
+      {"HTML/Images/Wheel.PNG"},         {"html\\images\\wheel.png"},     {"/HTML/IMAGES/WHEEL.png"},
+      {"\\html\\./Images\\\\wheel.png"}, {"C:\\Html\\Images\\Wheel.png"}, {" html/images/ wheel.png "},
   };
   for (const auto &c : cases)
     EXPECT_EQ(ResolveDataPath(Root(), c.relative), expected) << c.relative;
@@ -47,9 +49,18 @@ TEST_F(DataPathsTest, ParentComponentsAndEmptyPathsGiveNothing)
 
 TEST_F(DataPathsTest, SafeFileNameKeepsOnlyTheLastComponent)
 {
-  struct Case { const char *name; const char *expected; } cases[] = {
-    {"pic.jpg", "pic.jpg"}, {"..\\..\\windows\\win.ini", "win.ini"}, {"/etc/passwd", "passwd"},
-    {"C:pic.jpg", "pic.jpg"}, {"  spaced.gif  ", "spaced.gif"}, {"..", ""}, {"dir/", ""}, {"C:", ""},
+  struct Case {
+    const char *name;
+    const char *expected;
+  } cases[] = {
+      {"pic.jpg", "pic.jpg"},
+      {"..\\..\\windows\\win.ini", "win.ini"},
+      {"/etc/passwd", "passwd"},
+      {"C:pic.jpg", "pic.jpg"},
+      {"  spaced.gif  ", "spaced.gif"},
+      {"..", ""},
+      {"dir/", ""},
+      {"C:", ""},
   };
   for (const auto &c : cases)
     EXPECT_EQ(SafeFileName(c.name), QString(c.expected)) << c.name;

@@ -19,21 +19,20 @@ QString WriteIni(const QTemporaryDir &dir, const QByteArray &text)
 TEST(IniFileTest, WindowsRules)
 {
   QTemporaryDir dir;
-  const TIniFile ini(WriteIni(dir,
-      "; comment\r\n"
-      "garbage line without equals\n"
-      "=no key\n"
-      "[Test]\r\n"
-      "  File = C:\\Data\\test.qz  \r\n"
-      "Count=12\n"
-      "Hex=0x1F\n"
-      "Bad=12abc\n"
-      "Quoted=\"  spaced  \"\n"
-      "count=99\n"
-      "[broken\n"
-      "Orphan=1\n"
-      "[Projector]\n"
-      "On=1\n"));
+  const TIniFile ini(WriteIni(dir, "; comment\r\n"
+                                   "garbage line without equals\n"
+                                   "=no key\n"
+                                   "[Test]\r\n"
+                                   "  File = C:\\Data\\test.qz  \r\n"
+                                   "Count=12\n"
+                                   "Hex=0x1F\n"
+                                   "Bad=12abc\n"
+                                   "Quoted=\"  spaced  \"\n"
+                                   "count=99\n"
+                                   "[broken\n"
+                                   "Orphan=1\n"
+                                   "[Projector]\n"
+                                   "On=1\n"));
   EXPECT_EQ(ini.ReadString("test", "FILE", ""), "C:\\Data\\test.qz");
   EXPECT_EQ(ini.ReadInteger("TEST", "count", 0), 12);
   EXPECT_EQ(ini.ReadInteger("Test", "Hex", 0), 31);

@@ -14,50 +14,56 @@
 // transform when the proxy takes it.
 inline TMatrix4f DrawnMatrix(const TGLBaseObject &Node)
 {
-    const TMatrix4f A = Node.AbsoluteMatrix();
-    auto *Proxy = dynamic_cast<const TGLProxyObject *>(&Node);
-    if (!Proxy || !Proxy->MasterObject() || !Proxy->ProxyOptions().Contains(pooTransformation))
-        return A;
-    return Multiply(A, Proxy->MasterObject()->LocalMatrix());
+  const TMatrix4f A = Node.AbsoluteMatrix();
+  auto *Proxy = dynamic_cast<const TGLProxyObject *>(&Node);
+  if (!Proxy || !Proxy->MasterObject() || !Proxy->ProxyOptions().Contains(pooTransformation))
+    return A;
+  return Multiply(A, Proxy->MasterObject()->LocalMatrix());
 }
 
 // Where Node draws the descendant at Path below its master (or below itself, when it is not a
 // proxy).
 inline TMatrix4f DrawnMatrix(const TGLBaseObject &Node, std::initializer_list<int> Path)
 {
-    TMatrix4f M = DrawnMatrix(Node);
-    auto *Proxy = dynamic_cast<const TGLProxyObject *>(&Node);
-    const TGLBaseObject *Current = Proxy && Proxy->MasterObject() ? Proxy->MasterObject() : &Node;
-    for (int Index : Path) {
-        Current = Current->Children(Index);
-        M = Multiply(M, Current->LocalMatrix());
-    }
-    return M;
+  TMatrix4f M = DrawnMatrix(Node);
+  auto *Proxy = dynamic_cast<const TGLProxyObject *>(&Node);
+  const TGLBaseObject *Current = Proxy && Proxy->MasterObject() ? Proxy->MasterObject() : &Node;
+  for (int Index : Path) {
+    Current = Current->Children(Index);
+    M = Multiply(M, Current->LocalMatrix());
+  }
+  return M;
 }
 
-inline TAffineVector OriginOf(const TMatrix4f &M) { return TransformPoint(M, {0, 0, 0}); }
+inline TAffineVector OriginOf(const TMatrix4f &M)
+{
+  return TransformPoint(M, {0, 0, 0});
+}
 
 // The angle in degrees by which M turns its x axis about z (in -180..180).
 inline float RollOf(const TMatrix4f &M)
 {
-    const TAffineVector X = TransformDirection(M, {1, 0, 0});
-    return std::atan2(X.Y, X.X) * 180 / 3.14159265f;
+  const TAffineVector X = TransformDirection(M, {1, 0, 0});
+  return std::atan2(X.Y, X.X) * 180 / 3.14159265f;
 }
 
 // M's axes are the root's: the node is drawn level, whatever else it is turned by.
 inline void ExpectLevel(const TMatrix4f &M, float Tolerance)
 {
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(M.At(r, c), r == c ? 1.0f : 0.0f, Tolerance) << "row " << r << " column " << c;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(M.At(r, c), r == c ? 1.0f : 0.0f, Tolerance) << "row " << r << " column " << c;
 }
 
 inline void ExpectNearPoint(const TAffineVector &Got, const TAffineVector &Want, float Tolerance)
 {
-    EXPECT_NEAR(Got.X, Want.X, Tolerance);
-    EXPECT_NEAR(Got.Y, Want.Y, Tolerance);
-    EXPECT_NEAR(Got.Z, Want.Z, Tolerance);
+  EXPECT_NEAR(Got.X, Want.X, Tolerance);
+  EXPECT_NEAR(Got.Y, Want.Y, Tolerance);
+  EXPECT_NEAR(Got.Z, Want.Z, Tolerance);
 }
 
 // The difference of two angles in degrees, brought into -180..180.
-inline float AngleDifference(float A, float B) { return std::remainder(A - B, 360.0f); }
+inline float AngleDifference(float A, float B)
+{
+  return std::remainder(A - B, 360.0f);
+}

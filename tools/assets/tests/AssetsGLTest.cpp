@@ -22,10 +22,12 @@ struct TModelView {
 };
 
 const TModelView kViews[] = {
-    {"Ship.3ds", "Pirate.png", 0, 0},      {"Palm.3ds", "Palm.png", 0, 0},       {"car.3ds", "car3.png", 0, 0},
-    {"FlyBoat.3ds", "FBoat.png", 90, 0},   {"FBHead.3ds", "FBHead.png", 90, 0},  {"MiniGond.3ds", "MGond1.png", 0, 0},
-    {"Galleon.3ds", "Galleon.png", 90, 90}, {"Gondola.3ds", "Gondola.png", 90, 90}, {"CHorse.3ds", "CHorse.png", 0, 0},
-    {"Swan.3ds", "Swan.png", 0, 0},        {"Chicken.3ds", "Chicken.png", 0, 0}, {"Horse.3ds", "Horse2.png", 90, 0},
+    {"Ship.3ds", "Pirate.png", 0, 0},       {"Palm.3ds", "Palm.png", 0, 0},
+    {"car.3ds", "car3.png", 0, 0},          {"FlyBoat.3ds", "FBoat.png", 90, 0},
+    {"FBHead.3ds", "FBHead.png", 90, 0},    {"MiniGond.3ds", "MGond1.png", 0, 0},
+    {"Galleon.3ds", "Galleon.png", 90, 90}, {"Gondola.3ds", "Gondola.png", 90, 90},
+    {"CHorse.3ds", "CHorse.png", 0, 0},     {"Swan.3ds", "Swan.png", 0, 0},
+    {"Chicken.3ds", "Chicken.png", 0, 0},   {"Horse.3ds", "Horse2.png", 90, 0},
     {"Dragon.3ds", "Dragon.png", 0, 0},
 };
 
@@ -58,7 +60,7 @@ int ContentPixels(const QImage &image)
   return count;
 }
 
-} // namespace
+}  // namespace
 
 // Every model renders textured from the front and the back; with WHRLN_ASSET_SHOTS naming a
 // folder, a contact sheet of all of them is saved there to be looked at.

@@ -18,7 +18,10 @@
 
 namespace {
 
-QString BinFile(const QString &folder, const QString &name) { return QDir(WHRLN_BIN_DIR).filePath(folder + "/" + name); }
+QString BinFile(const QString &folder, const QString &name)
+{
+  return QDir(WHRLN_BIN_DIR).filePath(folder + "/" + name);
+}
 
 struct TBounds {
   TAffineVector Low{1e9f, 1e9f, 1e9f}, High{-1e9f, -1e9f, -1e9f};
@@ -37,19 +40,19 @@ TBounds BoundsOf(const TGLFreeForm &model)
 
 // Every file name a scene builder loads, as the scenes spell it: the lookup matches letter case
 // only where no file has the exact name.
-const char *const kSceneModels[] = {"Ship.3ds", "Palm.3ds", "car.3ds", "FlyBoat.3ds", "FBHead.3ds", "MiniGond.3ds",
-                                    "Galleon.3ds", "Gondola.3ds", "CHorse.3ds", "Swan.3ds", "Chicken.3ds",
-                                    "Horse.3ds", "Dragon.3ds"};
+const char *const kSceneModels[] = {"Ship.3ds",     "Palm.3ds",    "car.3ds",     "FlyBoat.3ds", "FBHead.3ds",
+                                    "MiniGond.3ds", "Galleon.3ds", "Gondola.3ds", "CHorse.3ds",  "Swan.3ds",
+                                    "Chicken.3ds",  "Horse.3ds",   "Dragon.3ds"};
 const char *const kScenePictures[] = {
-    "Pirate.png", "Palm.png", "car1.png", "car2.png", "car3.png", "car4.png", "car5.png", "car6.png",
-    "SpeedWay.png", "Shed.png", "Door.png", "world.png", "FBoat.png", "FBHead.png", "FBoat2.png", "stripes.png",
-    "Stripes.png", "base.png", "SSGreen.png", "SSMagenta.png", "SSYellow.png", "MGond1.png", "MGond2.png",
-    "MGond3.png", "MGond4.png", "MGond5.png", "MWheel.png", "Galleon.png", "CPlane1.png", "CPlane2.png",
-    "CRide1.png", "CRide2.png", "CRide3.png", "Stripes_02.png", "Stripes_03.png", "balloon.png", "Gondola.png",
-    "Quantum1.png", "Quantum2.png", "Quantum3.png", "CHorse.png", "Swan.png", "Chicken.png", "RBout1.png",
-    "RBout2.png", "ExForce1.png", "ExForce2.png", "Horse1.png", "Horse2.png", "Horse3.png", "Dragon.png",
-    "CrslBase.png", "CrslTop.png", "Teacup.png", "saucer.png", "TCupBase.png", "Switch.png", "Battery.png",
-    "swing.png"};
+    "Pirate.png",  "Palm.png",     "car1.png",     "car2.png",     "car3.png",     "car4.png",       "car5.png",
+    "car6.png",    "SpeedWay.png", "Shed.png",     "Door.png",     "world.png",    "FBoat.png",      "FBHead.png",
+    "FBoat2.png",  "stripes.png",  "Stripes.png",  "base.png",     "SSGreen.png",  "SSMagenta.png",  "SSYellow.png",
+    "MGond1.png",  "MGond2.png",   "MGond3.png",   "MGond4.png",   "MGond5.png",   "MWheel.png",     "Galleon.png",
+    "CPlane1.png", "CPlane2.png",  "CRide1.png",   "CRide2.png",   "CRide3.png",   "Stripes_02.png", "Stripes_03.png",
+    "balloon.png", "Gondola.png",  "Quantum1.png", "Quantum2.png", "Quantum3.png", "CHorse.png",     "Swan.png",
+    "Chicken.png", "RBout1.png",   "RBout2.png",   "ExForce1.png", "ExForce2.png", "Horse1.png",     "Horse2.png",
+    "Horse3.png",  "Dragon.png",   "CrslBase.png", "CrslTop.png",  "Teacup.png",   "saucer.png",     "TCupBase.png",
+    "Switch.png",  "Battery.png",  "swing.png"};
 
 TEST(Assets, EveryFileTheScenesLoadIsBuilt)
 {
@@ -149,7 +152,8 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
       const TAffineVector facet = CalcPlaneNormal(mesh.Positions[mesh.Indices[i]], mesh.Positions[mesh.Indices[i + 1]],
                                                   mesh.Positions[mesh.Indices[i + 2]]);
       const float middle = (mesh.Positions[mesh.Indices[i]].Y + mesh.Positions[mesh.Indices[i + 1]].Y +
-                            mesh.Positions[mesh.Indices[i + 2]].Y) / 3;
+                            mesh.Positions[mesh.Indices[i + 2]].Y) /
+                           3;
       const bool roundSide = std::fabs(facet.Y) < 0.5f && middle > 1;
       for (size_t k = i; k < i + 3; ++k) {
         const TAffineVector &normal = mesh.Normals[mesh.Indices[k]];
@@ -179,14 +183,30 @@ struct TPictureCase {
 };
 
 const TPictureCase kPictures[] = {
-    {"SpeedWay.png", {0.1, 0.1, 0.8, 0.8}},   {"Shed.png", {0, 0, 0.714, 1}},      {"Door.png", {0, 0, 0.714, 1}},
-    {"FBoat2.png", {0, 0, 1, 0.1}},           {"base.png", {0, 0.5, 1, 0.5}},      {"SSGreen.png", {0, 0.735, 1, 0.265}},
-    {"SSMagenta.png", {0.083, 0.083, 0.834, 0.417}}, {"CPlane2.png", {0, 0, 1, 0.222}}, {"RBout2.png", {0, 0, 1, 0.222}},
-    {"CRide1.png", {0.214, 0, 0.572, 1}},     {"CRide3.png", {0, 0, 1, 0.458}},    {"Quantum1.png", {0, 0.94, 1, 0.06}},
-    {"Quantum2.png", {0.293, 0, 0.414, 1}},   {"Quantum3.png", {0.5, 0, 0.5, 1}},  {"ExForce2.png", {0.4506, 0, 0.0988, 1}},
-    {"CrslBase.png", {0.5, 0.25, 0.25, 0.5}}, {"CrslTop.png", {0, 0.333, 1, 0.417}}, {"Switch.png", {0, 0, 1, 0.333}},
-    {"swing.png", {0, 0.5, 1, 0.27}},         {"Battery.png", {0, 0.05, 1, 0.84}}, {"world.png", {0, 0, 1, 1}},
-    {"MWheel.png", {0.15, 0.15, 0.7, 0.7}},   {"Stripes.png", {0, 0, 1, 1}},       {"stripes.png", {0, 0, 1, 0.357}},
+    {"SpeedWay.png", {0.1, 0.1, 0.8, 0.8}},
+    {"Shed.png", {0, 0, 0.714, 1}},
+    {"Door.png", {0, 0, 0.714, 1}},
+    {"FBoat2.png", {0, 0, 1, 0.1}},
+    {"base.png", {0, 0.5, 1, 0.5}},
+    {"SSGreen.png", {0, 0.735, 1, 0.265}},
+    {"SSMagenta.png", {0.083, 0.083, 0.834, 0.417}},
+    {"CPlane2.png", {0, 0, 1, 0.222}},
+    {"RBout2.png", {0, 0, 1, 0.222}},
+    {"CRide1.png", {0.214, 0, 0.572, 1}},
+    {"CRide3.png", {0, 0, 1, 0.458}},
+    {"Quantum1.png", {0, 0.94, 1, 0.06}},
+    {"Quantum2.png", {0.293, 0, 0.414, 1}},
+    {"Quantum3.png", {0.5, 0, 0.5, 1}},
+    {"ExForce2.png", {0.4506, 0, 0.0988, 1}},
+    {"CrslBase.png", {0.5, 0.25, 0.25, 0.5}},
+    {"CrslTop.png", {0, 0.333, 1, 0.417}},
+    {"Switch.png", {0, 0, 1, 0.333}},
+    {"swing.png", {0, 0.5, 1, 0.27}},
+    {"Battery.png", {0, 0.05, 1, 0.84}},
+    {"world.png", {0, 0, 1, 1}},
+    {"MWheel.png", {0.15, 0.15, 0.7, 0.7}},
+    {"Stripes.png", {0, 0, 1, 1}},
+    {"stripes.png", {0, 0, 1, 0.357}},
 };
 
 TEST(Assets, PicturesHaveArtWhereTheirMappingsShow)
@@ -210,4 +230,4 @@ TEST(Assets, PicturesHaveArtWhereTheirMappingsShow)
   }
 }
 
-} // namespace
+}  // namespace

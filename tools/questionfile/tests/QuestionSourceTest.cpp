@@ -7,20 +7,19 @@ namespace {
 
 TEST(QuestionSource, BlocksBecomeQuestionsWithFiveAnswers)
 {
-  const TQuestionList questions = ParseQuestionSource(
-    "# gears\r\n"
-    "Q: A 10-tooth gear drives a 30-tooth gear. The ratio is?\r\n"
-    "A: 1:3\r\n"
-    "C: 3:1\r\n"
-    "Correct: C\r\n"
-    "\r\n"
-    "\r\n"
-    "Topics: 5\n"
-    "Picture: crank.png\n"
-    "Q: Turn it 90\u00b0 \u2013 which way?\n"
-    "# a comment inside a block\n"
-    "B:   Up  \n"
-    "Correct: B\n");
+  const TQuestionList questions = ParseQuestionSource("# gears\r\n"
+                                                      "Q: A 10-tooth gear drives a 30-tooth gear. The ratio is?\r\n"
+                                                      "A: 1:3\r\n"
+                                                      "C: 3:1\r\n"
+                                                      "Correct: C\r\n"
+                                                      "\r\n"
+                                                      "\r\n"
+                                                      "Topics: 5\n"
+                                                      "Picture: crank.png\n"
+                                                      "Q: Turn it 90\u00b0 \u2013 which way?\n"
+                                                      "# a comment inside a block\n"
+                                                      "B:   Up  \n"
+                                                      "Correct: B\n");
   ASSERT_EQ(questions.size(), 2u);
   const TMechQuestion &first = *questions[0];
   EXPECT_EQ(first.Text, "A 10-tooth gear drives a 30-tooth gear. The ratio is?");
@@ -42,17 +41,17 @@ TEST(QuestionSource, MistakesNameTheirLine)
     const char *source;
     const char *message;
   } cases[] = {
-    {"", "line 1: no questions"},
-    {"Q: x\nA: y\n", "line 1: the question has no correct answer (Correct:)"},
-    {"A: y\nCorrect: A\n", "line 1: the question has no text (Q:)"},
-    {"Q: x\nA: y\nCorrect: B\n", "line 1: the correct answer's text is missing"},
-    {"Q: x\nA: y\nCorrect: a\n", "line 3: the correct answer must be a letter A-E"},
-    {"Q: x\nF: y\n", "line 2: unknown key \"F\""},
-    {"Q: x\nQ: y\n", "line 2: Q given twice in one question"},
-    {"Q: x\nno colon\n", "line 2: expected \"Key: value\""},
-    {"Q: x\nPicture: ../x.png\n", "line 2: a picture is a bare file name"},
-    {"Q: x\nTopics: 65536\n", "line 2: topics must be a number 0-65535"},
-    {"Q: ok\nA: y\nCorrect: A\n\nQ: \u03c9\n", "line 5: \"\u03c9\" holds a character that Windows-1252 cannot hold"},
+      {"", "line 1: no questions"},
+      {"Q: x\nA: y\n", "line 1: the question has no correct answer (Correct:)"},
+      {"A: y\nCorrect: A\n", "line 1: the question has no text (Q:)"},
+      {"Q: x\nA: y\nCorrect: B\n", "line 1: the correct answer's text is missing"},
+      {"Q: x\nA: y\nCorrect: a\n", "line 3: the correct answer must be a letter A-E"},
+      {"Q: x\nF: y\n", "line 2: unknown key \"F\""},
+      {"Q: x\nQ: y\n", "line 2: Q given twice in one question"},
+      {"Q: x\nno colon\n", "line 2: expected \"Key: value\""},
+      {"Q: x\nPicture: ../x.png\n", "line 2: a picture is a bare file name"},
+      {"Q: x\nTopics: 65536\n", "line 2: topics must be a number 0-65535"},
+      {"Q: ok\nA: y\nCorrect: A\n\nQ: \u03c9\n", "line 5: \"\u03c9\" holds a character that Windows-1252 cannot hold"},
   };
   for (const Case &c : cases) {
     try {

@@ -129,4 +129,4 @@ TEST(ShapeLibrarySource, WrittenLibraryReadsBack)
   }
 }
 
-} // namespace
+}  // namespace

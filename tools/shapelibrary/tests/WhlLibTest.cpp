@@ -57,4 +57,4 @@ TEST(WhlLib, LoadsWithItsCategoriesAndEveryShapeDraws)
     sheet.save(QString::fromLocal8Bit(dir) + "/WhlLib.png");
 }
 
-} // namespace
+}  // namespace

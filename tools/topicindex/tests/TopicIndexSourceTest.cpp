@@ -6,20 +6,33 @@ namespace {
 
 TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
 {
-  const TIndexFile index = ParseTopicIndexSource(
-      "# the format's example\n"
-      "title: Topics\n"
-      "bold: yes\n"
-      "\n"
-      "heading: Rides | closed.png | open.png\n"
-      "  link: Big wheel | /BIG_WHEEL.HTM | wheel.png\n");
+  const TIndexFile index = ParseTopicIndexSource("# the format's example\n"
+                                                 "title: Topics\n"
+                                                 "bold: yes\n"
+                                                 "\n"
+                                                 "heading: Rides | closed.png | open.png\n"
+                                                 "  link: Big wheel | /BIG_WHEEL.HTM | wheel.png\n");
   // Version 105122, bold, one heading with reserved 0, then the title and an empty style sheet.
-  const QByteArray expected = QByteArray::fromHex(
-      "a29a0100" "01" "01000000"
-      "00000000" "05000000" "5269646573" "0a000000" "636c6f7365642e706e67" "08000000" "6f70656e2e706e67"
-      "01000000" "09000000" "42696720776865656c" "0e000000" "2f4249475f574845454c2e48544d" "09000000"
-      "776865656c2e706e67"
-      "06000000" "546f70696373" "00000000");
+  const QByteArray expected = QByteArray::fromHex("a29a0100"
+                                                  "01"
+                                                  "01000000"
+                                                  "00000000"
+                                                  "05000000"
+                                                  "5269646573"
+                                                  "0a000000"
+                                                  "636c6f7365642e706e67"
+                                                  "08000000"
+                                                  "6f70656e2e706e67"
+                                                  "01000000"
+                                                  "09000000"
+                                                  "42696720776865656c"
+                                                  "0e000000"
+                                                  "2f4249475f574845454c2e48544d"
+                                                  "09000000"
+                                                  "776865656c2e706e67"
+                                                  "06000000"
+                                                  "546f70696373"
+                                                  "00000000");
   EXPECT_EQ(IndexFileBytes(index).toHex(), expected.toHex());
 }
 

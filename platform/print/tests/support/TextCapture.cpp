@@ -35,14 +35,26 @@ protected:
   int metric(PaintDeviceMetric metric) const override
   {
     switch (metric) {
-    case PdmWidth: case PdmHeight: return 100000;
-    case PdmWidthMM: case PdmHeightMM: return 1000;
+    case PdmWidth:
+    case PdmHeight:
+      return 100000;
+    case PdmWidthMM:
+    case PdmHeightMM:
+      return 1000;
     // The picture's own resolution, so that playing it does not scale it.
-    case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return QPicture().logicalDpiY();
-    case PdmDepth: return 32;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-    default: return 1;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+      return QPicture().logicalDpiY();
+    case PdmDepth:
+      return 32;
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return 1 * QPaintDevice::devicePixelRatioFScale();
+    default:
+      return 1;
     }
   }
 

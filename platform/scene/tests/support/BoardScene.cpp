@@ -22,4 +22,7 @@ TBoardScene::TBoardScene()
   Camera.SetTargetObject(&Root);
 }
 
-bool IsBackground(QRgb pixel) { return qRed(pixel) < 5 && qGreen(pixel) < 5 && qBlue(pixel) < 5; }
+bool IsBackground(QRgb pixel)
+{
+  return qRed(pixel) < 5 && qGreen(pixel) < 5 && qBlue(pixel) < 5;
+}

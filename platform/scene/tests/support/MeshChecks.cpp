@@ -31,9 +31,12 @@ int Count(const std::map<TDirectedEdge, int> &edges, const TDirectedEdge &edge)
   return found == edges.end() ? 0 : found->second;
 }
 
-TDirectedEdge Reversed(const TDirectedEdge &edge) { return {edge.second, edge.first}; }
+TDirectedEdge Reversed(const TDirectedEdge &edge)
+{
+  return {edge.second, edge.first};
+}
 
-} // namespace
+}  // namespace
 
 testing::AssertionResult Balanced(const TGLRecorder &recorder)
 {
@@ -60,7 +63,8 @@ const TAffineVector &Corner(const TRecordedTriangle &t, int i, TSpace space)
 float Area(const TRecordedTriangle &t, TSpace space)
 {
   const TAffineVector &a = Corner(t, 0, space);
-  return VectorLength(VectorCrossProduct(VectorSubtract(Corner(t, 1, space), a), VectorSubtract(Corner(t, 2, space), a))) /
+  return VectorLength(
+             VectorCrossProduct(VectorSubtract(Corner(t, 1, space), a), VectorSubtract(Corner(t, 2, space), a))) /
          2;
 }
 

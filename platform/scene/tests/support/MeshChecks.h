@@ -52,8 +52,7 @@ TWeldedPoint Weld(const TAffineVector &p, float tolerance = kWeldTolerance);
 
 // The number of directed edges of the triangles with area that run more often one way than the
 // other: 0 for a closed, consistently wound surface.
-int OpenEdges(const TRecordedTriangles &triangles, TSpace space = TSpace::Object,
-              float tolerance = kWeldTolerance);
+int OpenEdges(const TRecordedTriangles &triangles, TSpace space = TSpace::Object, float tolerance = kWeldTolerance);
 // Edges used once and never in the opposite sense: the rim of a surface with a hole in it.
 std::vector<TDirectedEdge> RimEdges(const TRecordedTriangles &triangles, TSpace space = TSpace::Object);
 // Every edge is used exactly once in each sense: no gap, no slit, no face wound the wrong way.

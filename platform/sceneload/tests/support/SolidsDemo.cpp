@@ -41,10 +41,10 @@ TGLExtrusionSolid *AddFrameWithHole(TGLBaseObject &root)
 TGLRevolutionSolid *AddCup(TGLBaseObject &root)
 {
   auto *cup = root.AddNewChild<TGLRevolutionSolid>();
-  const float profile[][2] = {{0.5f, 0}, {0.5f, 1}, {1, 1}, {1.25f, 1.9f}, {1.25f, 2.05f}, {1.5f, 2.05f},
-                              {1.6f, 2}, {1.55f, 1.9f}, {1.45f, 1.8f}, {1.35f, 1.6f}, {1.3f, 1.35f},
-                              {1.25f, 1.05f}, {1.15f, 0.75f}, {1.05f, 0.5f}, {0.9f, 0.25f}, {0.75f, 0.1f},
-                              {0.6f, 0}};
+  const float profile[][2] = {{0.5f, 0},     {0.5f, 1},      {1, 1},         {1.25f, 1.9f}, {1.25f, 2.05f},
+                              {1.5f, 2.05f}, {1.6f, 2},      {1.55f, 1.9f},  {1.45f, 1.8f}, {1.35f, 1.6f},
+                              {1.3f, 1.35f}, {1.25f, 1.05f}, {1.15f, 0.75f}, {1.05f, 0.5f}, {0.9f, 0.25f},
+                              {0.75f, 0.1f}, {0.6f, 0}};
   for (const auto &p : profile)
     cup->Nodes().AddNode(p[0], p[1], 0);
   cup->SetSlices(32);
@@ -107,7 +107,7 @@ TGLProxyObject *AddCopy(TGLBaseObject &root, TGLBaseObject &master, float x, flo
   return copy;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TDemoMark> BuildSolidsDemo(TGLBaseObject &root, const QString &modelFile)
 {
@@ -142,8 +142,8 @@ std::vector<TDemoMark> BuildSolidsDemo(TGLBaseObject &root, const QString &model
 
 QByteArray DemoPyramidModel()
 {
-  const std::vector<TAffineVector> points = {{-0.8f, -0.6f, -0.8f}, {0.8f, -0.6f, -0.8f}, {0.8f, -0.6f, 0.8f},
-                                             {-0.8f, -0.6f, 0.8f}, {0, 0.8f, 0}};
+  const std::vector<TAffineVector> points = {
+      {-0.8f, -0.6f, -0.8f}, {0.8f, -0.6f, -0.8f}, {0.8f, -0.6f, 0.8f}, {-0.8f, -0.6f, 0.8f}, {0, 0.8f, 0}};
   // Counter-clockwise seen from outside: four sides and the base.
   return ThreeDsMesh(points, {{0, 4, 1}, {1, 4, 2}, {2, 4, 3}, {3, 4, 0}, {0, 1, 2}, {0, 2, 3}}, {});
 }

@@ -73,7 +73,7 @@ QByteArray Keyframer(const TObjectMatrix &matrix)
   });
 }
 
-} // namespace
+}  // namespace
 
 QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vector<std::array<uint16_t, 3>> &faces,
                        const std::vector<std::array<float, 2>> &texCoords, const TObjectMatrix &matrix, bool keyframer)
