@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
+TEST(TopicIndexSourceTest, ReadsTheIndexTheSourceDescribes)
 {
   const TIndexFile index = ParseTopicIndexSource("# the format's example\n"
                                                  "title: Topics\n"
@@ -12,28 +12,13 @@ TEST(TopicIndexSourceTest, WritesTheIndexFileOfTheSource)
                                                  "\n"
                                                  "heading: Rides | closed.png | open.png\n"
                                                  "  link: Big wheel | /BIG_WHEEL.HTM | wheel.png\n");
-  // Version 105122, bold, one heading with reserved 0, then the title and an empty style sheet.
-  const QByteArray expected = QByteArray::fromHex("a29a0100"
-                                                  "01"
-                                                  "01000000"
-                                                  "00000000"
-                                                  "05000000"
-                                                  "5269646573"
-                                                  "0a000000"
-                                                  "636c6f7365642e706e67"
-                                                  "08000000"
-                                                  "6f70656e2e706e67"
-                                                  "01000000"
-                                                  "09000000"
-                                                  "42696720776865656c"
-                                                  "0e000000"
-                                                  "2f4249475f574845454c2e48544d"
-                                                  "09000000"
-                                                  "776865656c2e706e67"
-                                                  "06000000"
-                                                  "546f70696373"
-                                                  "00000000");
-  EXPECT_EQ(IndexFileBytes(index).toHex(), expected.toHex());
+  // The layout of these bytes is the index file's own test; this one checks what the source says.
+  const TIndexFile expected{IndexVersionTitled,
+                            true,
+                            {{0, "Rides", "closed.png", "open.png", {{"Big wheel", "/BIG_WHEEL.HTM", "wheel.png"}}}},
+                            "Topics",
+                            ""};
+  EXPECT_EQ(IndexFileBytes(index), IndexFileBytes(expected));
 }
 
 TEST(TopicIndexSourceTest, OptionalFieldsAndDefaults)
