@@ -10,6 +10,7 @@
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
+#include "scenes/rides/Carousel.h"
 #include "scenes/rides/ChairPlanes.h"
 #include "scenes/rides/ChairRide.h"
 #include "scenes/rides/ExForce.h"
@@ -43,7 +44,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
            .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
-  /*  5 */ {},
+  /*  5 */ {.Build = BuildPlain<BuildCarousel>, .Animate = AnimatePlain<AnimateCarousel>, .ShowAssembly = ShowCarouselAssembly},
   /*  6 */ {.Build = BuildWithRatio<BuildRABRide>, .Animate = AnimateWithRatio<AnimateRABRide>,
            .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
   /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
