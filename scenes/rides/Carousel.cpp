@@ -43,15 +43,11 @@ float Radians(float Degrees)
   return Degrees * Pi / 180;
 }
 
-// A pole holder's place at a throw, Angle degrees round the shaft, Distance out along it.
-TAffineVector ThrowAt(float Angle, float Distance)
-{
-  return {Throw * std::cos(Radians(Angle)), Throw * std::sin(Radians(Angle)), Distance};
-}
-
+// Pole holder k's place at its crank pin: 120 k degrees round the shaft, at its throw's distance.
 TAffineVector HolderAt(int k)
 {
-  return ThrowAt(120.0f * float(k), ThrowDistances[k]);
+  const float a = Radians(120.0f * float(k));
+  return {Throw * std::cos(a), Throw * std::sin(a), ThrowDistances[k]};
 }
 
 TGLExtrusionSolid *AddMaroonSolid(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, float Height,
