@@ -17,6 +17,9 @@ const float ArmZ = 1.2f;
 const float LegZ = 1.6f;
 const float BraceZ = 1.75f;
 
+// No shared material: the node's own colours show.
+const QString OwnColours;
+
 // The frame's colours, on the node's own material.
 void SetFrameColours(TGLSceneObject &Node)
 {
@@ -24,18 +27,11 @@ void SetFrameColours(TGLSceneObject &Node)
   Node.Material().FrontProperties.Diffuse = {0.4f, 0.4f, 0.4f, 1};
 }
 
-// A cylinder of 16 slices, one stack and one loop, its axis pitched from Y by Pitch.
-TGLCylinder *AddRound(TGLBaseObject &Parent, float Radius, float Height, float Pitch,
-                      TCylinderParts Parts = {cySides, cyBottom, cyTop})
+// A cylinder of 16 slices in the shared material Name, its axis pitched from Y by Pitch.
+TGLCylinder *AddRound(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QString &Name, float Radius,
+                      float Height, float Pitch, TCylinderParts Parts = {cySides, cyBottom, cyTop})
 {
-  auto *Cylinder = Parent.AddNewChild<TGLCylinder>();
-  Cylinder->SetBottomRadius(Radius);
-  Cylinder->SetTopRadius(Radius);
-  Cylinder->SetHeight(Height);
-  Cylinder->SetSlices(16);
-  Cylinder->SetStacks(1);
-  Cylinder->SetLoops(1);
-  Cylinder->SetParts(Parts);
+  auto *Cylinder = AddCylinder(Parent, MatLib, Name, Radius, Radius, Height, 16, Parts);
   Cylinder->SetPitchAngle(Pitch);
   return Cylinder;
 }
@@ -69,12 +65,8 @@ void AddArms(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
   Arm->SetMinSmoothAngle(90);
   Arm->Position().SetPoint(-PivotX, 0, ArmZ);
 
-  auto *Hub = AddRound(*Arm, 0.3f, 0.3f, 90);
-  Hub->Position().SetZ(0.12f);
-  UseLibMaterial(*Hub, MatLib, "Gold");
-  auto *Pin = AddRound(*Arm, 0.09f, 0.5f, -90, {cySides, cyTop});
-  Pin->Position().SetPoint(0, -3, 0);
-  UseLibMaterial(*Pin, MatLib, "Metal");
+  AddRound(*Arm, MatLib, "Gold", 0.3f, 0.3f, 90)->Position().SetZ(0.12f);
+  AddRound(*Arm, MatLib, "Metal", 0.09f, 0.5f, -90, {cySides, cyTop})->Position().SetPoint(0, -3, 0);
   auto *Bracket =
       AddExtrusion(*Arm, 0.4f, {{{0.1f, 0}, {0.1f, 0.5f}, {-0.15f, 0.7f}, {-0.15f, 0.3f}, {-0.1f, 0.25f}, {-0.1f, 0}}});
   Bracket->SetTurnAngle(90);
@@ -134,12 +126,10 @@ void AddFrame(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
   auto *Leg = AddExtrusion(Root, 0.3f, {{{0.4f, -3.5f}, {0.2f, 0}, {-0.2f, 0}, {-0.4f, -3.5f}}});
   SetFrameColours(*Leg);
   Leg->Position().SetPoint(PivotX, 0, LegZ);
-  auto *Bearing = AddRound(*Leg, 0.3f, 0.4f, 90);
+  auto *Bearing = AddRound(*Leg, MatLib, OwnColours, 0.3f, 0.4f, 90);
   Bearing->Position().SetZ(0.15f);
   SetFrameColours(*Bearing);
-  auto *Axle = AddRound(*Leg, 0.1f, 0.85f, -90);
-  Axle->Position().SetPoint(0, 0, -0.05f);
-  UseLibMaterial(*Axle, MatLib, "Metal");
+  AddRound(*Leg, MatLib, "Metal", 0.1f, 0.85f, -90)->Position().SetPoint(0, 0, -0.05f);
   AddCopy(Root, *Leg, 0, {-PivotX, 0, LegZ});
   AddCopy(Root, *Leg, 180, {PivotX, 0, -LegZ});
   AddCopy(Root, *Leg, 180, {-PivotX, 0, -LegZ});

@@ -21,10 +21,9 @@ constexpr int QuantumBrace = 9;  // 10..12 are its copies
 constexpr int QuantumBeam = 13;  // 14 is its copy
 constexpr int QuantumGround = 15;
 constexpr int QuantumRootChildren = 16;
-// Children of the hanger arm.
-constexpr int QuantumHub = 0;
+// Children of the hanger arm, after its hub: the pin that holds the platform, and after the
+// bracket the crest.
 constexpr int QuantumLowerPin = 1;
-constexpr int QuantumBracket = 2;
 constexpr int QuantumCrest = 3;
 // Child of the carrier, and the platform's children: the bench with its riders and five copies.
 constexpr int QuantumPlatform = 0;
