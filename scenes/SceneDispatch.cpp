@@ -19,6 +19,7 @@
 #include "scenes/rides/HABalloons.h"
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/Pirates.h"
+#include "scenes/rides/Quantum.h"
 #include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
 #include "scenes/rides/SpaceShuttle.h"
@@ -67,7 +68,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
            .DrivenSymmetry = MiniWheelSymmetry},
   /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
-  /* 18 */ {},
+  /* 18 */ {.Build = BuildPlain<BuildQuantum>, .Animate = AnimateWithSpinUp<AnimateQuantum>, .EndsSpinUp = true},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
            .WrapBelt = PulleysBelt, .WrapAtRange = true},
