@@ -282,7 +282,7 @@ Qt::CursorShape HandleCursor(int Handle)
 TRect ResizedRect(const TRect &R, int State, int32_t X, int32_t Y, bool Shift)
 {
   TRect r = R;
-  const double k = r.Height() > 0 ? double(r.Width()) / r.Height() : 1;
+  const double k = r.Height() > 0 && r.Width() > 0 ? double(r.Width()) / r.Height() : 1;
   switch (State) {
   case msResizeLeft:
     r.Left = X;
