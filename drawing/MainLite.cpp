@@ -836,6 +836,8 @@ void TMainDrawFrm::SelectTool()
   SelectBtn->setChecked(true);
   Pic->setCursor(Qt::ArrowCursor);
   Pic->setStatusTip(ToolHint(tlSelect));
+  if (Pic->underMouse())  // the pointer stays on Pic, so no new hint would come
+    AppHint(Pic->statusTip());
 }
 
 void TMainDrawFrm::ForgetHotShape()
