@@ -1,5 +1,6 @@
 #include "viewer/FrameMain.h"
 
+#include "drawing/MainLite.h"
 #include "platform/html/HelpRouter.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
@@ -72,6 +73,33 @@ public:
 
 private:
   TMechFrm *FForm;
+};
+
+// The drawing editor screen.
+class TDrawingScreen : public TDrawScreen {
+public:
+  explicit TDrawingScreen(QWidget *Parent) : FForm(new TMainDrawFrm(Parent)) {}
+
+  QWidget *Form() override { return FForm; }
+  QMenuBar *Menu() override { return FForm->DrawMainMenu; }
+  QAction *CopyCommand() override { return FForm->CopyBtn; }
+  QWidget *Splitter() override { return nullptr; }
+  void AppHint(const QString &Hint) override { FForm->AppHint(Hint); }
+  void AppIdle() override
+  {
+    bool done = false;
+    FForm->AppIdle(done);
+  }
+  bool ConfirmExit() override { return true; }
+  void ArrowKeyMove(int &Key, Qt::KeyboardModifiers Shift) override { FForm->ArrowKeyMove(Key, Shift); }
+  void SetHelpRouter(THelpRouter *Router, bool Available) override
+  {
+    FForm->HelpRouter = Router;
+    FForm->HelpBtn->setEnabled(Available);
+  }
+
+private:
+  TMainDrawFrm *FForm;
 };
 
 // The navigation toolbar's pictures: a big wheel for the rides, a pencil on a ruler for design.
@@ -167,6 +195,7 @@ std::unique_ptr<T> MakeScreen(const std::function<std::unique_ptr<T>(QWidget *)>
 TScreenFactories ProgramScreens()
 {
   TScreenFactories screens;
+  screens.Drawing = [](QWidget *parent) { return std::make_unique<TDrawingScreen>(parent); };
   screens.Viewer = [](QWidget *parent) { return std::make_unique<TMechScreen>(parent); };
   return screens;
 }

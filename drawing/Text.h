@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/gdi/GdiObjects.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// Points of the size list's items; any other index gives 10.
+int SizeOfListIndex(int Index);
+
+// The text dialog: a text with its face, size and style. The one instance keeps what it shows
+// from one use to the next. The size it shows is two points below the size a text shape keeps.
+class TTextFrm : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit TTextFrm(QWidget *Parent = nullptr);
+
+  QListWidget *FontListbox;
+  QLineEdit *SizeEdit;
+  QListWidget *SizeListbox;
+  QToolButton *BoldBtn;
+  QToolButton *ItalicBtn;
+  QToolButton *UnderLineBtn;
+  QPlainTextEdit *Memo;
+  QPushButton *OKBtn;
+  QPushButton *CancelBtn;
+
+  // The memo's font: what the dialog hands back.
+  const TFont &MemoFont() const { return FMemoFont; }
+  QString MemoText() const;
+
+  void FormCreate();
+  void FormShow();
+  void MemoChange();
+  void FontListboxClick();
+  void SizeListboxClick();
+  void SizeEditChange();
+  void DoFontStyle();
+  void OKBtnClick();
+  void CancelBtnClick();
+  // A text shape's text and font, shown two points smaller.
+  void LoadTextAndFont(const TFont &Font, const QString &Text);
+  // The scalable faces of the screen, sorted, into FontListbox.
+  void ListFonts();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void SetMemoFont(const TFont &Font);
+  void SelectFace(const QString &Face);
+
+  TFont FMemoFont;
+};
