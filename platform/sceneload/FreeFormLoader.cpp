@@ -52,8 +52,24 @@ constexpr TCountedChunk kCountedChunks[] = {
 };
 
 // Chunks the importer reads further chunks from, each from the start of the body.
-constexpr uint16_t kContainerChunks[] = {kMainChunk, 0x3D3D, 0x4100, 0xB000, 0xB001, 0xB002,
-                                         0xB003,     0xB004, 0xB005, 0xB006, 0xB007};
+constexpr uint16_t kContainerChunks[] = {kMainChunk, 0x3D3D, 0x4100, 0xAFFF, 0xB000, 0xB001,
+                                         0xB002,     0xB003, 0xB004, 0xB005, 0xB006, 0xB007};
+constexpr uint16_t kNamedObjectChunk = 0x4000;
+// A keyframer node's header: its object's name, then two flag words and its place in the
+// hierarchy. The importer makes the node before it reads them, and loses it when they are missing.
+constexpr uint16_t kNodeHeaderChunk = 0xB010;
+constexpr size_t kNodeHeaderAfterName = 6;
+// A material's shading: one of the format's five modes (wire, flat, Gouraud, Phong, metal). The
+// importer keeps it in an enumeration that cannot hold other values.
+constexpr uint16_t kShadingChunk = 0xA100;
+constexpr uint16_t kLastShading = 4;
+
+// The bytes after a zero-terminated name at the start of the body; null when the name does not end.
+const unsigned char *AfterName(const unsigned char *body, size_t size)
+{
+  const auto *nameEnd = static_cast<const unsigned char *>(std::memchr(body, 0, size));
+  return nameEnd ? nameEnd + 1 : nullptr;
+}
 
 bool ChunksFit(const unsigned char *begin, size_t size, int depth);
 
@@ -73,10 +89,17 @@ bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
       return false;
     return id != 0x4120 || ChunksFit(body + after + records, size - after - records, depth + 1);
   }
-  if (id == 0x4000) {  // a named object: its chunks follow the name
-    const auto *nameEnd = static_cast<const unsigned char *>(std::memchr(body, 0, size));
-    return nameEnd && ChunksFit(nameEnd + 1, size - size_t(nameEnd + 1 - body), depth + 1);
+  const unsigned char *const end = body + size;
+  if (id == kNamedObjectChunk) {  // its chunks follow the name
+    const unsigned char *chunks = AfterName(body, size);
+    return chunks && ChunksFit(chunks, size_t(end - chunks), depth + 1);
   }
+  if (id == kNodeHeaderChunk) {
+    const unsigned char *rest = AfterName(body, size);
+    return rest && size_t(end - rest) >= kNodeHeaderAfterName;
+  }
+  if (id == kShadingChunk)
+    return size >= 2 && U16(body) <= kLastShading;
   if (std::find(std::begin(kContainerChunks), std::end(kContainerChunks), id) != std::end(kContainerChunks))
     return ChunksFit(body, size, depth + 1);
   return true;
@@ -101,8 +124,9 @@ bool ChunksFit(const unsigned char *begin, size_t size, int depth)
 
 // The file is one main chunk whose chunks each lie within their parent and hold what their
 // counts say, before the importer sees it: it reserves memory by those counts, so this bounds
-// what a file can make it reserve by the file's size. It also keeps other formats from being
-// guessed at.
+// what a file can make it reserve by the file's size. Node headers must be whole and shading
+// values the format's, which the importer would lose memory on or keep as no value of its
+// enumeration. It also keeps other formats from being guessed at.
 bool LooksLike3ds(const QByteArray &data)
 {
   const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());

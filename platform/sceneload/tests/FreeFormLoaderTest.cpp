@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,38 @@ QByteArray WithValue(QByteArray file, uint16_t id, qsizetype offset, uint32_t va
   for (int i = 0; i < 4; ++i)
     file[chunk + offset + i] = char(value >> (8 * i));
   return file;
+}
+
+// The offset of the first chunk with the given id.
+qsizetype ChunkAt(const QByteArray &file, uint16_t id)
+{
+  return file.indexOf(QByteArray(1, char(id & 0xFF)) + char(id >> 8));
+}
+
+// The file with count bytes of the body of the first chunk with id replaced by insert, and the
+// lengths of that chunk and of the chunks around it (outermost first) changed to match.
+QByteArray Spliced(QByteArray file, std::initializer_list<uint16_t> chunks, qsizetype offset, qsizetype count,
+                   const QByteArray &insert)
+{
+  const qsizetype change = insert.size() - count;
+  for (const uint16_t id : chunks) {
+    const qsizetype at = ChunkAt(file, id);
+    const uint32_t length = uint32_t(uint8_t(file[at + 2]) | uint8_t(file[at + 3]) << 8 | uint8_t(file[at + 4]) << 16 |
+                                     uint32_t(uint8_t(file[at + 5])) << 24);
+    file = WithValue(file, id, 2, uint32_t(length + change));
+  }
+  return file.replace(ChunkAt(file, *std::rbegin(chunks)) + 6 + offset, count, insert);
+}
+
+// A material chunk holding only its shading mode.
+QByteArray Material(uint16_t shading)
+{
+  return QByteArray::fromHex("ffaf17000000"  // material
+                             "00a009000000"
+                             "414200"           // its name
+                             "00a108000000") +  // its shading
+         char(shading & 0xFF) +
+         char(shading >> 8);
 }
 
 std::vector<TRecordedVertex> RecordedVertices(TGLFreeForm &model)
@@ -131,7 +165,13 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
       {"empty", QByteArray()},
       {"position track of 2^32 - 1 keys", WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
       {"editor chunk longer than the main chunk", WithValue(whole, 0x3D3D, 2, uint32_t(whole.size()))},
+      {"node header without its flags and place",
+       Spliced(whole, {0x4D4D, 0xB000, 0xB002, 0xB010}, 5, 6, QByteArray(2, '\0'))},
+      {"shading mode 5", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(5))},
+      {"shading mode 65535", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(0xFFFF))},
   };
+  TGLFreeForm phong;
+  EXPECT_TRUE(LoadFreeFormFromFile(phong, Write("phong.3ds", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(3)))));
   for (const TCase &c : cases) {
     TGLFreeForm model;
     ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", whole)));
