@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
   QStandardPaths::setTestModeEnabled(true);
   static int argc = 1;
   static char *args[] = {(*argv)[0], nullptr};
-  static QApplication app(argc, args);
+  // Kept to the end of the process: destroyed among the other statics at exit, it would run Qt's
+  // clean-up after parts of Qt are gone.
+  new QApplication(argc, args);
   return 0;
 }
 
