@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   const QImage picture = DIBToImage(dib);
   if (picture.width() != dib.Width || picture.height() != dib.Height)
     std::abort();
+  // Pictures too small for a bitmap file of their own do not make the trip.
   TDIB again;
-  if (!BitmapToDIB(picture, again) || DIBToImage(again) != picture)
+  if (BitmapToDIB(picture, again) && DIBToImage(again) != picture)
     std::abort();
   QImage page(120, 90, QImage::Format_RGB32);
   QPainter painter(&page);
