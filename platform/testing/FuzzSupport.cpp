@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 QString WriteFuzzFile(const QString &name, const uint8_t *data, size_t size)
 {
   static qint64 inputs = 0;
-  const QString path = Home().filePath(name);
+  const QString path = QDir(Home().path()).filePath(name);
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

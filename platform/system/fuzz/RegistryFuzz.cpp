@@ -2,13 +2,17 @@
 
 #include "platform/testing/FuzzSupport.h"
 
+#include <QSettings>
+
 #include <cstdlib>
 
 // The settings store as a damaged or hand-edited file: every value of the programs' key is read
 // as each type, and a binary value read at the sizes the programs ask for has that size.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-  WriteFuzzFile(".config/Vorlen/WhirlaneRides.ini", data, size);
+  static const QString store =
+      QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").fileName();
+  WriteFuzzFile(store, data, size);
   TRegistry registry;
   if (!registry.OpenKey("Software\\Vorlen\\WhirlaneRides", false))
     return 0;
