@@ -59,8 +59,26 @@ constexpr uint16_t kNamedObjectChunk = 0x4000;
 // hierarchy. The importer makes the node before it reads them, and loses it when they are missing.
 constexpr uint16_t kNodeHeaderChunk = 0xB010;
 constexpr size_t kNodeHeaderAfterName = 6;
-// A material's shading: one of the format's five modes (wire, flat, Gouraud, Phong, metal). The
-// importer keeps it in an enumeration that cannot hold other values.
+// Chunks that start with fixed fields which the importer reads into a light or camera it has
+// already made, and loses when they are missing: the fields' size and whether chunks follow them.
+struct TFixedChunk {
+  uint16_t Id;
+  size_t Bytes;
+  bool Chunks;
+};
+
+constexpr TFixedChunk kFixedChunks[] = {
+    {0x4600, 12, true},   // light: position
+    {0x4610, 20, false},  // spot light: target, hot spot, fall-off
+    {0x4625, 4, false},   // light attenuation
+    {0x465B, 4, false},   // light multiplier
+    {0x0010, 12, false},  // colour as floats
+    {0x0013, 12, false},  // linear colour as floats
+    {0x4700, 32, true},   // camera: position, target, bank, lens
+    {0x4720, 8, false},   // camera ranges
+};
+
+// A material's shading: one of the format's five modes (wire, flat, Gouraud, Phong, metal).
 constexpr uint16_t kShadingChunk = 0xA100;
 constexpr uint16_t kLastShading = 4;
 
@@ -100,6 +118,9 @@ bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
   }
   if (id == kShadingChunk)
     return size >= 2 && U16(body) <= kLastShading;
+  for (const TFixedChunk &fixed : kFixedChunks)
+    if (fixed.Id == id)
+      return size >= fixed.Bytes && (!fixed.Chunks || ChunksFit(body + fixed.Bytes, size - fixed.Bytes, depth + 1));
   if (std::find(std::begin(kContainerChunks), std::end(kContainerChunks), id) != std::end(kContainerChunks))
     return ChunksFit(body, size, depth + 1);
   return true;
@@ -124,9 +145,10 @@ bool ChunksFit(const unsigned char *begin, size_t size, int depth)
 
 // The file is one main chunk whose chunks each lie within their parent and hold what their
 // counts say, before the importer sees it: it reserves memory by those counts, so this bounds
-// what a file can make it reserve by the file's size. Node headers must be whole and shading
-// values the format's, which the importer would lose memory on or keep as no value of its
-// enumeration. It also keeps other formats from being guessed at.
+// what a file can make it reserve by the file's size. Node headers, lights and cameras must hold
+// their fixed fields, which the importer loses memory on when they are missing, and shading
+// values must be the format's, which the importer keeps in an enumeration that holds no others.
+// It also keeps other formats from being guessed at.
 bool LooksLike3ds(const QByteArray &data)
 {
   const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());

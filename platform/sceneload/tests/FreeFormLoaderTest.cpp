@@ -54,15 +54,24 @@ QByteArray Spliced(QByteArray file, std::initializer_list<uint16_t> chunks, qsiz
   return file.replace(ChunkAt(file, *std::rbegin(chunks)) + 6 + offset, count, insert);
 }
 
-// A material chunk holding only its shading mode.
+// A material chunk holding only its name and shading mode.
 QByteArray Material(uint16_t shading)
 {
-  return QByteArray::fromHex("ffaf17000000"  // material
-                             "00a009000000"
-                             "414200"           // its name
-                             "00a108000000") +  // its shading
-         char(shading & 0xFF) +
-         char(shading >> 8);
+  return ThreeDsChunk(0xAFFF, ThreeDsChunk(0xA000, QByteArray("AB", 3)) +
+                                  ThreeDsChunk(0xA100, QByteArray(1, char(shading & 0xFF)) + char(shading >> 8)));
+}
+
+// A named object of the editor section holding one chunk (a light or a camera) whose body is
+// that many zero bytes and then the given chunks.
+QByteArray Object(uint16_t id, qsizetype bytes, const QByteArray &chunks = {})
+{
+  return ThreeDsChunk(0x4000, QByteArray("Thing", 6) + ThreeDsChunk(id, QByteArray(bytes, '\0') + chunks));
+}
+
+// The model with a chunk added to its editor section.
+QByteArray WithEditorChunk(const QByteArray &model, const QByteArray &chunk)
+{
+  return Spliced(model, {0x4D4D, 0x3D3D}, 0, 0, chunk);
 }
 
 std::vector<TRecordedVertex> RecordedVertices(TGLFreeForm &model)
@@ -167,11 +176,17 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
       {"editor chunk longer than the main chunk", WithValue(whole, 0x3D3D, 2, uint32_t(whole.size()))},
       {"node header without its flags and place",
        Spliced(whole, {0x4D4D, 0xB000, 0xB002, 0xB010}, 5, 6, QByteArray(2, '\0'))},
-      {"shading mode 5", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(5))},
-      {"shading mode 65535", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(0xFFFF))},
+      {"shading mode 5", WithEditorChunk(whole, Material(5))},
+      {"shading mode 65535", WithEditorChunk(whole, Material(0xFFFF))},
+      {"light without its whole position", WithEditorChunk(whole, Object(0x4600, 8))},
+      {"spot light cut short", WithEditorChunk(whole, Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(12, '\0'))))},
+      {"camera without its lens", WithEditorChunk(whole, Object(0x4700, 28))},
   };
-  TGLFreeForm phong;
-  EXPECT_TRUE(LoadFreeFormFromFile(phong, Write("phong.3ds", Spliced(whole, {0x4D4D, 0x3D3D}, 0, 0, Material(3)))));
+  for (const QByteArray &extra :
+       {Material(3), Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(20, '\0'))), Object(0x4700, 32)}) {
+    TGLFreeForm model;
+    EXPECT_TRUE(LoadFreeFormFromFile(model, Write("whole.3ds", WithEditorChunk(whole, extra))));
+  }
   for (const TCase &c : cases) {
     TGLFreeForm model;
     ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", whole)));
