@@ -59,41 +59,28 @@ constexpr uint16_t kNamedObjectChunk = 0x4000;
 // hierarchy. The importer makes the node before it reads them, and loses it when they are missing.
 constexpr uint16_t kNodeHeaderChunk = 0xB010;
 constexpr size_t kNodeHeaderAfterName = 6;
-// Chunks that start with fixed fields which the importer reads into a light or camera it has
-// already made, and loses when they are missing: the fields' size and whether chunks follow them.
-struct TFixedChunk {
-  uint16_t Id;
-  size_t Bytes;
-  bool Chunks;
-};
-
-constexpr TFixedChunk kFixedChunks[] = {
-    {0x4600, 12, true},   // light: position
-    {0x4610, 20, false},  // spot light: target, hot spot, fall-off
-    {0x4625, 4, false},   // light attenuation
-    {0x465B, 4, false},   // light multiplier
-    {0x0010, 12, false},  // colour as floats
-    {0x0013, 12, false},  // linear colour as floats
-    {0x4700, 32, true},   // camera: position, target, bank, lens
-    {0x4720, 8, false},   // camera ranges
-};
+// Lights and cameras: the importer loses those it has read when the import fails later on, and
+// a free form has no use for them, so their chunks are given an id that the importer skips.
+constexpr uint16_t kLightChunk = 0x4600;
+constexpr uint16_t kCameraChunk = 0x4700;
+constexpr uint16_t kSkippedChunk = 0x0000;
 
 // A material's shading: one of the format's five modes (wire, flat, Gouraud, Phong, metal).
 constexpr uint16_t kShadingChunk = 0xA100;
 constexpr uint16_t kLastShading = 4;
 
 // The bytes after a zero-terminated name at the start of the body; null when the name does not end.
-const unsigned char *AfterName(const unsigned char *body, size_t size)
+unsigned char *AfterName(unsigned char *body, size_t size)
 {
-  const auto *nameEnd = static_cast<const unsigned char *>(std::memchr(body, 0, size));
+  auto *nameEnd = static_cast<unsigned char *>(std::memchr(body, 0, size));
   return nameEnd ? nameEnd + 1 : nullptr;
 }
 
-bool ChunksFit(const unsigned char *begin, size_t size, int depth);
+bool ChunksFit(unsigned char *begin, size_t size, int depth);
 
 // Whether a chunk's body holds what its counts say and, where the importer reads chunks from
 // it, whether those fit too.
-bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
+bool BodyFits(uint16_t id, unsigned char *body, size_t size, int depth)
 {
   for (const TCountedChunk &counted : kCountedChunks) {
     if (counted.Id != id)
@@ -107,9 +94,9 @@ bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
       return false;
     return id != 0x4120 || ChunksFit(body + after + records, size - after - records, depth + 1);
   }
-  const unsigned char *const end = body + size;
+  unsigned char *const end = body + size;
   if (id == kNamedObjectChunk) {  // its chunks follow the name
-    const unsigned char *chunks = AfterName(body, size);
+    unsigned char *chunks = AfterName(body, size);
     return chunks && ChunksFit(chunks, size_t(end - chunks), depth + 1);
   }
   if (id == kNodeHeaderChunk) {
@@ -118,40 +105,44 @@ bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
   }
   if (id == kShadingChunk)
     return size >= 2 && U16(body) <= kLastShading;
-  for (const TFixedChunk &fixed : kFixedChunks)
-    if (fixed.Id == id)
-      return size >= fixed.Bytes && (!fixed.Chunks || ChunksFit(body + fixed.Bytes, size - fixed.Bytes, depth + 1));
   if (std::find(std::begin(kContainerChunks), std::end(kContainerChunks), id) != std::end(kContainerChunks))
     return ChunksFit(body, size, depth + 1);
   return true;
 }
 
 // Whether each chunk in the bytes lies within them and its body is consistent; fewer bytes
-// than a chunk header at the end are left over, as the importer leaves them.
-bool ChunksFit(const unsigned char *begin, size_t size, int depth)
+// than a chunk header at the end are left over, as the importer leaves them. Lights and cameras
+// are made chunks the importer skips.
+bool ChunksFit(unsigned char *begin, size_t size, int depth)
 {
   if (depth > kMaxChunkDepth)
     return false;
   while (size >= kChunkHeader) {
+    const uint16_t id = U16(begin);
     const uint32_t length = U32(begin + 2);
-    if (length < kChunkHeader || length > size ||
-        !BodyFits(U16(begin), begin + kChunkHeader, length - kChunkHeader, depth))
+    if (length < kChunkHeader || length > size)
       return false;
+    if (id == kLightChunk || id == kCameraChunk) {
+      begin[0] = uint8_t(kSkippedChunk);
+      begin[1] = uint8_t(kSkippedChunk >> 8);
+    } else if (!BodyFits(id, begin + kChunkHeader, length - kChunkHeader, depth)) {
+      return false;
+    }
     begin += length;
     size -= length;
   }
   return true;
 }
 
-// The file is one main chunk whose chunks each lie within their parent and hold what their
-// counts say, before the importer sees it: it reserves memory by those counts, so this bounds
-// what a file can make it reserve by the file's size. Node headers, lights and cameras must hold
-// their fixed fields, which the importer loses memory on when they are missing, and shading
-// values must be the format's, which the importer keeps in an enumeration that holds no others.
-// It also keeps other formats from being guessed at.
-bool LooksLike3ds(const QByteArray &data)
+// Readies the file for the importer: it must be one main chunk whose chunks each lie within
+// their parent and hold what their counts say. The importer reserves memory by those counts, so
+// this bounds what a file can make it reserve by the file's size. Node headers must hold their
+// fixed fields, which the importer loses memory on when they are missing, and shading values
+// must be the format's, which the importer keeps in an enumeration that holds no others; lights
+// and cameras are hidden from it. It also keeps other formats from being guessed at.
+bool PrepareFor3dsImport(QByteArray &data)
 {
-  const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+  auto *bytes = reinterpret_cast<unsigned char *>(data.data());
   if (data.size() < qsizetype(kChunkHeader) || U16(bytes) != kMainChunk)
     return false;
   const uint32_t length = U32(bytes + 2);
@@ -233,7 +224,7 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
   } catch (const EReadError &) {
     return false;
   }
-  if (!LooksLike3ds(data))
+  if (!PrepareFor3dsImport(data))
     return false;
   Assimp::Importer importer;
   const aiScene *scene = importer.ReadFileFromMemory(data.constData(), size_t(data.size()), 0, "3ds");

@@ -178,12 +178,14 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
        Spliced(whole, {0x4D4D, 0xB000, 0xB002, 0xB010}, 5, 6, QByteArray(2, '\0'))},
       {"shading mode 5", WithEditorChunk(whole, Material(5))},
       {"shading mode 65535", WithEditorChunk(whole, Material(0xFFFF))},
-      {"light without its whole position", WithEditorChunk(whole, Object(0x4600, 8))},
-      {"spot light cut short", WithEditorChunk(whole, Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(12, '\0'))))},
-      {"camera without its lens", WithEditorChunk(whole, Object(0x4700, 28))},
+      // The importer reads the light and the camera, then refuses the mesh without faces.
+      {"light and camera before a refused mesh",
+       WithEditorChunk(ThreeDsMesh(kPoints, {}, {}), Object(0x4600, 12) + Object(0x4700, 32))},
   };
+  // A free form takes no light or camera, whole or cut short.
   for (const QByteArray &extra :
-       {Material(3), Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(20, '\0'))), Object(0x4700, 32)}) {
+       {Material(3), Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(20, '\0'))), Object(0x4600, 8),
+        Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(12, '\0'))), Object(0x4700, 32), Object(0x4700, 28)}) {
     TGLFreeForm model;
     EXPECT_TRUE(LoadFreeFormFromFile(model, Write("whole.3ds", WithEditorChunk(whole, extra))));
   }
