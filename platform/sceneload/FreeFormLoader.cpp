@@ -134,8 +134,9 @@ bool ChunksFit(unsigned char *begin, size_t size, int depth)
   return true;
 }
 
-// Readies the file for the importer: it must be one main chunk whose chunks each lie within
-// their parent and hold what their counts say. The importer reserves memory by those counts, so
+// Readies the file for the importer, which reads every chunk at the top of the file and each
+// main chunk among them as a model: the file must begin with a main chunk, and each chunk must lie
+// within its parent and hold what its counts say. The importer reserves memory by those counts, so
 // this bounds what a file can make it reserve by the file's size. Node headers must hold their
 // fixed fields, which the importer loses memory on when they are missing, and shading values
 // must be the format's, which the importer keeps in an enumeration that holds no others; lights
@@ -143,11 +144,7 @@ bool ChunksFit(unsigned char *begin, size_t size, int depth)
 bool PrepareFor3dsImport(QByteArray &data)
 {
   auto *bytes = reinterpret_cast<unsigned char *>(data.data());
-  if (data.size() < qsizetype(kChunkHeader) || U16(bytes) != kMainChunk)
-    return false;
-  const uint32_t length = U32(bytes + 2);
-  return length >= kChunkHeader && length <= size_t(data.size()) &&
-         BodyFits(kMainChunk, bytes + kChunkHeader, length - kChunkHeader, 0);
+  return data.size() >= qsizetype(kChunkHeader) && U16(bytes) == kMainChunk && ChunksFit(bytes, size_t(data.size()), 0);
 }
 
 // What a file may make the model hold: a node may place a mesh many times over.

@@ -174,6 +174,8 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
       {"empty", QByteArray()},
       {"position track of 2^32 - 1 keys", WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
       {"editor chunk longer than the main chunk", WithValue(whole, 0x3D3D, 2, uint32_t(whole.size()))},
+      // The importer reads on past the first main chunk.
+      {"a second model with a position track of 2^32 - 1 keys", whole + WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
       {"node header without its flags and place",
        Spliced(whole, {0x4D4D, 0xB000, 0xB002, 0xB010}, 5, 6, QByteArray(2, '\0'))},
       {"shading mode 5", WithEditorChunk(whole, Material(5))},
