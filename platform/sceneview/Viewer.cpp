@@ -274,21 +274,23 @@ void TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
 
 // Clearing and resolving the samples costs by the pixel, so both keep to the box the scene
 // draws on; the target outside it gets the background, which the box's edge resolves to as well.
+// The box is drawn at the multisampled buffer's corner and the whole buffer cleared: Mesa clears
+// part of a buffer by drawing over it, several times slower than a clear of all of it.
 void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView)
 {
   const TScreenBox whole{0, 0, settings.Width, settings.Height};
   FDrawnBox = wholeView ? whole : (FScene ? DrawnScreenBox(*FScene, *FCamera, settings) : TScreenBox{});
-  UseMultisampled(QSize(settings.Width, settings.Height));
   const TScreenBox &box = FDrawnBox;
   if (!box.Empty()) {
+    UseMultisampled(QSize(box.Width(), box.Height()));
     FMultisampled->bind();
-    xgl::Viewport(0, 0, settings.Width, settings.Height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.Left, box.Bottom, box.Width(), box.Height());
-    ClearView(settings);
+    TRenderSettings inBox = settings;
+    inBox.Left = -box.Left;
+    inBox.Bottom = -box.Bottom;
     if (FScene)
-      DrawScene(*FScene, *FCamera, settings);
-    glDisable(GL_SCISSOR_TEST);
+      RenderScene(*FScene, *FCamera, inBox);
+    else
+      ClearView(inBox);
   } else if (FScene) {
     // Nothing drawn acknowledges the change that asked for this frame.
     FScene->AcknowledgeChanges();
@@ -299,21 +301,26 @@ void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRender
   xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
   xgl::Clear(GL_COLOR_BUFFER_BIT);
   if (!box.Empty()) {
-    const QRect rect(box.Left, box.Bottom, box.Width(), box.Height());
-    QOpenGLFramebufferObject::blitFramebuffer(target, rect, FMultisampled.get(), rect);
+    const QRect drawn(box.Left, box.Bottom, box.Width(), box.Height());
+    QOpenGLFramebufferObject::blitFramebuffer(target, drawn, FMultisampled.get(), QRect(QPoint(0, 0), drawn.size()));
   }
 }
 
-// Grows only: a view that shrinks and grows again keeps its buffer.
+// A buffer with room around the box keeps through small changes of the box; one much larger than
+// the box is made again, as its clear costs by its size.
 void TGLViewer::UseMultisampled(const QSize &size)
 {
-  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height())
+  constexpr int step = 64;  // Mesa's tile
+  auto roundUp = [](int n) { return (n + step - 1) / step * step; };
+  const QSize wanted(roundUp(size.width() + step / 2), roundUp(size.height() + step / 2));
+  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height() &&
+      FMultisampled->width() * FMultisampled->height() <= 2 * wanted.width() * wanted.height())
     return;
   QOpenGLFramebufferObjectFormat format;
   format.setSamples(AntiAliasingSamples);
   format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-  const QSize grown = FMultisampled ? size.expandedTo(FMultisampled->size()) : size;
-  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(grown, format);
+  FMultisampled.reset();
+  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted, format);
 }
 
 TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)

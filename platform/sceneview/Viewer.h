@@ -72,8 +72,8 @@ public:
   // Draws a frame and shows it now, when the window is on the screen and a frame is asked for.
   void RenderFrame();
   // Makes the window's buffers and the context and draws a first frame into them before the
-  // view is shown, with the multisampled buffer sized for the whole window, so that the view's
-  // first show costs what any frame costs. The view does it by itself once the window it
+  // view is shown, multisampled over the whole window, so that the view's first show costs what
+  // any frame costs. The view does it by itself once the window it
   // belongs to is shown (not on the offscreen platform, which shows nothing).
   void Prepare();
   // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
