@@ -123,7 +123,9 @@ TEST_F(RenderGL, TexturedNodeShowsItsPicture)
 // its axle.
 TEST_F(RenderGL, ScreenBoxHoldsWhatIsDrawn)
 {
-  constexpr int slack = 4;
+  // The margin for antialiased edges, and a pixel for a wheel bounded by its sphere; a wheel bounded
+  // by its turned box alone would be some 17 pixels out.
+  constexpr int slack = 5;
   struct Row {
     const char *Name;
     bool Board;
