@@ -1,9 +1,9 @@
 // Times the 3D view in the viewer screen's own window: every scene of the dispatch table that
 // builds is selected and animated through the form's selection and the cadencer's progress, with
-// and without multisampling, and the program's start is timed to the view's first frame. Every
-// heap allocation is counted, so that an animation step that allocates shows. Run it through
-// scripts/bench; "--scene T" times type T only, "--shots DIR" also saves pictures of the first
-// scene timed while the camera orbits and zooms.
+// and without multisampling (wall-clock and processor time of a frame), and the program's start is
+// timed to the view's first frame. Every heap allocation is counted, so that an animation step
+// that allocates shows. Run it through scripts/bench; "--scene T" times type T only, "--shots DIR"
+// also saves pictures of the first scene timed while the camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
