@@ -236,7 +236,7 @@ void TGLViewer::Prepare()
   if (!MakeContextCurrent())
     return;
   if (Samples() > 0)
-    UseMultisampled(window()->size() * devicePixelRatioF());
+    UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
   // A small model for this frame only, so that what draws a lit model is made as well.
   TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
   // Over the whole view, so that every step of a frame has run once.
@@ -282,7 +282,7 @@ void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRender
   FDrawnBox = wholeView ? whole : (FScene ? DrawnScreenBox(*FScene, *FCamera, settings) : TScreenBox{});
   const TScreenBox &box = FDrawnBox;
   if (!box.Empty()) {
-    UseMultisampled(QSize(box.Width(), box.Height()));
+    UseMultisampled(QSize(box.Width(), box.Height()), QSize(settings.Width, settings.Height));
     FMultisampled->bind();
     TRenderSettings inBox = settings;
     inBox.Left = -box.Left;
@@ -306,21 +306,28 @@ void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRender
   }
 }
 
-// A buffer with room around the box keeps through small changes of the box; one much larger than
-// the box is made again, as its clear costs by its size.
-void TGLViewer::UseMultisampled(const QSize &size)
+// Making a buffer costs as much as several frames, so one is made with room to grow (up to the
+// view's size), and one much larger than the box is made again only once the box has stayed
+// small for a while, as after a switch to a smaller model: its clear costs by its size.
+void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
-  constexpr int step = 64;  // Mesa's tile
+  constexpr int step = 64;         // Mesa's tile
+  constexpr int shrinkAfter = 10;  // frames
   auto roundUp = [](int n) { return (n + step - 1) / step * step; };
-  const QSize wanted(roundUp(size.width() + step / 2), roundUp(size.height() + step / 2));
-  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height() &&
-      FMultisampled->width() * FMultisampled->height() <= 2 * wanted.width() * wanted.height())
-    return;
+  const QSize wanted(roundUp(std::min(size.width() * 5 / 4, view.width())),
+                     roundUp(std::min(size.height() * 5 / 4, view.height())));
+  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height()) {
+    const bool oversized = FMultisampled->width() * FMultisampled->height() > 2 * wanted.width() * wanted.height();
+    FOversizedFrames = oversized ? FOversizedFrames + 1 : 0;
+    if (FOversizedFrames < shrinkAfter)
+      return;
+  }
+  FOversizedFrames = 0;
   QOpenGLFramebufferObjectFormat format;
   format.setSamples(AntiAliasingSamples);
   format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
   FMultisampled.reset();
-  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted, format);
+  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted.expandedTo(size), format);
 }
 
 TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)

@@ -98,7 +98,8 @@ private:
   void ReadContextInformation();
   void DrawFrame(QOpenGLFramebufferObject *target, bool wholeView);
   void DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView);
-  void UseMultisampled(const QSize &size);
+  // A multisampled buffer at least size, kept to about the size the frames need, within view.
+  void UseMultisampled(const QSize &size, const QSize &view);
   void BindTarget(QOpenGLFramebufferObject *target);
   void ForwardEvent(QEvent *event);
 
@@ -117,6 +118,7 @@ private:
   bool FDirty = true;
   bool FHeld = false;
   TScreenBox FDrawnBox;
+  int FOversizedFrames = 0;
   int FFramesShown = 0;
   QString FVendor, FRenderer, FVersion;
 };
