@@ -311,11 +311,13 @@ void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRender
 // small for a while, as after a switch to a smaller model: its clear costs by its size.
 void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
-  constexpr int step = 64;         // Mesa's tile
+  static constexpr int step = 64;  // Mesa's tile
   constexpr int shrinkAfter = 10;  // frames
-  auto roundUp = [](int n) { return (n + step - 1) / step * step; };
-  const QSize wanted(roundUp(std::min(size.width() * 5 / 4, view.width())),
-                     roundUp(std::min(size.height() * 5 / 4, view.height())));
+  auto withRoom = [](int n, int limit) {
+    const int roomy = std::min(n + std::max(step, n / 8), limit);
+    return (roomy + step - 1) / step * step;
+  };
+  const QSize wanted(withRoom(size.width(), view.width()), withRoom(size.height(), view.height()));
   if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height()) {
     const bool oversized = FMultisampled->width() * FMultisampled->height() > 2 * wanted.width() * wanted.height();
     FOversizedFrames = oversized ? FOversizedFrames + 1 : 0;
