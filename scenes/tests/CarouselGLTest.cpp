@@ -21,14 +21,14 @@ TEST(CarouselGL, TurnsInViewAndHidesItsCovers)
   for (float Phase : {0.0f, 100.0f, 250.0f}) {
     AnimateCarousel(*Stage.SceneBase, Phase);
     const QImage Image = Snapshot(GL, Stage, QString("carousel-%1").arg(int(Phase)));
-    EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 200) << Phase;
-    EXPECT_LT(EdgeContent(Image), 0.05f) << Phase;
+    EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 200) << Phase;
+    EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }
   const QImage Whole = Snapshot(GL, Stage, "carousel-250");
   ShowCarouselAssembly(*Stage.SceneBase, false);
   const QImage Bare = Snapshot(GL, Stage, "carousel-250-bare");
-  EXPECT_LT(ContentPixels(Bare), ContentPixels(Whole));
-  EXPECT_GT(ContentPixels(Bare), Bare.width() * Bare.height() / 200);
+  EXPECT_LT(LitPixels(Bare), LitPixels(Whole));
+  EXPECT_GT(LitPixels(Bare), Bare.width() * Bare.height() / 200);
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ TEST(GalleonGL, RidesInViewAtEveryRatioAndHidesItsCovers)
   for (float Phase : {0.0f, 300.0f, 1000.0f}) {
     AnimateGalleon(*Stage.SceneBase, Phase, 0.25f);
     const QImage Image = Snapshot(GL, Stage, QString("galleon-%1").arg(int(Phase)));
-    EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 50) << Phase;
-    EXPECT_LT(EdgeContent(Image), 0.05f) << Phase;
+    EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 50) << Phase;
+    EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }
   SetGalleonRatio(*Stage.SceneBase, 1);
   AnimateGalleon(*Stage.SceneBase, 250, 1);
   const QImage Whole = Snapshot(GL, Stage, "galleon-ratio1-250");
   ShowGalleonAssembly(*Stage.SceneBase, false);
   const QImage Bare = Snapshot(GL, Stage, "galleon-ratio1-250-bare");
-  EXPECT_LT(ContentPixels(Bare), ContentPixels(Whole));
+  EXPECT_LT(LitPixels(Bare), LitPixels(Whole));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/scene/Material.h"
 #include "platform/scene/Renderer.h"
 #include "platform/testing/GLTestContext.h"
+#include "platform/testing/ImageChecks.h"
 
 #include <QDir>
 
@@ -27,17 +28,6 @@ struct TRideCase {
   std::function<void(TGLBaseObject &, float)> Animate;
   std::function<void(TGLBaseObject &, bool)> ShowAssembly;
 };
-
-int ContentPixels(const QImage &Image)
-{
-  int Count = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) {
-      const QRgb P = Image.pixel(x, y);
-      Count += qRed(P) + qGreen(P) + qBlue(P) > 30;
-    }
-  return Count;
-}
 
 // Points the scene folders at the generated models and pictures for the test's life.
 struct TSceneFolders {
@@ -111,7 +101,7 @@ TEST(MastRidesGL, RidesRender)
       Settings.Height = GL.Size().height();
       RenderScene(Objects, Camera, Settings);
       const QImage Image = GL.Grab();
-      EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 500) << Label.toStdString();
+      EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 500) << Label.toStdString();
       if (!Shots.isEmpty())
         Image.save(QDir(Shots).filePath(QString("%1-%2.png").arg(Case.Name, Label)));
     };

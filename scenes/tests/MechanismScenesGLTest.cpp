@@ -14,6 +14,7 @@
 #include "platform/scene/Material.h"
 #include "platform/scene/Renderer.h"
 #include "platform/testing/GLTestContext.h"
+#include "platform/testing/ImageChecks.h"
 
 #include <QDir>
 
@@ -49,17 +50,6 @@ struct TSceneCase {
   // The share of the frame the model must cover; a model of thin links covers less.
   float MinContent = 1.0f / 200;
 };
-
-int ContentPixels(const QImage &Image)
-{
-  int Count = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x) {
-      const QRgb P = Image.pixel(x, y);
-      Count += qRed(P) + qGreen(P) + qBlue(P) > 30;
-    }
-  return Count;
-}
 
 }  // namespace
 
@@ -163,7 +153,7 @@ TEST(MechanismScenesGL, ScenesRender)
       Settings.Height = GL.Size().height();
       RenderScene(Placed.Objects, Placed.Camera, Settings);
       const QImage Image = GL.Grab();
-      EXPECT_GT(ContentPixels(Image), Case.MinContent * float(Image.width() * Image.height())) << "phase " << Phase;
+      EXPECT_GT(LitPixels(Image), Case.MinContent * float(Image.width() * Image.height())) << "phase " << Phase;
       if (Shots.isEmpty())
         continue;
       Image.save(QDir(Shots).filePath(QString("%1-%2.png").arg(Case.Name).arg(int(Phase))));

@@ -21,14 +21,14 @@ TEST(PiratesGL, SwingsInViewAndHidesItsCovers)
   for (float Phase : {0.0f, 90.0f, 270.0f}) {
     AnimatePirates(*Stage.SceneBase, Phase);
     const QImage Image = Snapshot(GL, Stage, QString("pirate-%1").arg(int(Phase)));
-    EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 50) << Phase;
-    EXPECT_LT(EdgeContent(Image), 0.05f) << Phase;
+    EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 50) << Phase;
+    EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }
   const QImage Whole = Snapshot(GL, Stage, "pirate-270-whole");
   for (int k = PirateCoverFrom; k < Stage.SceneBase->Count(); ++k)
     Stage.SceneBase->Children(k)->SetVisible(false);
   const QImage Bare = Snapshot(GL, Stage, "pirate-270-bare");
-  EXPECT_LT(ContentPixels(Bare), ContentPixels(Whole));
+  EXPECT_LT(LitPixels(Bare), LitPixels(Whole));
 }
 
 }  // namespace

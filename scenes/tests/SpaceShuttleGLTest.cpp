@@ -18,8 +18,8 @@ TEST(SpaceShuttleGL, ArmTurnsInView)
   for (float Phase : {0.0f, 90.0f, 200.0f}) {
     AnimateSpaceShuttle(*Stage.SceneBase, Phase);
     const QImage Image = Snapshot(GL, Stage, QString("spaceshuttle-%1").arg(int(Phase)));
-    EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 200) << Phase;
-    EXPECT_LT(EdgeContent(Image), 0.05f) << Phase;
+    EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 200) << Phase;
+    EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }
 }
 

@@ -20,14 +20,14 @@ TEST(SwingBoatsGL, SwingsInViewAndHidesItsCovers)
   for (float Phase : {0.0f, 90.0f, 200.0f}) {
     AnimateSwingBoats(*Stage.SceneBase, Phase);
     const QImage Image = Snapshot(GL, Stage, QString("swingboats-%1").arg(int(Phase)));
-    EXPECT_GT(ContentPixels(Image), Image.width() * Image.height() / 50) << Phase;
-    EXPECT_LT(EdgeContent(Image), 0.05f) << Phase;
+    EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 50) << Phase;
+    EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }
   const QImage Whole = Snapshot(GL, Stage, "swingboats-200-whole");
   for (int k = SwingBoatsCoverFrom; k < Stage.SceneBase->Count(); ++k)
     Stage.SceneBase->Children(k)->SetVisible(false);
   const QImage Bare = Snapshot(GL, Stage, "swingboats-200-bare");
-  EXPECT_LT(ContentPixels(Bare), ContentPixels(Whole));
+  EXPECT_LT(LitPixels(Bare), LitPixels(Whole));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "viewer/uGLMain.h"
 
 #include "platform/sceneview/Viewer.h"
+#include "platform/testing/ImageChecks.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -22,15 +23,6 @@ bool FiniteTree(const TGLBaseObject &Node)
     if (!FiniteTree(*Node.Children(i)))
       return false;
   return true;
-}
-
-int LitPixels(const QImage &Image)
-{
-  int lit = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x)
-      lit += qGray(Image.pixel(x, y)) > 30;
-  return lit;
 }
 
 // Every topic page with a model, reached by its page name as a link reaches it: the scene is

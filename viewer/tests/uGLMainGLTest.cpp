@@ -2,6 +2,7 @@
 
 #include "platform/scene/Primitives.h"
 #include "platform/sceneview/Viewer.h"
+#include "platform/testing/ImageChecks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-int LitPixels(const QImage &image)
-{
-  int lit = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      lit += qGray(image.pixel(x, y)) > 30;
-  return lit;
-}
 
 TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
 {

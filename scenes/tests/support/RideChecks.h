@@ -3,6 +3,8 @@
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
+#include "platform/testing/ImageChecks.h"
+#include "scenes/tests/support/SceneShots.h"
 
 #include <QImage>
 #include <QString>
@@ -44,10 +46,3 @@ struct TRideStage {
 // The stage drawn into the context's framebuffer; saved as Name.png, with a close-up beside it,
 // when WHRLN_SCENE_SHOTS names a folder, to be looked at.
 QImage Snapshot(TGLTestContext &GL, TRideStage &Stage, const QString &Name);
-// Pixels brighter than the black background.
-int ContentPixels(const QImage &Image);
-// The share of the image's border pixels that show the model: 0 when the model stands clear of
-// the edges.
-float EdgeContent(const QImage &Image);
-// Triangles the scene emits in one frame, geometry re-emitted rather than kept in lists.
-int SceneTriangles(TGLBaseObject &Root);

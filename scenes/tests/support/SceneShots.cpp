@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsLit(QRgb P)
-{
-  return qRed(P) + qGreen(P) + qBlue(P) > 30;
-}
-
 QImage Render(TGLTestContext &GL, TShotStage &Stage)
 {
   TRenderSettings Settings;
@@ -44,26 +39,6 @@ QImage Shoot(TGLTestContext &GL, TShotStage &Stage, const QString &Name)
   Render(GL, Stage).save(QDir(Shots).filePath(Name + "-near.png"));
   Stage.Camera.ScaleDistanceToTarget(1 / Closer);
   return Image;
-}
-
-int LitPixels(const QImage &Image)
-{
-  int Count = 0;
-  for (int y = 0; y < Image.height(); ++y)
-    for (int x = 0; x < Image.width(); ++x)
-      Count += IsLit(Image.pixel(x, y));
-  return Count;
-}
-
-float BorderShare(const QImage &Image)
-{
-  const int W = Image.width(), H = Image.height();
-  int Count = 0;
-  for (int x = 0; x < W; ++x)
-    Count += IsLit(Image.pixel(x, 0)) + IsLit(Image.pixel(x, H - 1));
-  for (int y = 0; y < H; ++y)
-    Count += IsLit(Image.pixel(0, y)) + IsLit(Image.pixel(W - 1, y));
-  return float(Count) / float(2 * (W + H));
 }
 
 int EmittedTriangles(TGLBaseObject &Root)

@@ -3,6 +3,7 @@
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
+#include "platform/testing/ImageChecks.h"
 #include "scenes/Stage.h"
 
 #include <QImage>
@@ -27,9 +28,5 @@ struct TShotStage {
 // The stage drawn into the context's framebuffer. When WHRLN_SCENE_SHOTS names a folder the
 // frame is saved there as Name.png, with a close-up beside it, to be looked at.
 QImage Shoot(TGLTestContext &GL, TShotStage &Stage, const QString &Name);
-// Pixels brighter than the black background.
-int LitPixels(const QImage &Image);
-// The share of the border pixels that show the model: 0 when it stands clear of the edges.
-float BorderShare(const QImage &Image);
 // The triangles a tree emits in one frame.
 int EmittedTriangles(TGLBaseObject &Root);

@@ -5,6 +5,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/sceneload/FreeFormLoader.h"
 #include "platform/testing/GLTestContext.h"
+#include "platform/testing/ImageChecks.h"
 
 #include <QDir>
 #include <QPainter>
@@ -49,15 +50,6 @@ void AddLights(TGLDummyCube &root)
       light->Diffuse = {setting.Grey, setting.Grey, setting.Grey, 1};
     light->Specular = {setting.Specular, setting.Specular, setting.Specular, 1};
   }
-}
-
-int ContentPixels(const QImage &image)
-{
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      count += qGray(image.pixel(x, y)) > 12;
-  return count;
 }
 
 }  // namespace
@@ -112,7 +104,7 @@ TEST(AssetsGL, ModelsRenderWithTheirPictures)
       settings.Background = {0.27f, 0.35f, 0.43f, 1};
       RenderScene(root, camera, settings);
       const QImage image = gl.Grab();
-      EXPECT_GT(ContentPixels(image), kCell * kCell / 40);
+      EXPECT_GT(LitPixels(image), kCell * kCell / 40);
       QPainter(&sheet).drawImage((index % 2) * 2 * kCell + side * kCell, (index / 2) * kCell, image);
     }
     ++index;
