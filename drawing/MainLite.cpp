@@ -859,7 +859,6 @@ void TMainDrawFrm::SelectTool()
   Pic->setStatusTip(ToolHint(tlSelect));
 }
 
-// Indexes into the document do not outlive a change of its shapes.
 void TMainDrawFrm::ForgetHotShape()
 {
   HotShape = -1;

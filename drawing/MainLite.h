@@ -267,6 +267,9 @@ public:
   void Redraw();
   // The tool back to select, its button checked.
   void SelectTool();
+  // Drops the indexes of the shape, node and handle under the mouse; for every change that adds
+  // or removes shapes, undo and loading.
+  void ForgetHotShape();
 
 protected:
   bool event(QEvent *Event) override;
@@ -284,7 +287,6 @@ private:
   void CreatePopupMenus();
   void ConnectHandlers();
   QCursor ToolCursor(int32_t Tool) const;
-  void ForgetHotShape();
   void ZoomStep(int32_t X, int32_t Y, bool In);
   void SetScrollBar(QScrollBar &Bar, int32_t PagePixels, int32_t ViewPixels, int32_t Offset);
   void DrawRuler(TZqPaintPanel &Ruler, bool Vertical);

@@ -112,6 +112,7 @@ void TTextFrm::FormCreate()
   ListFonts();
   SelectFace(font.Name());
   SizeListbox->setCurrentRow(kStartSizeIndex);
+  SizeEdit->setText(QString::number(font.Size()));
 }
 
 void TTextFrm::ListFonts()
