@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
+struct TPageRects;
+
 // What an undo snapshot undoes; its caption names it (UndoActionCaption).
 enum : int32_t {
   uaAddObject = 0,
@@ -280,6 +282,23 @@ public:
   bool ConvertToRegular(int Index, int Sides);
   bool ConvertToStar(int Index, int Points);
 
+  // Cut-out patterns in millimetres about the centre (CX, CY), each added on top as the selection
+  // alone. Fewer than three sides add nothing.
+  // N corners at radius R, the side from the first corner to the second upright on the right of
+  // the centre; the rotation centre moves to the centre.
+  void AddRegularPolygon(int N, float CX, float CY, float R);
+  // A group of that polygon and a glue tab T deep standing outwards on every side.
+  void AddTabbedPolygon(int N, float CX, float CY, float R, float T);
+  // The net of a pyramid roof of N faces sloping at 30 degrees over a base of sides S, its apex at
+  // the centre: faces in Colour1 and Colour2 by turns, each followed by the glue tab T deep on its
+  // base (in its face's colour when ColourTabs, else unfilled), then the outline of the flap that
+  // closes the roof. The rotation centre stays.
+  void AddRoundaboutTop(int N, TColor Colour1, float CX, float CY, float S, float T, TColor Colour2, bool ColourTabs);
+
+  // The selected shapes, in the order they were selected, printed as PrintDrawing prints a
+  // drawing (DrawingPrint.h).
+  void PrintSelection(TCanvas &ACanvas, const TPageRects &R, const QString &UserName, int Layout) const;
+
 private:
   TPolygon *Shape(int Index) const;
   int IndexOf(const TPolygon *Shape) const;
@@ -297,3 +316,7 @@ private:
   void DrawBackPicture(TCanvas &ACanvas) const;
   void DrawCentre(TCanvas &ACanvas) const;
 };
+
+// The radius of the circle through the base corners of the roof that AddRoundaboutTop makes of N
+// faces with base sides S.
+double RoundaboutBaseRadius(int N, double S);

@@ -7,9 +7,16 @@ inline float BaseScale = 4.0f;
 // The screen's logical pixels per inch over 25.4; set at the same moment.
 inline float ScreenPixelsPerMM = 96.0f / 25.4f;
 
-// The page in millimetres: 210 x 280 (A4) or 420 x 560 (A3).
-inline int32_t PageWidth = 210;
-inline int32_t PageHeight = 280;
+// The drawing pages in millimetres: A4 is 210 x 280 on its 210 x 297 sheet, and A3 the same page
+// enlarged to the 297 mm width of its sheet.
+constexpr int32_t kA4PageWidth = 210;
+constexpr int32_t kA4PageHeight = 280;
+constexpr int32_t kA3PageWidth = 297;
+constexpr int32_t kA3PageHeight = 396;
+
+// The page in millimetres: A4 or A3.
+inline int32_t PageWidth = kA4PageWidth;
+inline int32_t PageHeight = kA4PageHeight;
 
 enum : uint8_t { dsUntitled = 0, dsUntitledChanged = 1, dsSaved = 2, dsSavedChanged = 3 };
 inline uint8_t DrawingState = dsUntitled;

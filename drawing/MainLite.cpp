@@ -5,6 +5,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/GridDlg.h"
 #include "drawing/KyPaintbox.h"
+#include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
@@ -792,6 +793,7 @@ void TMainDrawFrm::ConnectHandlers()
   connect(TentSidesCB, &QComboBox::currentIndexChanged, this, &TMainDrawFrm::TentSidesCBChange);
   connect(DeleteNode1, &QAction::triggered, this, &TMainDrawFrm::DeleteNode1Click);
   connect(Addnode1, &QAction::triggered, this, &TMainDrawFrm::Addnode1Click);
+  ConnectGenerators();
 }
 
 void TMainDrawFrm::FormCreate()
@@ -1074,9 +1076,7 @@ void TMainDrawFrm::SnapBtnClick(QAction *Sender)
 
 void TMainDrawFrm::TentSidesCBChange()
 {
-  const int sides = TentSidesCB->currentIndex() * 2 + 6;
-  const double radius = SideLength->value() * 0.5 / std::sin(M_PI / sides);
-  RadiusLabel->setText(QString::asprintf("Base radius %f mm", radius));
+  RadiusLabel->setText(QString::asprintf("Base radius %f mm", RoundaboutBaseRadius(TentSides(), SideLength->value())));
 }
 
 // ---- node pop-up
@@ -2040,6 +2040,9 @@ void TMainDrawFrm::ConnectFileCommands()
   MRUFiles->OnClick = [this](const QString &File) { MRUClick(File); };
   connect(Import1, &QAction::triggered, this, &TMainDrawFrm::Import1Click);
   connect(Export1, &QAction::triggered, this, &TMainDrawFrm::Export1Click);
+  for (QAction *item : {PrintAll1, PrintBtn})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::PrintAll1Click);
+  connect(PrintSelected, &QAction::triggered, this, &TMainDrawFrm::PrintSelectedClick);
   for (QAction *item : {A41, A31})
     connect(item, &QAction::triggered, this, [this, item] { DoPageSetup(item); });
   connect(File1, &QMenu::aboutToShow, this, &TMainDrawFrm::File1Click);
@@ -2358,6 +2361,19 @@ void TMainDrawFrm::Export1Click()
   } catch (const EWriteError &Error) {
     Prompts().Error(ErrorText(Error));
   }
+}
+
+void TMainDrawFrm::PrintAll1Click()
+{
+  TMFPrntPrevFrm preview(this, false, *Drawing);
+  preview.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(50, 50, -50, -50));
+  ShowModal(preview);
+}
+
+void TMainDrawFrm::PrintSelectedClick()
+{
+  TMFPrntPrevFrm preview(this, true, *Drawing);
+  ShowModal(preview);
 }
 
 void TMainDrawFrm::DoPageSetup(QAction *Sender)
@@ -2842,4 +2858,101 @@ void TMainDrawFrm::ShowLibrary1Click()
 void TMainDrawFrm::LibPanelClose()
 {
   ShowLibrary1->setChecked(false);
+}
+
+// ---- the polygon and roundabout-tops toolbars
+
+namespace {
+
+constexpr float kPatternCentre = 100;  // millimetres, across and down
+constexpr float kMinPolyRadius = 10;
+constexpr float kMaxPolyRadius = 200;
+
+// What the two colour drop-downs of the roundabout tops offer.
+constexpr std::array<TColor, 16> kTopColours = {clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                                clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                                clBlue,  clFuchsia, clAqua,   clWhite};
+
+// A 16-pixel square of the colour, 4 pixels from the left and centred on a 24-pixel picture.
+QIcon SwatchIcon(TColor Colour)
+{
+  QPixmap picture(24, 24);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.fillRect(QRect(4, 4, 16, 16), ColorToQColor(Colour));
+  painter.setPen(Qt::black);
+  painter.drawRect(QRect(4, 4, 15, 15));
+  return QIcon(picture);
+}
+
+}  // namespace
+
+// The roof's faces, from the sides chosen.
+int TMainDrawFrm::TentSides() const
+{
+  return TentSidesCB->currentIndex() * 2 + 6;
+}
+
+void TMainDrawFrm::ConnectGenerators()
+{
+  connect(CreatePolyBtn, &QAction::triggered, this, &TMainDrawFrm::CreatePolyBtnClick);
+  connect(TentBtn, &QAction::triggered, this, &TMainDrawFrm::TentBtnClick);
+  connect(SideLength, &QSpinBox::valueChanged, this, &TMainDrawFrm::SideLengthClick);
+  connect(PolyRadius, &QLineEdit::editingFinished, this, [this] {
+    if (PolyRadiusAcceptText(PolyRadius->text()))
+      FPolyRadiusText = PolyRadius->text();
+    else
+      PolyRadius->setText(FPolyRadiusText);
+  });
+  for (QToolButton *button : {Color1, Color2}) {
+    for (const TColor colour : kTopColours)
+      connect(button->menu()->addAction(SwatchIcon(colour), ""), &QAction::triggered, this, [this, button, colour] {
+        PaletteColourOf(button) = colour;
+        Color1DrawItem(button);
+      });
+    Color1DrawItem(button);
+  }
+}
+
+TColor &TMainDrawFrm::PaletteColourOf(const QToolButton *Button)
+{
+  return Button == Color1 ? ColorPal1 : ColorPal2;
+}
+
+void TMainDrawFrm::CreatePolyBtnClick()
+{
+  bool converted = false;
+  const float radius = PolyRadius->text().toFloat(&converted);
+  if (!converted)
+    return;
+  if (AddPolygonTabs->isChecked())
+    Drawing->AddTabbedPolygon(PolySides->value(), kPatternCentre, kPatternCentre, radius,
+                              float(PolyTabLength->value()));
+  else
+    Drawing->AddRegularPolygon(PolySides->value(), kPatternCentre, kPatternCentre, radius);
+  Redraw();
+}
+
+void TMainDrawFrm::TentBtnClick()
+{
+  Drawing->AddRoundaboutTop(TentSides(), ColorPal1, kPatternCentre, kPatternCentre, float(SideLength->value()),
+                            float(TabLength->value()), ColorPal2, ColorTabs->isChecked());
+  Redraw();
+}
+
+void TMainDrawFrm::SideLengthClick()
+{
+  TentSidesCBChange();
+}
+
+void TMainDrawFrm::Color1DrawItem(QToolButton *Sender)
+{
+  Sender->setIcon(SwatchIcon(PaletteColourOf(Sender)));
+}
+
+bool TMainDrawFrm::PolyRadiusAcceptText(const QString &Text) const
+{
+  bool converted = false;
+  const float radius = Text.toFloat(&converted);
+  return converted && radius >= kMinPolyRadius && radius <= kMaxPolyRadius;
 }

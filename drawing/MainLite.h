@@ -258,6 +258,18 @@ public:
   void DeleteNode1Click();
   void Addnode1Click();
 
+  // ---- the polygon and roundabout-tops toolbars: patterns centred on (100, 100) mm
+  TColor ColorPal1 = clRed;  // the colours chosen in Color1 and Color2
+  TColor ColorPal2 = clYellow;
+  // A radius text that is not a number creates nothing.
+  void CreatePolyBtnClick();
+  void TentBtnClick();
+  void SideLengthClick();
+  // Shows the drop-down's colour on it.
+  void Color1DrawItem(QToolButton *Sender);
+  // A typed radius is kept when it is a number from 10 to 200.
+  bool PolyRadiusAcceptText(const QString &Text) const;
+
   // ---- operations of the main window and the commands
   void AppHint(const QString &Hint);
   void AppIdle(bool &Done);
@@ -309,12 +321,16 @@ private:
   void Snap(int32_t &X, int32_t &Y) const;
   void MoveByKey(int32_t DX, int32_t DY);
   void MoveBackPicture(float DX, float DY);
+  void ConnectGenerators();
+  int TentSides() const;
+  TColor &PaletteColourOf(const QToolButton *Button);
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;
   std::map<QString, QCursor> FCursors;
   TRect FResizeFrom;  // the shape's box when a resize began
   QStringList FShownErrors;
+  QString FPolyRadiusText = "50";  // the last radius accepted
 
   // ---- the commands: files, recent files, edit, arrange, convert, line styles, library panel
 public:
@@ -341,6 +357,8 @@ public:
   void MRUClick(const QString &Filename);
   void Import1Click();
   void Export1Click();
+  void PrintAll1Click();
+  void PrintSelectedClick();
   void DoPageSetup(QAction *Sender);
   void File1Click();
   void Edit1Click();

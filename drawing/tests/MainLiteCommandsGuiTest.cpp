@@ -2,6 +2,7 @@
 
 #include "drawing/DrawingGlobals.h"
 #include "drawing/GridDlg.h"
+#include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
 #include "drawing/ShapeRecord.h"
 #include "drawing/Text.h"
@@ -629,7 +630,7 @@ TEST(MainDrawFrmCommands, RotateButtonsTurnByTenDegreesOrNinetyWithShift)
   }
 }
 
-TEST(MainDrawFrmCommands, PageSetupSwitchesThePageAndTheToolbarItemsShowTheirToolbars)
+TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbarItemsShowTheirToolbars)
 {
   TEditor e;
   e.Form->A31->trigger();
@@ -641,6 +642,15 @@ TEST(MainDrawFrmCommands, PageSetupSwitchesThePageAndTheToolbarItemsShowTheirToo
   e.Form->A41->trigger();
   EXPECT_EQ(PageWidth, 210);
   EXPECT_EQ(PageHeight, 280);
+
+  QRect previewBounds;
+  e.Form->ShowModal = [&previewBounds](QDialog &Dialog) {
+    EXPECT_NE(dynamic_cast<TMFPrntPrevFrm *>(&Dialog), nullptr);
+    previewBounds = Dialog.geometry();
+    return false;
+  };
+  e.Form->PrintBtn->trigger();
+  EXPECT_EQ(previewBounds, QRect(e.Form->mapToGlobal(QPoint(0, 0)), e.Form->size()).adjusted(50, 50, -50, -50));
 
   e.Form->Rotate1->trigger();
   EXPECT_TRUE(e.Form->RotateToolbar->isVisible());

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QToolBar;
+class TCanvas;
+class TDrawing;
+class TZqPaintPanel;
+struct TPageRects;
+
+// The size on the screen of the page R when it fills ClientHeight less 20 pixels of a screen of
+// ScreenDpi pixels per inch, in the page's proportions.
+QSize PreviewPageSize(int ClientHeight, double ScreenDpi, const TPageRects &R);
+
+// "Print preview" of a drawing, or of its selected shapes, on the program's printer at true
+// scale: the page with its print area, the drawing as placed, centred or fitted to the page, in
+// portrait or landscape, and printing. The drawing is only read.
+class TMFPrntPrevFrm : public QDialog {
+  Q_OBJECT
+
+public:
+  // An A3 drawing on a printer without A3 paper shows the fixed A3 sheet and a warning.
+  TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawing &ADrawing);
+
+  QToolBar *Toolbar = nullptr;
+  QAction *CloseBtn = nullptr;
+  QAction *PrintBtn = nullptr;
+  QAction *PortraitBtn = nullptr;
+  QAction *LandscapeBtn = nullptr;
+  QAction *DefBtn = nullptr;
+  QAction *CenterBtn = nullptr;
+  QAction *PageBtn = nullptr;
+  QLabel *A3Label = nullptr;
+  QScrollArea *Scrollbox = nullptr;
+  TZqPaintPanel *PB = nullptr;
+
+  // plAsPlaced, plCentred or plFitted, from the layout buttons.
+  int GetLayout() const;
+
+  void FormShow();
+  void ScrollboxResize();
+  void PBPaint();
+  void SpeedButton1Click();
+  // Prints on the printer's paper in the orientation of the buttons, then gives the printer its
+  // orientation back; an error aborts the job and is shown.
+  void PrintBtnClick();
+  void PortraitBtnClick(QAction *Sender);
+  void DefBtnClick(QAction *Sender);
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void CreateToolbar();
+  QAction *AddCheckButton(const QString &Caption, const QString &Hint, void (TMFPrntPrevFrm::*Click)(QAction *));
+  bool Landscape() const;
+  bool PreviewPage(TPageRects &R) const;
+  void Render(TCanvas &Canvas, const TPageRects &R) const;
+  void PrintPage(QPrinter &Printer) const;
+
+  const TDrawing &Drawing;
+  bool SelectedOnly;
+  bool A3Supported = true;
+};
