@@ -1813,6 +1813,7 @@ const char kPictureFilter[] = "All (*.jpg;*.jpeg;*.bmp;)|*.jpg;*.jpeg;*.bmp;|JPE
 const char kLibShapeMime[] = "application/x-whrln-library-shape";
 constexpr int kLargeItemHeight = 60;
 constexpr int kSmallItemHeight = 40;
+constexpr int kLibPanelWidth = 200;
 constexpr int kStarPoints = 12;
 
 // Tag = position.
@@ -2848,6 +2849,16 @@ void TMainDrawFrm::PicDragDrop(const QObject *Source, int32_t X, int32_t Y)
   SelectTool();
   Redraw();
   Pic->setFocus();
+}
+
+// The panel gets its width once the window has one, wide enough for the names.
+void TMainDrawFrm::showEvent(QShowEvent *Event)
+{
+  QMainWindow::showEvent(Event);
+  if (FLibPanelSized)
+    return;
+  FLibPanelSized = true;
+  resizeDocks({LibPanel}, {kLibPanelWidth}, Qt::Horizontal);
 }
 
 void TMainDrawFrm::ShowLibrary1Click()

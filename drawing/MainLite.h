@@ -417,6 +417,9 @@ public:
   void LibPanelClose();
   int LibItemHeight() const;
 
+protected:
+  void showEvent(QShowEvent *Event) override;
+
 private:
   void CreateCommands();
   void ConnectCommands();
@@ -438,6 +441,7 @@ private:
   QString FAcceptedAngle = "60";
   int FAcceptedScale = 100;
   bool FScaleTyped = false;
+  bool FLibPanelSized = false;
 };
 
 // Extension (".sd") in place of F's own unless F's already is that one, letter case aside.
