@@ -1861,11 +1861,11 @@ bool IsOneOf(int32_t Kind, std::initializer_list<int32_t> Kinds)
 // A line of the style or with the end, drawn as a shape of the drawing would be.
 QIcon LineSampleIcon(TPenStyle Style, int32_t Width, uint8_t LineEnd)
 {
-  QImage image(60, 14, QImage::Format_ARGB32);
+  QImage image(16, 16, QImage::Format_ARGB32);  // the menus' picture size
   image.fill(Qt::transparent);
   TPolygon line;
   line.Kind = skLine;
-  line.Points = {{1, 1.75f}, {LineEnd == leNone ? 14.0f : 13.0f, 1.75f}};
+  line.Points = {{0.25f, 2}, {3.75f, 2}};
   line.Pen = TPen{clBlack, Style, Width, TPenMode::pmCopy};
   line.Brush.SetColor(clBlack);
   line.LineEnd = LineEnd;
