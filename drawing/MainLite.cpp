@@ -296,7 +296,7 @@ Qt::CursorShape HandleCursor(int Handle)
 TRect ResizedRect(const TRect &R, int State, int32_t X, int32_t Y, bool Shift)
 {
   TRect r = R;
-  const double k = r.Height() > 0 ? double(r.Width()) / r.Height() : 1;
+  const double k = r.Height() > 0 && r.Width() > 0 ? double(r.Width()) / r.Height() : 1;
   switch (State) {
   case msResizeLeft:
     r.Left = X;
@@ -859,6 +859,8 @@ void TMainDrawFrm::SelectTool()
   SelectBtn->setChecked(true);
   Pic->setCursor(Qt::ArrowCursor);
   Pic->setStatusTip(ToolHint(tlSelect));
+  if (Pic->underMouse())  // the pointer stays on Pic, so no new hint would come
+    AppHint(Pic->statusTip());
 }
 
 void TMainDrawFrm::ForgetHotShape()

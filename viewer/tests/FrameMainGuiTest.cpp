@@ -411,13 +411,21 @@ TEST_F(FrameMainGuiTest, TheNavigationToolbarIsShownAndHiddenFromTheProgramMenu)
   EXPECT_FALSE(frame.GLMainTBToggle->isChecked());
 }
 
-TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerScreen)
+TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerAndTheDrawingEditor)
 {
   TFrameFrm frame(&Prompts);
   ASSERT_NE(frame.MechScreen(), nullptr);
-  EXPECT_EQ(frame.DrawScreen(), nullptr);
+  ASSERT_NE(frame.DrawScreen(), nullptr);
   EXPECT_EQ(frame.ScreenStack->currentWidget(), frame.MechScreen()->Form());
   EXPECT_TRUE(Prompts.Shown.isEmpty());
+
+  frame.DrawBtn->trigger();
+  EXPECT_EQ(frame.ScreenStack->currentWidget(), frame.DrawScreen()->Form());
+  QStringList menus;
+  for (const QAction *menu : frame.DrawScreen()->Menu()->actions())
+    menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Tools"}));
+  EXPECT_EQ(frame.DrawScreen()->CopyCommand()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
 }  // namespace
