@@ -295,8 +295,8 @@ public:
   // closes the roof. The rotation centre stays.
   void AddRoundaboutTop(int N, TColor Colour1, float CX, float CY, float S, float T, TColor Colour2, bool ColourTabs);
 
-  // The selected shapes, in the order they were selected, printed as PrintDrawing prints a
-  // drawing (DrawingPrint.h).
+  // The selected shapes, stacked as on the screen, printed as PrintDrawing prints a drawing
+  // (DrawingPrint.h).
   void PrintSelection(TCanvas &ACanvas, const TPageRects &R, const QString &UserName, int Layout) const;
 
 private:

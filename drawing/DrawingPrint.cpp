@@ -140,5 +140,5 @@ void PrintDrawing(const TDrawing &Drawing, TCanvas &Canvas, const TPageRects &R,
 
 void TDrawing::PrintSelection(TCanvas &ACanvas, const TPageRects &R, const QString &UserName, int Layout) const
 {
-  PrintShapes(Selection, SelectionRect(), Scale, ACanvas, R, UserName, Layout);
+  PrintShapes(SelectionInDrawingOrder(), SelectionRect(), Scale, ACanvas, R, UserName, Layout);
 }

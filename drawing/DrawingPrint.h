@@ -42,5 +42,6 @@ void FitRect(const TRect &Content, const TRect &Page, TRect &R);
 // All shapes in drawing order, at true scale, onto a canvas in printer pixels from the paper's
 // corner (R's coordinates), in one of the layouts, with the user's name at the bottom left of
 // R.PrintRect. Layout plAsPlaced puts each shape at its page position measured from the printable
-// area's corner, where the printer's canvas starts.
+// area's corner, where the printer's canvas starts; a box without width or height is centred
+// rather than fitted.
 void PrintDrawing(const TDrawing &Drawing, TCanvas &Canvas, const TPageRects &R, const QString &UserName, int Layout);

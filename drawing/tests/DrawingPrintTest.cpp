@@ -211,6 +211,19 @@ TEST(DrawingPrint, WholeDrawingKeepsItsShapesApart)
             "square");
 }
 
+// Selected last, the rectangle still prints under the square, as the screen stacks them.
+TEST(DrawingPrint, SelectionPrintsAsStacked)
+{
+  TPrintFixture f;
+  f.Drawing.ToggleSelected(1);
+  f.Drawing.ToggleSelected(0);
+  TRecordingCanvas page(f.Page.PageRect.Width(), f.Page.PageRect.Height(), 600, 600);
+  f.Drawing.PrintSelection(page, f.Page, "", plAsPlaced);
+  const TPrinted printed = Printed(page);
+  ASSERT_EQ(printed.Figures.size(), 2u);
+  EXPECT_LT(printed.Figures[0].Left, printed.Figures[1].Left);
+}
+
 // 8 points at 600 ppi are 67 pixels; the name's cell stands on the print area's bottom edge.
 TEST(DrawingPrint, UserNameAtTheBottomLeftOfThePrintArea)
 {

@@ -169,6 +169,18 @@ TEST_F(MFPrntPreview, LandscapeTurnsThePreviewAndOnlyThePrintJob)
   EXPECT_NEAR(InkBox(rendered).Width(), 100, 0.5);
 }
 
+// A job that cannot start is reported, and the printer keeps its orientation.
+TEST_F(MFPrntPreview, PrinterFailureIsShown)
+{
+  TSquareDrawing d;
+  TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+  Printer().setOutputFileName(Folder.filePath("missing folder/printout.pdf"));
+  preview.LandscapeBtn->trigger();
+  preview.PrintBtnClick();
+  EXPECT_EQ(Messages, QStringList{"Printer corrupt or not installed!"});
+  EXPECT_EQ(Printer().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
 // A4 never warns; A3 warns only when the printer lacks A3 paper, and a PDF file takes any paper.
 TEST_F(MFPrntPreview, A3LabelWarnsOnlyForA3OnAPrinterWithoutIt)
 {
