@@ -908,6 +908,11 @@ void TMainDrawFrm::ZoomAt(int32_t X, int32_t Y, int Index)
 {
   const TMMPoint p = Drawing->PixelToMM(X, Y);
   Drawing->SetScale(ZoomScale(std::clamp(Index, 0, kZoomCount - 1)));
+  {
+    // Before the scroll bars come or go: the resize that follows re-applies the combo's zoom.
+    const QSignalBlocker block(ZoomCombo);
+    ZoomCombo->setCurrentIndex(ZoomIndex(Drawing->Scale));
+  }
   const TPoint offset = Drawing->ScrollForPoint(p, X, Y);
   SetScrollBar(*XHsb, Round(PageWidth * Drawing->Scale), Pic->width(), offset.X);
   Drawing->ScrollX = XHsb->isVisibleTo(PicWin) ? XHsb->value() : 0;
@@ -915,8 +920,6 @@ void TMainDrawFrm::ZoomAt(int32_t X, int32_t Y, int Index)
   Drawing->ScrollY = YHsb->isVisibleTo(PicWin) ? YHsb->value() : 0;
   Drawing->Rescale();
   Redraw();
-  const QSignalBlocker block(ZoomCombo);
-  ZoomCombo->setCurrentIndex(ZoomIndex(Drawing->Scale));
   XRulePic->update();
   YRulePic->update();
 }
