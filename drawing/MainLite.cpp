@@ -1870,7 +1870,7 @@ QIcon LineSampleIcon(TPenStyle Style, int32_t Width, uint8_t LineEnd)
   image.fill(Qt::transparent);
   TPolygon line;
   line.Kind = skLine;
-  line.Points = {{0.25f, 2}, {3.75f, 2}};
+  line.Points = {{0.25f, 2}, {LineEnd == leNone ? 3.75f : 2.75f, 2}};  // room for a dot of 1 mm
   line.Pen = TPen{clBlack, Style, Width, TPenMode::pmCopy};
   line.Brush.SetColor(clBlack);
   line.LineEnd = LineEnd;
