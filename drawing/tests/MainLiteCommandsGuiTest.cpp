@@ -330,6 +330,34 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   EXPECT_ANY_THROW(e.Form->Save1Click());
 }
 
+TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
+{
+  TEditor e;
+  QImage picture(96, 96, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(e.Path("photo.bmp")));
+  WriteFile(e.Path("broken.jpg"), "not a picture");
+
+  e.Prompts.FileNames = {e.Path("photo.bmp")};
+  e.Form->Import1Click();
+  EXPECT_EQ(e.Prompts.LastRequest.Filter,
+            "All (*.jpg *.jpeg *.bmp)\nJPEG Image File (*.jpg)\nJPEG Image File (*.jpeg)\nBitmaps (*.bmp)");
+  EXPECT_TRUE(e.Form->HasBackgroundPicture);
+
+  e.Prompts.FileNames = {e.Path("broken.jpg")};
+  e.Prompts.Shown.clear();
+  e.Form->Import1Click();
+  EXPECT_EQ(e.Prompts.Shown.size(), 2);  // the dialog, then the reader's reason
+  EXPECT_TRUE(e.Form->HasBackgroundPicture);
+  EXPECT_EQ(e.Doc().BackPicture.pixel(0, 0), qRgb(0, 255, 0));
+
+  e.Form->Edit1Click();
+  EXPECT_TRUE(e.Form->Clearbackgroundpicture1->isEnabled());
+  e.Form->Clearbackgroundpicture1->trigger();
+  EXPECT_FALSE(e.Form->HasBackgroundPicture);
+  EXPECT_FALSE(e.Doc().HasBackPicture());
+}
+
 TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAMissingOneDoesNothing)
 {
   TEditor e;
