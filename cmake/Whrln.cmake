@@ -1,5 +1,5 @@
 # whrln_module(NAME SOURCES ... PUBLIC ... PRIVATE ...): one module as a static library; tests/
-# beside it joins the build when tests are on, bench/ when benchmarks are. Modules reach each
+# beside it joins the build when tests are on, bench/ when benchmarks are, fuzz/ in the fuzz build. Modules reach each
 # other's headers by module path from the source root, which every target of ours gets as a
 # private include folder. PUBLIC names what the module's own headers include, PRIVATE what only
 # its sources use. The modules named here are the dependency order that the layering check
@@ -21,6 +21,9 @@ function(whrln_module name)
   endif()
   if(WHRLN_BENCHMARKS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
     add_subdirectory(bench)
+  endif()
+  if(WHRLN_FUZZ AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+    add_subdirectory(fuzz)
   endif()
 endfunction()
 
@@ -76,8 +79,47 @@ function(whrln_generated_data)
     COMMAND ${G_COMMAND}
     DEPENDS ${G_DEPENDS}
     VERBATIM)
-  string(MAKE_C_IDENTIFIER "data_${G_OUTPUT}" target)
+  whrln_generated_data_target(${G_OUTPUT} target)
   add_custom_target(${target} ALL DEPENDS ${WHRLN_BIN_DIR}/${G_OUTPUT})
+endfunction()
+
+# The target that makes the generated data file (a path under bin/).
+function(whrln_generated_data_target file out)
+  string(MAKE_C_IDENTIFIER "data_${file}" target)
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+set(WHRLN_FUZZ_BRIEF_RUNS 4000 CACHE STRING "Inputs each fuzz target tries in the test command's brief run")
+
+# whrln_fuzz_target(NAME SOURCES ... DEPENDS ... SEEDS folders ... GENERATED files ...): a libFuzzer
+# program of a module's fuzz/ folder, built into fuzz/ of the fuzz build (WHRLN_FUZZ). Its seeds
+# are the files of the folders (beside the fuzz sources: the inputs that once found a fault stay
+# there) and the generated data files (paths under bin/, made first). The test of the same name
+# runs it briefly on a fresh corpus of its seeds; scripts/fuzz runs it at length on a corpus kept
+# under fuzz/corpus/. FuzzSupport.cpp gives every target the offscreen application and its own home.
+function(whrln_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;DEPENDS;SEEDS;GENERATED" ${ARGN})
+  add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/platform/testing/FuzzSupport.cpp)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${F_DEPENDS} Qt6::Widgets)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(seeds)
+  foreach(folder IN LISTS F_SEEDS)
+    list(APPEND seeds ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  endforeach()
+  foreach(file IN LISTS F_GENERATED)
+    list(APPEND seeds ${WHRLN_BIN_DIR}/${file})
+    whrln_generated_data_target(${file} data)
+    add_dependencies(${name} ${data})
+  endforeach()
+  set(info ${CMAKE_BINARY_DIR}/fuzz/${name}.cmake)
+  file(WRITE ${info} "set(FUZZ_PROGRAM \"${CMAKE_BINARY_DIR}/fuzz/${name}\")\nset(FUZZ_SEEDS \"${seeds}\")\n"
+                     "set(FUZZ_OUTPUT \"${CMAKE_BINARY_DIR}/fuzz\")\n")
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DINFO=${info} -DRUNS=${WHRLN_FUZZ_BRIEF_RUNS} -P ${CMAKE_SOURCE_DIR}/cmake/RunFuzz.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS fuzz)
+  set_property(GLOBAL APPEND PROPERTY WHRLN_FUZZ_TARGETS ${name})
 endfunction()
 
 # whrln_module_tests(module DEPENDS ...): the tests of a module's tests/ folder, by file name:

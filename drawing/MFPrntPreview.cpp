@@ -7,7 +7,6 @@
 #include "platform/gdi/PainterCanvas.h"
 #include "platform/print/HtmlPrint.h"
 #include "platform/print/Printers.h"
-#include "scenes/WhlConst.h"
 
 #include <QAction>
 #include <QApplication>

@@ -257,13 +257,14 @@ void TShapeDraw::GraphPaper()
   const TMMPoint o = FShape.Points[0], a = FShape.Points[1], c = FShape.Points[3];
   if (FTarget == TTarget::Paper) {
     const int32_t w = std::max(1, MulDiv(FCanvas.Pen().Width, FCanvas.LogPixelsY(), 1440));
-    GridFamily(o, a, c, spacing, major, w, 3 * w);
-    GridFamily(o, c, a, spacing, major, w, 2 * w);
+    GridFamily(o, a, c, spacing, major, w, SaturateInt32(int64_t(3) * w));
+    GridFamily(o, c, a, spacing, major, w, SaturateInt32(int64_t(2) * w));
     FCanvas.Pen().Width = w;
   } else {
+    // A file's pen width can be anything; the major lines' width saturates.
     const int32_t w = FShape.Pen.Width;
-    GridFamily(o, a, c, spacing, major, w, 2 * w);
-    GridFamily(o, c, a, spacing, major, w, 2 * w);
+    GridFamily(o, a, c, spacing, major, w, SaturateInt32(int64_t(2) * w));
+    GridFamily(o, c, a, spacing, major, w, SaturateInt32(int64_t(2) * w));
     FCanvas.Pen().Width = w;
   }
 }

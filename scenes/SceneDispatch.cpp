@@ -10,6 +10,7 @@
 #include "scenes/mechanisms/SewMachines.h"
 #include "scenes/mechanisms/Worms.h"
 #include "scenes/rides/BigWheel.h"
+#include "scenes/rides/Carousel.h"
 #include "scenes/rides/ChairPlanes.h"
 #include "scenes/rides/ChairRide.h"
 #include "scenes/rides/ExForce.h"
@@ -18,6 +19,7 @@
 #include "scenes/rides/HABalloons.h"
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/Pirates.h"
+#include "scenes/rides/Quantum.h"
 #include "scenes/rides/RABRide.h"
 #include "scenes/rides/SeaShells.h"
 #include "scenes/rides/SpaceShuttle.h"
@@ -43,7 +45,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
   /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
            .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},
-  /*  5 */ {},
+  /*  5 */ {.Build = BuildPlain<BuildCarousel>, .Animate = AnimatePlain<AnimateCarousel>, .ShowAssembly = ShowCarouselAssembly},
   /*  6 */ {.Build = BuildWithRatio<BuildRABRide>, .Animate = AnimateWithRatio<AnimateRABRide>,
            .ShowAssembly = ShowRABRideAssembly, .SetRatio = SetRABRideRatio, .WrapBelt = RABBelt},
   /*  7 */ {.Build = BuildWithRatio<BuildChairPlanes>, .Animate = AnimateWithSpinUpRatio<AnimateChairPlanes>,
@@ -66,7 +68,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .ShowAssembly = ShowMiniWheelAssembly, .SetRatio = SetMiniWheelRatio, .WrapBelt = MiniWheelBelt,
            .DrivenSymmetry = MiniWheelSymmetry},
   /* 17 */ {.Build = BuildPlain<BuildPirates>, .Animate = AnimatePlain<AnimatePirates>, .CoverFrom = PirateCoverFrom},
-  /* 18 */ {},
+  /* 18 */ {.Build = BuildPlain<BuildQuantum>, .Animate = AnimateWithSpinUp<AnimateQuantum>, .EndsSpinUp = true},
   /* 19 */ {.Build = BuildWithTeeth<BuildTwoCog>, .Animate = AnimateWithTeeth<AnimateTwoCog>, .ShowMarkers = ShowTwoCogMarkers},
   /* 20 */ {.Build = BuildWithRadii<BuildPulleys>, .Animate = AnimateWithRadii<AnimatePulleys>, .ShowMarkers = ShowPulleysMarkers,
            .WrapBelt = PulleysBelt, .WrapAtRange = true},

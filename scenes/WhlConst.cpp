@@ -4,7 +4,6 @@
 
 QString ModelDir;
 QString TextureDir;
-QString PrintUserName;
 
 QString GetLogonName()
 {

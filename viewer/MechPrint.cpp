@@ -3,7 +3,6 @@
 #include "platform/print/BitmapPrint.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
-#include "scenes/WhlConst.h"
 
 #include <QAction>
 #include <QWidget>

@@ -2,6 +2,7 @@
 
 #include "parts/Qb3GLObjects.h"
 #include "platform/html/HtmlPane.h"
+#include "platform/print/Printers.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"

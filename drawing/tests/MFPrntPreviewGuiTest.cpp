@@ -5,7 +5,6 @@
 #include "drawing/DrawingPrint.h"
 #include "drawing/ZqPanels.h"
 #include "platform/print/Printers.h"
-#include "scenes/WhlConst.h"
 
 #include <QAction>
 #include <QImage>

@@ -291,6 +291,11 @@ TEST(ShapeDrawing, GraphPaperLinesAndMajorLines)
   EXPECT_EQ(paper.Widths1.front(), 300);
   EXPECT_EQ(paper.Widths1[1], 100);
   EXPECT_EQ(paper.Widths2.front(), 200);
+
+  // A file's pen width beyond any page: the major lines' width saturates instead of overflowing.
+  grid->Pen.Width = INT32_MAX;
+  EXPECT_EQ(GridLines(*grid, false, 96).Widths1.front(), INT32_MAX);
+  EXPECT_EQ(GridLines(*grid, true, 1440).Widths1.front(), INT32_MAX);
 }
 
 TEST(ShapeDrawing, GraphPaperWithoutSpacingDrawsNoLines)

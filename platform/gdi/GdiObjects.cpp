@@ -52,6 +52,9 @@ constexpr int kFaceOffset = 28;
 constexpr int32_t kNormalWeight = 400;
 constexpr int32_t kBoldWeight = 700;
 constexpr uint8_t kDefaultCharSet = 1;
+// Beyond any page at any printer's resolution, and the largest size whose metrics Qt's font
+// engine gets right (larger ones come back negative).
+constexpr int kMaxPixelSize = 16384;
 
 }  // namespace
 
@@ -185,12 +188,12 @@ QFont TFont::ToQFont() const
   font.setStrikeOut(FLogFont.StrikeOut != 0);
   // A height of 0 asks for the default size; heights beyond any page are clamped.
   const int32_t height = FLogFont.Height == 0 ? -MulDiv(10, kPixelsPerInch, 72) : FLogFont.Height;
-  const int pixels = std::clamp(height < 0 ? -int64_t(height) : int64_t(height), int64_t(1), int64_t(100000));
+  const int pixels = std::clamp(height < 0 ? -int64_t(height) : int64_t(height), int64_t(1), int64_t(kMaxPixelSize));
   font.setPixelSize(pixels);
   if (height > 0) {
     const QFontMetricsF metrics(font);
     if (metrics.height() > 0)
-      font.setPixelSize(std::max(1, Round(pixels * pixels / metrics.height())));
+      font.setPixelSize(std::clamp(Round(double(pixels) * pixels / metrics.height()), 1, kMaxPixelSize));
   }
   return font;
 }

@@ -80,9 +80,9 @@ QString PrintFitted(QWidget *window, const TDIB &dib, const QString &title, cons
   job.Painter.translate(m.OriginX, m.OriginY);
   job.Painter.setClipRect(usable);
   const QRect dest = target.translated(-(column - 1) * m.UsableWidth, -(row - 1) * m.UsableHeight);
-  const int result = kit(
-      job.Painter, dest, QRect(0, 0, dib.Width, dib.Height), dib, true, usable,
-      [&job, column, row](int64_t done, int64_t total) { return PrintProgress(job.Dialog, column, row, done, total); });
+  const int result =
+      kit(job.Painter, dest, QRect(0, 0, dib.Width, dib.Height), dib, true, usable,
+          [&job](int64_t done, int64_t total) { return PrintProgress(job.Dialog, column, row, done, total); });
   if (result < 0) {
     job.Painter.restore();
     return DIBPrintErrorText(result);

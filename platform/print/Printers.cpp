@@ -13,6 +13,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+QString PrintUserName;
+
 namespace {
 
 void ShowMessage(QWidget *parent, const QString &text)

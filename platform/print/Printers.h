@@ -21,6 +21,10 @@ QString PdfOutputFile();
 // Lets the user choose the printer's paper and orientation.
 void PrinterSetup(QWidget *Parent);
 
+// The name printed on every printout, of the 3D view and of drawings alike; asked for at the
+// first print when the log-on name gives none.
+extern QString PrintUserName;
+
 // The prompts of the print commands. Tests replace them to answer and to record what was said.
 struct TPrintPrompts {
   // A plain message box with OK.

@@ -94,11 +94,14 @@ bool LoadDIB(QIODevice &stream, TDIB &dib)
   if (!ReadBlock(stream, dib.Info, offBits - FileHeaderSize))
     return false;
   const std::optional<TDIBHeader> header = ParseHeader(dib.Info);
-  if (!header || !Drawable(*header))
+  // More rows than the stream holds are refused before their size is worked out, which could
+  // overflow.
+  const int64_t room = available - offBits;
+  if (!header || !Drawable(*header) || header->Height > room / header->Stride())
     return false;
   // A stored size smaller than the rows would let drawing run past the block.
   const int64_t imageSize = std::max(header->StoredSize, header->RowsSize());
-  if (imageSize < MinImageSize || imageSize > available - offBits)
+  if (imageSize < MinImageSize || imageSize > room)
     return false;
   if (!ReadBlock(stream, dib.Bits, imageSize))
     return false;

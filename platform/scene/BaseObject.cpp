@@ -48,16 +48,16 @@ void TGLCoordinates::Set(int i, float value)
   FOwner->NotifyChange();
 }
 
+// Animators set every position on every step; an unchanged one asks for no frame.
 void TGLCoordinates::SetPoint(float x, float y, float z)
 {
-  F[0] = x;
-  F[1] = y;
-  F[2] = z;
-  FOwner->NotifyChange();
+  SetVector({x, y, z, F[3]});
 }
 
 void TGLCoordinates::SetVector(const TVector4f &v)
 {
+  if (F[0] == v.X && F[1] == v.Y && F[2] == v.Z && F[3] == v.W)
+    return;
   F[0] = v.X;
   F[1] = v.Y;
   F[2] = v.Z;

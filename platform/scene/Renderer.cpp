@@ -108,7 +108,7 @@ void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettin
 {
   xgl::FlushReleases();
   root.AcknowledgeChanges();
-  xgl::Viewport(0, 0, settings.Width, settings.Height);
+  xgl::Viewport(settings.Left, settings.Bottom, settings.Width, settings.Height);
   LoadMatrices(ProjectionMatrix(settings, camera), camera);
   SetUpState(settings);
   SetUpLights(root);
@@ -119,7 +119,7 @@ void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettin
 
 void RenderScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings)
 {
-  xgl::Viewport(0, 0, settings.Width, settings.Height);
+  xgl::Viewport(settings.Left, settings.Bottom, settings.Width, settings.Height);
   ClearView(settings);
   DrawScene(root, camera, settings);
 }

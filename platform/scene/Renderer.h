@@ -6,6 +6,7 @@
 
 struct TRenderSettings {
   int Width = 1, Height = 1;  // viewport, device pixels
+  int Left = 0, Bottom = 0;   // the viewport's corner in the target, which may lie outside it
   TColorVector Background{0, 0, 0, 1};
   float FieldOfView = 60.87f;  // degrees, across the smaller side of the viewport
   bool SmoothShading = true;

@@ -16,7 +16,39 @@ std::array<TAffineVector, 8> Corners(const TBoundingBox &box)
   return corners;
 }
 
+// A bound of how much m's linear part lengthens a vector: the square root of the largest row sum
+// of |m^T m| (Gershgorin), exact when m's columns are orthogonal.
+float LengthScaleBound(const TMatrix4f &m)
+{
+  float largest = 0;
+  for (int i = 0; i < 3; ++i) {
+    float sum = 0;
+    for (int j = 0; j < 3; ++j) {
+      float dot = 0;
+      for (int k = 0; k < 3; ++k)
+        dot += m.At(k, i) * m.At(k, j);
+      sum += std::fabs(dot);
+    }
+    largest = std::max(largest, sum);
+  }
+  return std::sqrt(largest);
+}
+
+// The extreme slopes x / depth of the lines from the eye that touch a circle about (x, depth).
+std::pair<float, float> TangentSlopes(float x, float depth, float radius)
+{
+  const float d2 = depth * depth - radius * radius;
+  const float spread = radius * std::sqrt(x * x + d2);
+  return {(x * depth - spread) / d2, (x * depth + spread) / d2};
+}
+
 }  // namespace
+
+void TListExtent::Add(const TAffineVector &point)
+{
+  Box.Add(point);
+  Radius = std::max(Radius, VectorLength(point));
+}
 
 void TBoundingBox::Add(const TAffineVector &point)
 {
@@ -106,7 +138,7 @@ void TListExtents::LoadMatrix()
 
 void TListExtents::Vertex(GLfloat x, GLfloat y, GLfloat z)
 {
-  FCurrent.Box.Add(TransformPoint(FStack.Top(), {x, y, z}));
+  FCurrent.Add(TransformPoint(FStack.Top(), {x, y, z}));
 }
 
 void TListExtents::CallList(GLuint list)
@@ -118,8 +150,11 @@ void TListExtents::CallList(GLuint list)
   }
   if (called->Box.Empty())
     return;
+  const TMatrix4f &m = FStack.Top();
   for (const TAffineVector &corner : Corners(called->Box))
-    FCurrent.Box.Add(TransformPoint(FStack.Top(), corner));
+    FCurrent.Box.Add(TransformPoint(m, corner));
+  const float reach = VectorLength(TransformPoint(m, {0, 0, 0})) + called->Radius * LengthScaleBound(m);
+  FCurrent.Radius = std::max(FCurrent.Radius, reach);
 }
 
 void TListExtents::DeleteLists(int contextId, GLuint list, GLsizei range)
@@ -143,7 +178,7 @@ const TListExtent *TListExtents::Extent(int contextId, GLuint list) const
 
 TScreenBoxBackend::TScreenBoxBackend(int width, int height, int margin)
     : FWrapped(xgl::Backend()), FWidth(width), FHeight(height), FMargin(margin), FContext(FWrapped.ContextId()),
-      FLeft(float(width)), FBottom(float(height)), FRight(0), FTop(0)
+      FDrawn(EmptyRect())
 {
   xgl::SetBackend(this);
 }
@@ -155,26 +190,67 @@ TScreenBoxBackend::~TScreenBoxBackend()
 
 TScreenBox TScreenBoxBackend::Box() const
 {
-  if (FUnbounded)
+  if (FDrawn.Unbounded)
     return {0, 0, FWidth, FHeight};
-  if (FRight < FLeft || FTop < FBottom)
+  if (FDrawn.Right < FDrawn.Left || FDrawn.Top < FDrawn.Bottom)
     return {};
   auto clamp = [](float value, int high) { return std::clamp(int(value), 0, high); };
-  return {clamp(std::floor(FLeft) - float(FMargin), FWidth), clamp(std::floor(FBottom) - float(FMargin), FHeight),
-          clamp(std::ceil(FRight) + float(FMargin), FWidth), clamp(std::ceil(FTop) + float(FMargin), FHeight)};
+  return {clamp(std::floor(FDrawn.Left) - float(FMargin), FWidth),
+          clamp(std::floor(FDrawn.Bottom) - float(FMargin), FHeight),
+          clamp(std::ceil(FDrawn.Right) + float(FMargin), FWidth),
+          clamp(std::ceil(FDrawn.Top) + float(FMargin), FHeight)};
 }
 
-void TScreenBoxBackend::AddClipPoint(const TVector4f &p)
+TScreenBoxBackend::TRect TScreenBoxBackend::EmptyRect() const
+{
+  return {float(FWidth), float(FHeight), 0, 0};
+}
+
+void TScreenBoxBackend::AddClipPoint(TRect &rect, const TVector4f &p) const
 {
   if (p.W < MinClipW) {
-    FUnbounded = true;
+    rect.Unbounded = true;
     return;
   }
   const float x = (p.X / p.W + 1) * 0.5f * float(FWidth), y = (p.Y / p.W + 1) * 0.5f * float(FHeight);
-  FLeft = std::min(FLeft, x);
-  FRight = std::max(FRight, x);
-  FBottom = std::min(FBottom, y);
-  FTop = std::max(FTop, y);
+  rect.Left = std::min(rect.Left, x);
+  rect.Right = std::max(rect.Right, x);
+  rect.Bottom = std::min(rect.Bottom, y);
+  rect.Top = std::max(rect.Top, y);
+}
+
+void TScreenBoxBackend::Add(const TRect &rect)
+{
+  FDrawn.Unbounded = FDrawn.Unbounded || rect.Unbounded;
+  if (rect.Right < rect.Left || rect.Top < rect.Bottom)
+    return;
+  FDrawn.Left = std::min(FDrawn.Left, rect.Left);
+  FDrawn.Right = std::max(FDrawn.Right, rect.Right);
+  FDrawn.Bottom = std::min(FDrawn.Bottom, rect.Bottom);
+  FDrawn.Top = std::max(FDrawn.Top, rect.Top);
+}
+
+// Clip x = Sx * x + Ox * z, y = Sy * y + Oy * z and w = -z (eye coordinates), as the renderer's
+// projection has it.
+std::optional<TScreenBoxBackend::TRect> TScreenBoxBackend::SphereRect(float radius) const
+{
+  const TMatrix4f &p = FProjection.Top();
+  const bool perspective = p.At(3, 0) == 0 && p.At(3, 1) == 0 && p.At(3, 2) == -1 && p.At(3, 3) == 0 &&
+                           p.At(0, 1) == 0 && p.At(0, 3) == 0 && p.At(1, 0) == 0 && p.At(1, 3) == 0;
+  const TMatrix4f &m = FModelView.Top();
+  const TAffineVector centre = TransformPoint(m, {0, 0, 0});
+  const float reach = radius * LengthScaleBound(m), depth = -centre.Z;
+  if (!perspective || depth - reach < MinClipW)
+    return std::nullopt;
+  // Screen position of a slope: x / depth maps to Sx * slope - Ox in normalised coordinates.
+  auto screen = [](std::pair<float, float> slopes, float scale, float offset, int pixels) {
+    const float a = (scale * slopes.first - offset + 1) * 0.5f * float(pixels);
+    const float b = (scale * slopes.second - offset + 1) * 0.5f * float(pixels);
+    return std::pair{std::min(a, b), std::max(a, b)};
+  };
+  const auto [left, right] = screen(TangentSlopes(centre.X, depth, reach), p.At(0, 0), p.At(0, 2), FWidth);
+  const auto [bottom, top] = screen(TangentSlopes(centre.Y, depth, reach), p.At(1, 1), p.At(1, 2), FHeight);
+  return TRect{left, bottom, right, top};
 }
 
 const TListExtent *TScreenBoxBackend::ListExtent(GLuint list)
@@ -190,14 +266,23 @@ void TScreenBoxBackend::CallList(GLuint list)
   }
   const TListExtent *extent = FWrapped.ListExtent(list);
   if (!extent || !extent->Known) {
-    FUnbounded = true;
+    FDrawn.Unbounded = true;
     return;
   }
   if (extent->Box.Empty())
     return;
   const TMatrix4f toClip = Multiply(FProjection.Top(), FModelView.Top());
+  TRect box = EmptyRect();
   for (const TAffineVector &corner : Corners(extent->Box))
-    AddClipPoint(Transform(toClip, VectorMake(corner)));
+    AddClipPoint(box, Transform(toClip, VectorMake(corner)));
+  // Both bound what the list draws, so their overlap does too.
+  if (const std::optional<TRect> sphere = SphereRect(extent->Radius)) {
+    if (box.Unbounded)
+      box = *sphere;
+    box = {std::max(box.Left, sphere->Left), std::max(box.Bottom, sphere->Bottom), std::min(box.Right, sphere->Right),
+           std::min(box.Top, sphere->Top)};
+  }
+  Add(box);
 }
 
 void TScreenBoxBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z)
@@ -205,7 +290,7 @@ void TScreenBoxBackend::Vertex3f(GLfloat x, GLfloat y, GLfloat z)
   if (FCompiling)
     FWrapped.Vertex3f(x, y, z);
   else
-    AddClipPoint(Transform(Multiply(FProjection.Top(), FModelView.Top()), {x, y, z, 1}));
+    AddClipPoint(FDrawn, Transform(Multiply(FProjection.Top(), FModelView.Top()), {x, y, z, 1}));
 }
 
 void TScreenBoxBackend::NewList(GLuint list, GLenum mode)

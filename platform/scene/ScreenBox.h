@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 // An axis-aligned box; empty until a point is added.
@@ -14,11 +15,15 @@ struct TBoundingBox {
   void Add(const TAffineVector &point);
 };
 
-// What a display list draws on, in the list's own frame. Unknown when the list loads a matrix
-// of its own or calls a list of unknown extent.
+// What a display list draws on, in the list's own frame: a box, and a sphere about the frame's
+// origin, which stays tight when the list turns about it (a wheel's box, turned, is wider than the
+// wheel). Unknown when the list loads a matrix of its own or calls a list of unknown extent.
 struct TListExtent {
   TBoundingBox Box;
+  float Radius = 0;
   bool Known = true;
+
+  void Add(const TAffineVector &point);
 };
 
 // Viewport pixels, x from the left and y from the bottom; Right and Top are not in the box.
@@ -163,14 +168,23 @@ private:
       (FWrapped.*call)(args...);
   }
   TMatrixStack &Stack() { return FMatrixMode == GL_PROJECTION ? FProjection : FModelView; }
-  void AddClipPoint(const TVector4f &p);
+  // Screen bounds in pixels; unbounded when some of it lies behind the eye.
+  struct TRect {
+    float Left, Bottom, Right, Top;
+    bool Unbounded = false;
+  };
+  TRect EmptyRect() const;
+  void AddClipPoint(TRect &rect, const TVector4f &p) const;
+  // The screen bounds of a sphere about the modelview's origin, when the projection is a
+  // perspective one and the sphere lies in front of the eye; else nothing.
+  std::optional<TRect> SphereRect(float radius) const;
+  void Add(const TRect &rect);
 
   TGLBackend &FWrapped;
   int FWidth, FHeight, FMargin;
   int FContext;
   bool FCompiling = false;
-  bool FUnbounded = false;
-  float FLeft, FBottom, FRight, FTop;
+  TRect FDrawn;
   GLenum FMatrixMode = GL_MODELVIEW;
   TMatrixStack FModelView, FProjection;
 };

@@ -52,14 +52,35 @@ constexpr TCountedChunk kCountedChunks[] = {
 };
 
 // Chunks the importer reads further chunks from, each from the start of the body.
-constexpr uint16_t kContainerChunks[] = {kMainChunk, 0x3D3D, 0x4100, 0xB000, 0xB001, 0xB002,
-                                         0xB003,     0xB004, 0xB005, 0xB006, 0xB007};
+constexpr uint16_t kContainerChunks[] = {kMainChunk, 0x3D3D, 0x4100, 0xAFFF, 0xB000, 0xB001,
+                                         0xB002,     0xB003, 0xB004, 0xB005, 0xB006, 0xB007};
+constexpr uint16_t kNamedObjectChunk = 0x4000;
+// A keyframer node's header: its object's name, then two flag words and its place in the
+// hierarchy. The importer makes the node before it reads them, and loses it when they are missing.
+constexpr uint16_t kNodeHeaderChunk = 0xB010;
+constexpr size_t kNodeHeaderAfterName = 6;
+// Lights and cameras: the importer loses those it has read when the import fails later on, and
+// a free form has no use for them, so their chunks are given an id that the importer skips.
+constexpr uint16_t kLightChunk = 0x4600;
+constexpr uint16_t kCameraChunk = 0x4700;
+constexpr uint16_t kSkippedChunk = 0x0000;
 
-bool ChunksFit(const unsigned char *begin, size_t size, int depth);
+// A material's shading: one of the format's five modes (wire, flat, Gouraud, Phong, metal).
+constexpr uint16_t kShadingChunk = 0xA100;
+constexpr uint16_t kLastShading = 4;
+
+// The bytes after a zero-terminated name at the start of the body; null when the name does not end.
+unsigned char *AfterName(unsigned char *body, size_t size)
+{
+  auto *nameEnd = static_cast<unsigned char *>(std::memchr(body, 0, size));
+  return nameEnd ? nameEnd + 1 : nullptr;
+}
+
+bool ChunksFit(unsigned char *begin, size_t size, int depth);
 
 // Whether a chunk's body holds what its counts say and, where the importer reads chunks from
 // it, whether those fit too.
-bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
+bool BodyFits(uint16_t id, unsigned char *body, size_t size, int depth)
 {
   for (const TCountedChunk &counted : kCountedChunks) {
     if (counted.Id != id)
@@ -73,44 +94,57 @@ bool BodyFits(uint16_t id, const unsigned char *body, size_t size, int depth)
       return false;
     return id != 0x4120 || ChunksFit(body + after + records, size - after - records, depth + 1);
   }
-  if (id == 0x4000) {  // a named object: its chunks follow the name
-    const auto *nameEnd = static_cast<const unsigned char *>(std::memchr(body, 0, size));
-    return nameEnd && ChunksFit(nameEnd + 1, size - size_t(nameEnd + 1 - body), depth + 1);
+  unsigned char *const end = body + size;
+  if (id == kNamedObjectChunk) {  // its chunks follow the name
+    unsigned char *chunks = AfterName(body, size);
+    return chunks && ChunksFit(chunks, size_t(end - chunks), depth + 1);
   }
+  if (id == kNodeHeaderChunk) {
+    const unsigned char *rest = AfterName(body, size);
+    return rest && size_t(end - rest) >= kNodeHeaderAfterName;
+  }
+  if (id == kShadingChunk)
+    return size >= 2 && U16(body) <= kLastShading;
   if (std::find(std::begin(kContainerChunks), std::end(kContainerChunks), id) != std::end(kContainerChunks))
     return ChunksFit(body, size, depth + 1);
   return true;
 }
 
 // Whether each chunk in the bytes lies within them and its body is consistent; fewer bytes
-// than a chunk header at the end are left over, as the importer leaves them.
-bool ChunksFit(const unsigned char *begin, size_t size, int depth)
+// than a chunk header at the end are left over, as the importer leaves them. Lights and cameras
+// are made chunks the importer skips.
+bool ChunksFit(unsigned char *begin, size_t size, int depth)
 {
   if (depth > kMaxChunkDepth)
     return false;
   while (size >= kChunkHeader) {
+    const uint16_t id = U16(begin);
     const uint32_t length = U32(begin + 2);
-    if (length < kChunkHeader || length > size ||
-        !BodyFits(U16(begin), begin + kChunkHeader, length - kChunkHeader, depth))
+    if (length < kChunkHeader || length > size)
       return false;
+    if (id == kLightChunk || id == kCameraChunk) {
+      begin[0] = uint8_t(kSkippedChunk);
+      begin[1] = uint8_t(kSkippedChunk >> 8);
+    } else if (!BodyFits(id, begin + kChunkHeader, length - kChunkHeader, depth)) {
+      return false;
+    }
     begin += length;
     size -= length;
   }
   return true;
 }
 
-// The file is one main chunk whose chunks each lie within their parent and hold what their
-// counts say, before the importer sees it: it reserves memory by those counts, so this bounds
-// what a file can make it reserve by the file's size. It also keeps other formats from being
-// guessed at.
-bool LooksLike3ds(const QByteArray &data)
+// Readies the file for the importer, which reads every chunk at the top of the file and each
+// main chunk among them as a model: the file must begin with a main chunk, and each chunk must lie
+// within its parent and hold what its counts say. The importer reserves memory by those counts, so
+// this bounds what a file can make it reserve by the file's size. Node headers must hold their
+// fixed fields, which the importer loses memory on when they are missing, and shading values
+// must be the format's, which the importer keeps in an enumeration that holds no others; lights
+// and cameras are hidden from it. It also keeps other formats from being guessed at.
+bool PrepareFor3dsImport(QByteArray &data)
 {
-  const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
-  if (data.size() < qsizetype(kChunkHeader) || U16(bytes) != kMainChunk)
-    return false;
-  const uint32_t length = U32(bytes + 2);
-  return length >= kChunkHeader && length <= size_t(data.size()) &&
-         BodyFits(kMainChunk, bytes + kChunkHeader, length - kChunkHeader, 0);
+  auto *bytes = reinterpret_cast<unsigned char *>(data.data());
+  return data.size() >= qsizetype(kChunkHeader) && U16(bytes) == kMainChunk && ChunksFit(bytes, size_t(data.size()), 0);
 }
 
 // What a file may make the model hold: a node may place a mesh many times over.
@@ -187,7 +221,7 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
   } catch (const EReadError &) {
     return false;
   }
-  if (!LooksLike3ds(data))
+  if (!PrepareFor3dsImport(data))
     return false;
   Assimp::Importer importer;
   const aiScene *scene = importer.ReadFileFromMemory(data.constData(), size_t(data.size()), 0, "3ds");

@@ -236,7 +236,7 @@ void TGLViewer::Prepare()
   if (!MakeContextCurrent())
     return;
   if (Samples() > 0)
-    UseMultisampled(window()->size() * devicePixelRatioF());
+    UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
   // A small model for this frame only, so that what draws a lit model is made as well.
   TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
   // Over the whole view, so that every step of a frame has run once.
@@ -274,21 +274,23 @@ void TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
 
 // Clearing and resolving the samples costs by the pixel, so both keep to the box the scene
 // draws on; the target outside it gets the background, which the box's edge resolves to as well.
+// The box is drawn at the multisampled buffer's corner and the whole buffer cleared: Mesa clears
+// part of a buffer by drawing over it, several times slower than a clear of all of it.
 void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView)
 {
   const TScreenBox whole{0, 0, settings.Width, settings.Height};
   FDrawnBox = wholeView ? whole : (FScene ? DrawnScreenBox(*FScene, *FCamera, settings) : TScreenBox{});
-  UseMultisampled(QSize(settings.Width, settings.Height));
   const TScreenBox &box = FDrawnBox;
   if (!box.Empty()) {
+    UseMultisampled(QSize(box.Width(), box.Height()), QSize(settings.Width, settings.Height));
     FMultisampled->bind();
-    xgl::Viewport(0, 0, settings.Width, settings.Height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.Left, box.Bottom, box.Width(), box.Height());
-    ClearView(settings);
+    TRenderSettings inBox = settings;
+    inBox.Left = -box.Left;
+    inBox.Bottom = -box.Bottom;
     if (FScene)
-      DrawScene(*FScene, *FCamera, settings);
-    glDisable(GL_SCISSOR_TEST);
+      RenderScene(*FScene, *FCamera, inBox);
+    else
+      ClearView(inBox);
   } else if (FScene) {
     // Nothing drawn acknowledges the change that asked for this frame.
     FScene->AcknowledgeChanges();
@@ -299,21 +301,35 @@ void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRender
   xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
   xgl::Clear(GL_COLOR_BUFFER_BIT);
   if (!box.Empty()) {
-    const QRect rect(box.Left, box.Bottom, box.Width(), box.Height());
-    QOpenGLFramebufferObject::blitFramebuffer(target, rect, FMultisampled.get(), rect);
+    const QRect drawn(box.Left, box.Bottom, box.Width(), box.Height());
+    QOpenGLFramebufferObject::blitFramebuffer(target, drawn, FMultisampled.get(), QRect(QPoint(0, 0), drawn.size()));
   }
 }
 
-// Grows only: a view that shrinks and grows again keeps its buffer.
-void TGLViewer::UseMultisampled(const QSize &size)
+// Making a buffer costs as much as several frames, so one is made with room to grow (up to the
+// view's size), and one much larger than the box is made again only once the box has stayed
+// small for a while, as after a switch to a smaller model: its clear costs by its size.
+void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
-  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height())
-    return;
+  static constexpr int step = 64;  // Mesa's tile
+  constexpr int shrinkAfter = 10;  // frames
+  auto withRoom = [](int n, int limit) {
+    const int roomy = std::min(n + std::max(step, n / 8), limit);
+    return (roomy + step - 1) / step * step;
+  };
+  const QSize wanted(withRoom(size.width(), view.width()), withRoom(size.height(), view.height()));
+  if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height()) {
+    const bool oversized = FMultisampled->width() * FMultisampled->height() > 2 * wanted.width() * wanted.height();
+    FOversizedFrames = oversized ? FOversizedFrames + 1 : 0;
+    if (FOversizedFrames < shrinkAfter)
+      return;
+  }
+  FOversizedFrames = 0;
   QOpenGLFramebufferObjectFormat format;
   format.setSamples(AntiAliasingSamples);
   format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-  const QSize grown = FMultisampled ? size.expandedTo(FMultisampled->size()) : size;
-  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(grown, format);
+  FMultisampled.reset();
+  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted.expandedTo(size), format);
 }
 
 TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)

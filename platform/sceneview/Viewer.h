@@ -72,8 +72,8 @@ public:
   // Draws a frame and shows it now, when the window is on the screen and a frame is asked for.
   void RenderFrame();
   // Makes the window's buffers and the context and draws a first frame into them before the
-  // view is shown, with the multisampled buffer sized for the whole window, so that the view's
-  // first show costs what any frame costs. The view does it by itself once the window it
+  // view is shown, multisampled over the whole window, so that the view's first show costs what
+  // any frame costs. The view does it by itself once the window it
   // belongs to is shown (not on the offscreen platform, which shows nothing).
   void Prepare();
   // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
@@ -98,7 +98,8 @@ private:
   void ReadContextInformation();
   void DrawFrame(QOpenGLFramebufferObject *target, bool wholeView);
   void DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView);
-  void UseMultisampled(const QSize &size);
+  // A multisampled buffer at least size, kept to about the size the frames need, within view.
+  void UseMultisampled(const QSize &size, const QSize &view);
   void BindTarget(QOpenGLFramebufferObject *target);
   void ForwardEvent(QEvent *event);
 
@@ -117,6 +118,7 @@ private:
   bool FDirty = true;
   bool FHeld = false;
   TScreenBox FDrawnBox;
+  int FOversizedFrames = 0;
   int FFramesShown = 0;
   QString FVendor, FRenderer, FVersion;
 };

@@ -3,6 +3,7 @@
 #include "platform/scene/VectorGeometry.h"
 #include "platform/scene/XOpenGL.h"
 #include "scenes/rides/RideNodes.h"
+#include "scenes/rides/RideParts.h"
 
 #include <cmath>
 #include <vector>

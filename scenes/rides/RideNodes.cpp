@@ -87,18 +87,3 @@ void SetChildrenVisible(TGLBaseObject &Node, int First, bool Show)
   for (int i = std::max(First, 0); i < Node.Count(); ++i)
     Node.Children(i)->SetVisible(Show);
 }
-
-TColourFaces::TColourFaces(const TColorVector &Colour, GLbitfield Saved, bool TexturingOff)
-{
-  xgl::PushAttrib(Saved);
-  if (TexturingOff)
-    xgl::Disable(GL_TEXTURE_2D);
-  xgl::Enable(GL_COLOR_MATERIAL);
-  xgl::ColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-  xgl::Color4fv(Colour.Data());
-}
-
-TColourFaces::~TColourFaces()
-{
-  xgl::PopAttrib();
-}

@@ -60,17 +60,6 @@ void SetCrankDrive(TGLBaseObject &Root, bool UseHandle);
 // Visible := Show for every child of Node from First on.
 void SetChildrenVisible(TGLBaseObject &Node, int First, bool Show);
 
-// Inside a part's drawing: saves the attributes Saved and draws the faces that follow in Colour,
-// the colour material tracking front ambient and diffuse, with texturing off when asked; the
-// destructor restores the attributes.
-class TColourFaces {
-public:
-  TColourFaces(const TColorVector &Colour, GLbitfield Saved, bool TexturingOff);
-  ~TColourFaces();
-  TColourFaces(const TColourFaces &) = delete;
-  TColourFaces &operator=(const TColourFaces &) = delete;
-};
-
 // Copies drawn with their master's transform after their own, and copies placed by their own
 // transform only.
 inline const TGLProxyObjectOptions DefaultCopy{pooEffects, pooObjects, pooTransformation};

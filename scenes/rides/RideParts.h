@@ -7,17 +7,23 @@
 
 // Drawing helpers of the rides' own part classes.
 
-// Saves the enable and lighting state and draws untextured faces, the colour material tracking
-// front ambient and diffuse, until the destructor restores the state. Saved: the attribute bits
-// the part saves (the enable and lighting bits unless the part saves more).
+// Saves the attributes Saved (the enable and lighting bits unless the part saves more) and draws
+// the faces that follow with the colour material tracking front ambient and diffuse, untextured
+// unless asked otherwise, until the destructor restores the attributes.
 class TColourFaces {
 public:
-  explicit TColourFaces(GLbitfield Saved = GL_ENABLE_BIT | GL_LIGHTING_BIT)
+  explicit TColourFaces(GLbitfield Saved = GL_ENABLE_BIT | GL_LIGHTING_BIT, bool TexturingOff = true)
   {
     xgl::PushAttrib(Saved);
-    xgl::Disable(GL_TEXTURE_2D);
+    if (TexturingOff)
+      xgl::Disable(GL_TEXTURE_2D);
     xgl::Enable(GL_COLOR_MATERIAL);
     xgl::ColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+  }
+  // The faces in Colour.
+  TColourFaces(const TColorVector &Colour, GLbitfield Saved, bool TexturingOff) : TColourFaces(Saved, TexturingOff)
+  {
+    xgl::Color4fv(Colour.Data());
   }
   ~TColourFaces() { xgl::PopAttrib(); }
   TColourFaces(const TColourFaces &) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/XOpenGL.h"
 #include "scenes/rides/RideNodes.h"
+#include "scenes/rides/RideParts.h"
 
 #include <cmath>
 #include <numbers>

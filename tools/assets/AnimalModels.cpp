@@ -290,7 +290,7 @@ TMeshBuilder DragonMesh()
     std::vector<std::vector<TAffineVector>> wing;
     for (int i = 0; i <= 6; ++i) {
       const float x = -1.6f + 2.8f * float(i) / 6;
-      const float top = 1.5f + 0.9f * std::sin(3.14159f * float(i) / 6) - 0.25f * float(i % 2);
+      const float top = 1.3f + 0.4f * std::sin(3.14159f * float(i) / 6) - 0.12f * float(i % 2);
       wing.push_back({{x, 0.9f, side * 1.24f}, {x, top, side * 1.32f}});
     }
     if (side > 0)

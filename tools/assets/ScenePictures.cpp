@@ -373,14 +373,15 @@ QImage QuantumPlatform()
 
 QImage QuantumCrest()
 {
-  // The crest: (x / 1.45 + 0.5, y / 1.45), its outline in the middle band s 0.293..0.707.
+  // The crest: (x / 1.45 + 0.5, y / 1.45), its outline in the middle band s 0.293..0.707. The
+  // emblem fills the plate's broad part (t 0.41..0.97); the stem below is hidden in its bracket.
   QImage image = Blank(256, 256, kGold);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(kRed, 6));
+  painter.setPen(QPen(kRed, 5));
   painter.setBrush(kBlue);
-  painter.drawEllipse(QPointF(128, 150), 42, 80);
-  Caption(painter, QRectF(75, 100, 106, 100), "Q", kYellow, 72);
+  painter.drawEllipse(QPointF(128, 80), 42, 60);
+  Caption(painter, QRectF(78, 30, 100, 100), "Q", kYellow, 64);
   return image;
 }
 

@@ -1,9 +1,9 @@
 // Times the 3D view in the viewer screen's own window: every scene of the dispatch table that
 // builds is selected and animated through the form's selection and the cadencer's progress, with
-// and without multisampling, and the program's start is timed to the view's first frame. Every
-// heap allocation is counted, so that an animation step that allocates shows. Run it through
-// scripts/bench; "--scene T" times type T only, "--shots DIR" also saves pictures of the first
-// scene timed while the camera orbits and zooms.
+// and without multisampling (wall-clock and processor time of a frame), and the program's start is
+// timed to the view's first frame. Every heap allocation is counted, so that an animation step
+// that allocates shows. Run it through scripts/bench; "--scene T" times type T only, "--shots DIR"
+// also saves pictures of the first scene timed while the camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -180,6 +181,15 @@ double MillisecondsSince(TClock::time_point from)
   return std::chrono::duration<double, std::milli>(TClock::now() - from).count();
 }
 
+// The processor time of every thread of the process: it shows what a frame costs when other
+// programs share the processors and stretch its wall-clock time.
+double ProcessMilliseconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double fraction)
 {
   std::sort(values.begin(), values.end());
@@ -202,6 +212,7 @@ QString AllowedCpus()
 
 struct TRun {
   double Median = 0, Percentile95 = 0;
+  double ProcessorMedian = 0;  // processor milliseconds of a frame, all threads
   long StepAllocations = 0;
   double BoxShare = 0;  // of the view, on average
 };
@@ -267,24 +278,27 @@ public:
   TRun Animate()
   {
     FForm.StartBtnClick();
-    std::vector<double> times;
+    std::vector<double> times, processor;
     double boxes = 0;
     FStepAllocations = 0;
     for (int frame = 0; frame < FramesWarm + FramesTimed; ++frame) {
       if (frame == FramesWarm)
         FStepAllocations = 0;
       const TClock::time_point start = TClock::now();
+      const double processorStart = ProcessMilliseconds();
       FClock += StepSeconds;
       FForm.Cadencer.Progress();
       QCoreApplication::processEvents();
       if (frame < FramesWarm)
         continue;
       times.push_back(MillisecondsSince(start));
+      processor.push_back(ProcessMilliseconds() - processorStart);
       const TScreenBox box = View().DrawnBox();
       boxes += double(box.Width()) * box.Height() / (double(ViewSize.width()) * ViewSize.height());
     }
     FForm.StopBtnClick();
-    return {Percentile(times, 0.5), Percentile(times, 0.95), FStepAllocations, boxes / FramesTimed};
+    return {Percentile(times, 0.5), Percentile(times, 0.95), Percentile(processor, 0.5), FStepAllocations,
+            boxes / FramesTimed};
   }
 
   long Triangles()
@@ -369,8 +383,8 @@ int main(int argc, char **argv)
   }
   std::printf("start to first frame: %.1f ms; first scene (%s) built in %.1f ms, ready in %.1f ms\n\n", firstFrame,
               MechTypeInfo(first).PageName, firstSelection.first, firstSelection.second);
-  std::printf("%-4s %-16s %9s %9s %9s | %-28s | %-22s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
-              "4x samples: median p95 box", "no samples: median p95", "step allocations");
+  std::printf("%-4s %-16s %9s %9s %9s | %-36s | %-30s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
+              "4x samples: median p95 cpu box", "no samples: median p95 cpu", "step allocations");
 
   for (int type = 1; type <= MechTypeCount; ++type) {
     if (!MechDispatch(type).Build || (only != 0 && type != only))
@@ -386,10 +400,10 @@ int main(int argc, char **argv)
         selection = timed;
       runs.push_back(bench.Animate());
     }
-    std::printf("%-4d %-16s %9.1f %9.1f %9ld | %10.2f %11.2f %4.0f%% | %10.2f %11.2f | %ld\n", type,
+    std::printf("%-4d %-16s %9.1f %9.1f %9ld | %10.2f %11.2f %7.2f %4.0f%% | %10.2f %11.2f %7.2f | %ld\n", type,
                 MechTypeInfo(type).PageName, selection.first, selection.second, bench.Triangles(), runs[0].Median,
-                runs[0].Percentile95, 100 * runs[0].BoxShare, runs[1].Median, runs[1].Percentile95,
-                runs[0].StepAllocations + runs[1].StepAllocations);
+                runs[0].Percentile95, runs[0].ProcessorMedian, 100 * runs[0].BoxShare, runs[1].Median,
+                runs[1].Percentile95, runs[1].ProcessorMedian, runs[0].StepAllocations + runs[1].StepAllocations);
     std::fflush(stdout);
     if (shotsAt >= 0 && shotsAt + 1 < arguments.size()) {
       bench.Shots(arguments[shotsAt + 1]);

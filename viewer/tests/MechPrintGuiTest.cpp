@@ -1,7 +1,6 @@
 #include "viewer/MechPrint.h"
 
 #include "platform/print/Printers.h"
-#include "scenes/WhlConst.h"
 
 #include <QAction>
 #include <QFile>

@@ -97,6 +97,14 @@ TEST(GdiObjects, FontToQtFont)
   EXPECT_LT(font.ToQFont().pixelSize(), 20) << "a cell height holds more than the characters";
   font.SetHeight(0);
   EXPECT_EQ(font.ToQFont().pixelSize(), 13) << "height 0 is the default size";
+  // A file's height beyond any page is clamped to a size that still measures right, and the
+  // character size of a huge cell is worked out without overflow.
+  for (const int32_t height : {20000, 100000, INT32_MAX, -INT32_MAX}) {
+    font.SetHeight(height);
+    const int pixels = font.ToQFont().pixelSize();
+    EXPECT_TRUE(pixels > 10000 && pixels <= 16384) << height << " gives " << pixels;
+    EXPECT_GT(FontMetrics(font).Ascent, 10000) << height;
+  }
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ TEST(LoadDIBFromStream, RefusesDamagedFiles)
       {"block shorter than its header", TBmp{.HeaderSize = 40, .OffBitsChange = -28}.Bytes()},
       {"stored size too small for truncated rows", TBmp{.StoredSize = 32, .PixelBytes = 32}.Bytes()},
       {"huge width", TBmp{.Width = 0x7FFFFFFF, .BitCount = 32, .PixelBytes = 64}.Bytes()},
+      {"rows of more bytes than 64 bits count",
+       TBmp{.Width = 0x7FFFFFFF, .Height = INT32_MIN, .BitCount = 32, .PixelBytes = 64}.Bytes()},
       {"rows cut short", TBmp{.PixelBytes = 47}.Bytes()},
       {"zero width", TBmp{.Width = 0}.Bytes()},
       {"below 32 bytes", TBmp{.Width = 1, .Height = 2}.Bytes()},

@@ -212,9 +212,15 @@ TEST(Tree, ChangesAreSignalledOnceUntilAcknowledged)
   root.AcknowledgeChanges();
   child->SetRollAngle(5);  // equal value: no change
   child->Position().SetX(1);
+  child->Position().SetPoint(1, 0, 0);
+  child->Scale().SetVector({1, 1, 1, 1});
   EXPECT_EQ(signals, 1);
   child->SetVisible(false);
   EXPECT_EQ(signals, 2);
+  root.AcknowledgeChanges();
+  child->Position().SetPoint(1, 0, 2);
+  EXPECT_EQ(signals, 3);
+  EXPECT_EQ(child->Position().W(), 1);
 }
 
 TEST(Tree, AssignCopiesPoseNotChildren)

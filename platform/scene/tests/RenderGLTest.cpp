@@ -119,16 +119,24 @@ TEST_F(RenderGL, TexturedNodeShowsItsPicture)
 }
 
 // The screen box holds every pixel drawn, a few pixels to spare, whether the geometry comes from
-// a node's own list or a proxy drawing its master elsewhere.
+// a node's own list or a proxy drawing its master elsewhere, and however a wheel is turned about
+// its axle.
 TEST_F(RenderGL, ScreenBoxHoldsWhatIsDrawn)
 {
-  constexpr int slack = 4;
+  // The margin for antialiased edges, and a pixel for a wheel bounded by its sphere; a wheel bounded
+  // by its turned box alone would be some 17 pixels out.
+  constexpr int slack = 5;
   struct Row {
     const char *Name;
     bool Board;
     bool Copy;
+    float WheelTurn;  // a wheel facing the camera in place of the lever, when not 0
   };
-  const Row rows[] = {{"board and lever", true, false}, {"lever", false, false}, {"lever and its copy", false, true}};
+  const Row rows[] = {{"board and lever", true, false, 0},
+                      {"lever", false, false, 0},
+                      {"lever and its copy", false, true, 0},
+                      {"wheel turned 45 degrees", false, false, 45},
+                      {"wheel turned 30 degrees", false, false, 30}};
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Name);
     TBoardScene scene;
@@ -139,6 +147,17 @@ TEST_F(RenderGL, ScreenBoxHoldsWhatIsDrawn)
       auto *copy = scene.Root.AddNewChild<TGLProxyObject>();
       copy->SetMasterObject(scene.Lever);
       copy->Position().SetPoint(1.5f, 1, 0);
+    }
+    if (row.WheelTurn != 0) {
+      scene.Lever->SetVisible(false);
+      auto *wheel = scene.Root.AddNewChild<TGLCylinder>();
+      wheel->SetTopRadius(1.5f);
+      wheel->SetBottomRadius(1.5f);
+      wheel->SetHeight(0.1f);
+      wheel->SetSlices(32);
+      wheel->Position().SetPoint(0.5f, -0.3f, 0);
+      wheel->SetPitchAngle(90);
+      wheel->SetTurnAngle(row.WheelTurn);
     }
     const TRenderSettings settings = Settings(FGL.Size());
     const TScreenBox box = DrawnScreenBox(scene.Root, scene.Camera, settings);

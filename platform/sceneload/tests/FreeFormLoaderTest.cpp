@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,47 @@ QByteArray WithValue(QByteArray file, uint16_t id, qsizetype offset, uint32_t va
   for (int i = 0; i < 4; ++i)
     file[chunk + offset + i] = char(value >> (8 * i));
   return file;
+}
+
+// The offset of the first chunk with the given id.
+qsizetype ChunkAt(const QByteArray &file, uint16_t id)
+{
+  return file.indexOf(QByteArray(1, char(id & 0xFF)) + char(id >> 8));
+}
+
+// The file with count bytes of the body of the first chunk with id replaced by insert, and the
+// lengths of that chunk and of the chunks around it (outermost first) changed to match.
+QByteArray Spliced(QByteArray file, std::initializer_list<uint16_t> chunks, qsizetype offset, qsizetype count,
+                   const QByteArray &insert)
+{
+  const qsizetype change = insert.size() - count;
+  for (const uint16_t id : chunks) {
+    const qsizetype at = ChunkAt(file, id);
+    const uint32_t length = uint32_t(uint8_t(file[at + 2]) | uint8_t(file[at + 3]) << 8 | uint8_t(file[at + 4]) << 16 |
+                                     uint32_t(uint8_t(file[at + 5])) << 24);
+    file = WithValue(file, id, 2, uint32_t(length + change));
+  }
+  return file.replace(ChunkAt(file, *std::rbegin(chunks)) + 6 + offset, count, insert);
+}
+
+// A material chunk holding only its name and shading mode.
+QByteArray Material(uint16_t shading)
+{
+  return ThreeDsChunk(0xAFFF, ThreeDsChunk(0xA000, QByteArray("AB", 3)) +
+                                  ThreeDsChunk(0xA100, QByteArray(1, char(shading & 0xFF)) + char(shading >> 8)));
+}
+
+// A named object of the editor section holding one chunk (a light or a camera) whose body is
+// that many zero bytes and then the given chunks.
+QByteArray Object(uint16_t id, qsizetype bytes, const QByteArray &chunks = {})
+{
+  return ThreeDsChunk(0x4000, QByteArray("Thing", 6) + ThreeDsChunk(id, QByteArray(bytes, '\0') + chunks));
+}
+
+// The model with a chunk added to its editor section.
+QByteArray WithEditorChunk(const QByteArray &model, const QByteArray &chunk)
+{
+  return Spliced(model, {0x4D4D, 0x3D3D}, 0, 0, chunk);
 }
 
 std::vector<TRecordedVertex> RecordedVertices(TGLFreeForm &model)
@@ -131,7 +174,23 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
       {"empty", QByteArray()},
       {"position track of 2^32 - 1 keys", WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
       {"editor chunk longer than the main chunk", WithValue(whole, 0x3D3D, 2, uint32_t(whole.size()))},
+      // The importer reads on past the first main chunk.
+      {"a second model with a position track of 2^32 - 1 keys", whole + WithValue(whole, 0xB020, 6 + 10, 0xFFFFFFFF)},
+      {"node header without its flags and place",
+       Spliced(whole, {0x4D4D, 0xB000, 0xB002, 0xB010}, 5, 6, QByteArray(2, '\0'))},
+      {"shading mode 5", WithEditorChunk(whole, Material(5))},
+      {"shading mode 65535", WithEditorChunk(whole, Material(0xFFFF))},
+      // The importer reads the light and the camera, then refuses the mesh without faces.
+      {"light and camera before a refused mesh",
+       WithEditorChunk(ThreeDsMesh(kPoints, {}, {}), Object(0x4600, 12) + Object(0x4700, 32))},
   };
+  // A free form takes no light or camera, whole or cut short.
+  for (const QByteArray &extra :
+       {Material(3), Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(20, '\0'))), Object(0x4600, 8),
+        Object(0x4600, 12, ThreeDsChunk(0x4610, QByteArray(12, '\0'))), Object(0x4700, 32), Object(0x4700, 28)}) {
+    TGLFreeForm model;
+    EXPECT_TRUE(LoadFreeFormFromFile(model, Write("whole.3ds", WithEditorChunk(whole, extra))));
+  }
   for (const TCase &c : cases) {
     TGLFreeForm model;
     ASSERT_TRUE(LoadFreeFormFromFile(model, Write("tri.3ds", whole)));

@@ -2,6 +2,7 @@
 #include "platform/sceneview/Viewer.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -94,6 +95,24 @@ TEST_F(TViewerGL, MultisampledFramesKeepTheModelInsideItsBox)
     EXPECT_GT(model, 0);
     EXPECT_EQ(stray, 0);
   }
+}
+
+// The window gets only the boxes of what changed, so what it shows after the model has moved and
+// shrunk must still be the whole frame, with nothing left of the model where it was.
+TEST_F(TViewerGL, WindowShowsEachWholeFrameWhileTheCameraMoves)
+{
+  FViewer.SetBackgroundColor(QColor(0, 61, 132));
+  const TAffineVector eyes[] = {{0, 0, 5}, {3, 1, 5}, {0, 0, 20}, {-4, 2, 3}};
+  for (bool antialiasing : {true, false})
+    for (const TAffineVector &eye : eyes) {
+      SCOPED_TRACE(eye.X);
+      FViewer.SetAntiAliasing(antialiasing);
+      FScene.Camera.Position().SetPoint(eye);
+      FViewer.RenderFrame();
+      const QPoint at = FViewer.mapToGlobal(QPoint(0, 0));
+      const QImage shown = FViewer.screen()->grabWindow(0, at.x(), at.y(), FViewer.width(), FViewer.height()).toImage();
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), FViewer.GrabImage());
+    }
 }
 
 TEST_F(TViewerGL, WindowEventsAndCursorAreTheWidgets)

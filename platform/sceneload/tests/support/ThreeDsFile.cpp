@@ -6,16 +6,11 @@
 
 namespace {
 
-// A chunk: id, length including the six-byte header, then the body.
 QByteArray Chunk(uint16_t id, const std::function<void(TBinaryWriter &)> &body)
 {
   TBinaryWriter content;
   body(content);
-  TBinaryWriter chunk;
-  chunk.WriteUInt16(id);
-  chunk.WriteInt32(int32_t(6 + content.Data().size()));
-  chunk.WriteBytes(content.Data());
-  return chunk.Data();
+  return ThreeDsChunk(id, content.Data());
 }
 
 void WriteVector(TBinaryWriter &w, const TAffineVector &v)
@@ -123,4 +118,13 @@ QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vect
     if (keyframer)
       w.WriteBytes(Keyframer(matrix));
   });
+}
+
+QByteArray ThreeDsChunk(uint16_t id, const QByteArray &body)
+{
+  TBinaryWriter chunk;
+  chunk.WriteUInt16(id);
+  chunk.WriteInt32(int32_t(6 + body.size()));
+  chunk.WriteBytes(body);
+  return chunk.Data();
 }

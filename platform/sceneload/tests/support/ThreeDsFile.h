@@ -22,3 +22,6 @@ struct TObjectMatrix {
 QByteArray ThreeDsMesh(const std::vector<TAffineVector> &points, const std::vector<std::array<uint16_t, 3>> &faces,
                        const std::vector<std::array<float, 2>> &texCoords, const TObjectMatrix &matrix = {},
                        bool keyframer = true);
+
+// A chunk: its id, its length including the six-byte header, then the body.
+QByteArray ThreeDsChunk(uint16_t id, const QByteArray &body);
