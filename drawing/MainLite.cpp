@@ -3,11 +3,20 @@
 #include "drawing/DrawErrors.h"
 #include "drawing/DrawImages.h"
 #include "drawing/DrawingGlobals.h"
+#include "drawing/GridDlg.h"
 #include "drawing/KyPaintbox.h"
+#include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
 #include "platform/gdi/PainterCanvas.h"
+#include "platform/gdi/RecordingCanvas.h"
+#include "platform/html/HelpRouter.h"
+#include "platform/system/DataPaths.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/SafeSave.h"
+#include "platform/ui/MRUList.h"
 #include "platform/ui/Prompts.h"
 
 #include <QActionGroup>
@@ -15,7 +24,10 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QDrag>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +43,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -423,10 +437,18 @@ TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts)
   CreatePopupMenus();
   TextFrm = new TTextFrm(this);
   ConnectHandlers();
+  CreateCommands();
+  ConnectCommands();
   FormCreate();
 }
 
-TMainDrawFrm::~TMainDrawFrm() = default;
+TMainDrawFrm::~TMainDrawFrm()
+{
+  SaveMRU();
+  // Docks and toolbars report being hidden while the window takes them down.
+  LibPanel->disconnect(this);
+  RotateToolbar->disconnect(this);
+}
 
 // ---- layout
 
@@ -787,11 +809,11 @@ void TMainDrawFrm::FormCreate()
   Drawing->SetScale(BaseScale);
   HotShape = -1;
   HotHandle = -1;
-  Library = std::make_unique<TPolyLib>();
-  Library->ListBox = LibListBox;
+  OpenShapeLibrary();
   Pic->setStatusTip(ToolHint(tlSelect));
   UseCursors = true;
   ShowNames = true;
+  LoadMRU();
   TentSidesCBChange();
 }
 
@@ -886,6 +908,11 @@ void TMainDrawFrm::ZoomAt(int32_t X, int32_t Y, int Index)
 {
   const TMMPoint p = Drawing->PixelToMM(X, Y);
   Drawing->SetScale(ZoomScale(std::clamp(Index, 0, kZoomCount - 1)));
+  {
+    // Before the scroll bars come or go: the resize that follows re-applies the combo's zoom.
+    const QSignalBlocker block(ZoomCombo);
+    ZoomCombo->setCurrentIndex(ZoomIndex(Drawing->Scale));
+  }
   const TPoint offset = Drawing->ScrollForPoint(p, X, Y);
   SetScrollBar(*XHsb, Round(PageWidth * Drawing->Scale), Pic->width(), offset.X);
   Drawing->ScrollX = XHsb->isVisibleTo(PicWin) ? XHsb->value() : 0;
@@ -893,8 +920,6 @@ void TMainDrawFrm::ZoomAt(int32_t X, int32_t Y, int Index)
   Drawing->ScrollY = YHsb->isVisibleTo(PicWin) ? YHsb->value() : 0;
   Drawing->Rescale();
   Redraw();
-  const QSignalBlocker block(ZoomCombo);
-  ZoomCombo->setCurrentIndex(ZoomIndex(Drawing->Scale));
   XRulePic->update();
   YRulePic->update();
 }
@@ -1778,6 +1803,1078 @@ void TMainDrawFrm::DrawNodePreview(TCanvas &Canvas) const
     break;
   }
   DrawSquare(Canvas, p[size_t(k)], boxy ? 4 : 3);
+}
+
+// ---- the commands: files, recent files, edit, arrange, convert, line styles, library panel
+
+namespace {
+
+const char kSettingsKey[] = "Software\\Vorlen\\WhirlaneRides";
+const char kTitle[] = "Vorlen on Whirlane Rides";
+const char kOpenFilter[] = "Science diagram files(*.sd)|*.sd";
+const char kSaveFilter[] = "Picture files(*.sd)|*.sd";
+const char kMetafileFilter[] = "windows metafile(*.emf)|*.emf";
+const char kPictureFilter[] = "All (*.jpg;*.jpeg;*.bmp;)|*.jpg;*.jpeg;*.bmp;|JPEG Image File (*.jpg)|*.jpg|"
+                              "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
+const char kLibShapeMime[] = "application/x-whrln-library-shape";
+constexpr int kLargeItemHeight = 60;
+constexpr int kSmallItemHeight = 40;
+constexpr int kLibPanelWidth = 200;
+constexpr int kStarPoints = 12;
+
+// Tag = position.
+const TLineStyleItem kLineStyles[] = {
+    {"none", TPenStyle::psClear, 1}, {"dotted", TPenStyle::psDot, 1}, {"1", TPenStyle::psSolid, 1},
+    {"2", TPenStyle::psSolid, 2},    {"3", TPenStyle::psSolid, 3},    {"4", TPenStyle::psSolid, 4},
+    {"5", TPenStyle::psSolid, 5},
+};
+
+struct TLineEndItem {
+  uint8_t Tag;
+  const char *Caption;
+};
+const TLineEndItem kLineEnds[] = {
+    {leNone, "none"}, {leArrow, "arrow"}, {leArrowThreeQuarter, "arrow"}, {leArrowHalf, "arrow"}, {leDot, "circle"},
+};
+
+struct TConvertRow {
+  TConvertItem Item;
+  std::vector<int32_t> Kinds;
+};
+const TConvertRow kConvertRows[] = {
+    {TConvertItem::Polygon, {skPolyline, skOpenChain, skClosedChain, skClosedChainConverted, skOpenPolygon}},
+    {TConvertItem::Polyline, {skPolygon, skRectangle, skCurve, skOpenChain, skClosedChain, skFilledOpenChain}},
+    {TConvertItem::OpenCurve,
+     {skPolygon, skRectangle, skEllipse, skPolyline, skLine, skClosedChain, skClosedChainConverted, skOpenPolygon}},
+    {TConvertItem::ClosedCurve, {skPolygon, skRectangle, skPolyline, skOpenChain, skFilledOpenChain, skOpenPolygon}},
+    {TConvertItem::Pentagon, {skEllipse}},
+    {TConvertItem::Hexagon, {skEllipse}},
+    {TConvertItem::Star, {skEllipse}},
+    {TConvertItem::EditText, {skText}},
+    {TConvertItem::EditGrid, {skGraphPaper}},
+};
+
+bool DrawingChanged()
+{
+  return DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged;
+}
+
+bool IsOneOf(int32_t Kind, std::initializer_list<int32_t> Kinds)
+{
+  return std::find(Kinds.begin(), Kinds.end(), Kind) != Kinds.end();
+}
+
+// A line of the style or with the end, drawn as a shape of the drawing would be.
+QIcon LineSampleIcon(TPenStyle Style, int32_t Width, uint8_t LineEnd)
+{
+  QImage image(16, 16, QImage::Format_ARGB32);  // the menus' picture size
+  image.fill(Qt::transparent);
+  TPolygon line;
+  line.Kind = skLine;
+  line.Points = {{0.25f, 2}, {LineEnd == leNone ? 3.75f : 2.75f, 2}};  // room for a dot of 1 mm
+  line.Pen = TPen{clBlack, Style, Width, TPenMode::pmCopy};
+  line.Brush.SetColor(clBlack);
+  line.LineEnd = LineEnd;
+  line.UpdateBounds(BaseScale);
+  {
+    QPainter painter(&image);
+    TPainterCanvas canvas(painter, 96, 96);
+    line.Draw(canvas, BaseScale, 0, 0);
+  }
+  return QIcon(QPixmap::fromImage(image));
+}
+
+// A path from the ini file, written the Windows way; a relative one counts from the program folder.
+QString IniPath(const QString &Value)
+{
+  const QString path = QString(Value).replace('\\', '/');
+  if (path.isEmpty() || QDir::isAbsolutePath(path))
+    return path;
+  return ResolveDataPath(ProgramDir(), path);
+}
+
+QString ErrorText(const std::exception &Error)
+{
+  return QString::fromUtf8(Error.what());
+}
+
+// Hands the events of one object to a function, which answers whether it took them.
+class TEventHook : public QObject {
+public:
+  TEventHook(QObject *Watched, std::function<bool(QEvent *)> Handler) : QObject(Watched), FHandler(std::move(Handler))
+  {
+    Watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override { return FHandler(Event); }
+
+private:
+  std::function<bool(QEvent *)> FHandler;
+};
+
+// The library list's items, drawn by the editor at the height the View menu chooses.
+class TLibItemDelegate : public QStyledItemDelegate {
+public:
+  explicit TLibItemDelegate(TMainDrawFrm &Form) : QStyledItemDelegate(Form.LibListBox), FForm(Form) {}
+
+  void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+  {
+    FForm.LibListBoxDrawItem(*Painter, Index.row(), Option.rect, Option.state & QStyle::State_Selected);
+  }
+  QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+  {
+    return {0, FForm.LibItemHeight()};
+  }
+
+private:
+  TMainDrawFrm &FForm;
+};
+
+}  // namespace
+
+QString ForcedExtension(const QString &F, const QString &Extension)
+{
+  const int slash = int(F.lastIndexOf('/'));
+  const int dot = int(F.lastIndexOf('.'));
+  const bool hasExtension = dot > slash;
+  if (hasExtension && F.mid(dot).toUpper() == Extension.toUpper())
+    return F;
+  return (hasExtension ? F.left(dot) : F) + Extension;
+}
+
+QString QtFileFilter(const QString &WindowsFilter)
+{
+  const QStringList parts = WindowsFilter.split('|');
+  QStringList lines;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ');
+    const QString &caption = parts[i];
+    const int open = int(caption.lastIndexOf('('));
+    lines << (open >= 0 && caption.endsWith(')') ? caption.left(open + 1) + patterns + ")"
+                                                 : caption + " (" + patterns + ")");
+  }
+  return lines.join('\n');
+}
+
+TLineStyleItem LineStyleOfTag(int Tag)
+{
+  if (Tag < 0 || Tag >= int(std::size(kLineStyles)))
+    return kLineStyles[0];
+  return kLineStyles[Tag];
+}
+
+bool ConvertItemEnabled(TConvertItem Item, int32_t Kind)
+{
+  for (const TConvertRow &row : kConvertRows)
+    if (row.Item == Item)
+      return std::find(row.Kinds.begin(), row.Kinds.end(), Kind) != row.Kinds.end();
+  return false;
+}
+
+TRect ThumbnailRect(int32_t W, int32_t H, const TRect &R)
+{
+  const double a = H == 0 ? 1.0 : double(W) / H;
+  const int32_t full = R.Height();
+  TRect r = R;
+  if (full >= H && full >= W) {
+    r.Right = r.Left + Round(H * a);
+    r.Top += (full - H) / 2;
+    r.Bottom = r.Top + H;
+  } else if (H < W) {
+    const int32_t height = Round(full / a);
+    r.Right = r.Left + full;
+    r.Top += (full - height) / 2;
+    r.Bottom = r.Top + height;
+  } else
+    r.Right = r.Left + Round(full * a);
+  return r;
+}
+
+void LibraryThumbnail(TPolygon &Shape, TCanvas &Canvas, TRect &R)
+{
+  const double s = BaseScale;
+  const int32_t w = Round(s * (Shape.MMBounds.Right - Shape.MMBounds.Left));
+  const int32_t h = Round(s * (Shape.MMBounds.Bottom - Shape.MMBounds.Top));
+  R = ThumbnailRect(w, h, R);
+  if (w <= 0 || h <= 0)
+    return;
+  TRecordingCanvas metafile(w, h, Canvas.LogPixelsX(), Canvas.LogPixelsY());
+  Shape.Draw(metafile, s, 0, 0);
+  metafile.PlayInto(Canvas, R);
+}
+
+void TMainDrawFrm::CreateCommands()
+{
+  MRUFiles = std::make_unique<TMRUList>(MRUList);
+  for (int tag = 0; tag < int(std::size(kLineStyles)); ++tag) {
+    const TLineStyleItem &item = kLineStyles[tag];
+    LineStyleBtn->menu()->addAction(LineSampleIcon(item.Style, item.Width, leNone), item.Caption)->setData(tag);
+  }
+  for (const TLineEndItem &item : kLineEnds)
+    LineEndBtn->menu()->addAction(LineSampleIcon(TPenStyle::psSolid, 1, item.Tag), item.Caption)->setData(item.Tag);
+  // The buttons carry the keys, as their states stay current; the menu items show them.
+  UndoBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  CutBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  for (QAction *item : {Undo1, Cut1, Paste1})
+    item->setShortcut(QKeySequence());
+  Cut1->setText("Cu&t\tCtrl+X");
+  Paste1->setText("&Paste\tCtrl+V");
+  LibListBox->setItemDelegate(new TLibItemDelegate(*this));
+  LibListBox->viewport()->setAcceptDrops(true);
+  Pic->setAcceptDrops(true);
+  AngleEditBeginEdit();
+  ScaleUpDn->setKeyboardTracking(false);
+}
+
+void TMainDrawFrm::ConnectCommands()
+{
+  ConnectFileCommands();
+  ConnectEditCommands();
+  ConnectToolbarCommands();
+  ConnectLibrary();
+}
+
+void TMainDrawFrm::ConnectFileCommands()
+{
+  for (QAction *item : {New1, NewBtn})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::New1Click);
+  for (QAction *item : {Open1, OpenBtn})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::Open1Click);
+  for (QAction *item : {Save1, SaveBtn})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::Save1Click);
+  connect(SaveAs1, &QAction::triggered, this, &TMainDrawFrm::SaveAs1Click);
+  MRUFiles->OnClick = [this](const QString &File) { MRUClick(File); };
+  connect(Import1, &QAction::triggered, this, &TMainDrawFrm::Import1Click);
+  connect(Export1, &QAction::triggered, this, &TMainDrawFrm::Export1Click);
+  for (QAction *item : {PrintAll1, PrintBtn})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::PrintAll1Click);
+  connect(PrintSelected, &QAction::triggered, this, &TMainDrawFrm::PrintSelectedClick);
+  for (QAction *item : {A41, A31})
+    connect(item, &QAction::triggered, this, [this, item] { DoPageSetup(item); });
+  connect(File1, &QMenu::aboutToShow, this, &TMainDrawFrm::File1Click);
+  connect(HelpBtn, &QAction::triggered, this, &TMainDrawFrm::HelpBtnClick);
+}
+
+void TMainDrawFrm::ConnectEditCommands()
+{
+  connect(Edit1, &QMenu::aboutToShow, this, &TMainDrawFrm::Edit1Click);
+  const std::pair<std::vector<QAction *>, void (TMainDrawFrm::*)()> commands[] = {
+      {{Undo1, UndoBtn}, &TMainDrawFrm::Undo1Click},
+      {{Cut1, CutBtn}, &TMainDrawFrm::CutBtnClick},
+      {{Copy1, CopyBtn}, &TMainDrawFrm::CopyBtnClick},
+      {{Paste1, PasteBtn}, &TMainDrawFrm::PasteBtnClick},
+      {{Selectall1}, &TMainDrawFrm::Selectall1Click},
+      {{Clearbackgroundpicture1}, &TMainDrawFrm::Clearbackgroundpicture1Click},
+      {{GroupBtn}, &TMainDrawFrm::GroupBtnClick},
+      {{UnGroupBtn}, &TMainDrawFrm::UnGroupBtnClick},
+      {{ToFrontBtn}, &TMainDrawFrm::ToFrontBtnClick},
+      {{ToBackBtn}, &TMainDrawFrm::ToBackBtnClick},
+      {{MoveUpBtn}, &TMainDrawFrm::MoveUpBtnClick},
+      {{MoveBackBtn}, &TMainDrawFrm::MoveBackBtnClick},
+      {{Converttopolygon1}, &TMainDrawFrm::Converttopolygon1Click},
+      {{ConvertToPolyline1}, &TMainDrawFrm::ConvertToPolyline1Click},
+      {{ConvertToOpenCurve1}, &TMainDrawFrm::ConvertToOpenCurve1Click},
+      {{ConvertToClosedCurve1}, &TMainDrawFrm::ConvertToClosedCurve1Click},
+      {{Coverttostar1}, &TMainDrawFrm::Coverttostar1Click},
+      {{EditText1}, &TMainDrawFrm::EditText1Click},
+      {{Editgrid1}, &TMainDrawFrm::Editgrid1Click},
+  };
+  for (const auto &[items, handler] : commands)
+    for (QAction *item : items)
+      connect(item, &QAction::triggered, this, handler);
+  for (QAction *item : {Converttopentagon1, Converttohexagon1})
+    connect(item, &QAction::triggered, this, [this, item] { CircleToRegPoly(item); });
+  connect(ConvertPUM, &QMenu::aboutToShow, this, &TMainDrawFrm::ConvertPUMPopup);
+  for (QAction *item : {RotateBtn, RotateCWBtn})
+    connect(item, &QAction::triggered, this,
+            [this, item] { RotateBtnClick(item, QGuiApplication::queryKeyboardModifiers()); });
+  for (QAction *item : {HMirrorBtn, VMirrorBtn})
+    connect(item, &QAction::triggered, this, [this, item] { HMirrorBtnClick(item); });
+  connect(LineStyleBtn->menu(), &QMenu::triggered, this, &TMainDrawFrm::LineStyle1Click);
+  connect(LineEndBtn->menu(), &QMenu::triggered, this, &TMainDrawFrm::LineEndStyle1Click);
+}
+
+void TMainDrawFrm::ConnectToolbarCommands()
+{
+  connect(Tools, &QMenu::aboutToShow, this, &TMainDrawFrm::ToolsClick);
+  connect(Rotate1, &QAction::triggered, this, &TMainDrawFrm::RotToolbarBtnClick);
+  connect(RotateToolbar, &QToolBar::visibilityChanged, this, [this](bool Visible) {
+    if (!Visible)
+      RotateToolbarClose();
+  });
+  for (QAction *item : {Scale1, Align1})
+    connect(item, &QAction::triggered, this, [this, item] { Scale1Click(item); });
+  connect(RABTop1, &QAction::triggered, this, &TMainDrawFrm::RABTopBtnClick);
+  connect(Polygon1, &QAction::triggered, this, &TMainDrawFrm::PolygonBtnClick);
+  for (QAction *item : {ApplyRotBtn, ApplyToCopyBtn})
+    connect(item, &QAction::triggered, this, [this, item] { ApplyRotBtnClick(item); });
+  connect(AngleEdit, &QLineEdit::editingFinished, this, [this] {
+    if (AngleEditAcceptText(AngleEdit->text()))
+      FAcceptedAngle = AngleEdit->text();
+    else
+      AngleEdit->setText(FAcceptedAngle);
+  });
+  for (QAction *item : {ApplyScaleBtn, ApplyScaleCopyBtn})
+    connect(item, &QAction::triggered, this, [this, item] { ApplyScaleBtnClick(item); });
+  if (QLineEdit *edit = ScaleUpDn->findChild<QLineEdit *>())
+    connect(edit, &QLineEdit::textEdited, this, [this] { FScaleTyped = true; });
+  connect(ScaleUpDn, &QSpinBox::valueChanged, this, &TMainDrawFrm::ScaleUpDnChange);
+  connect(AlignToolbar, &QToolBar::actionTriggered, this, &TMainDrawFrm::Center1Click);
+}
+
+void TMainDrawFrm::ConnectLibrary()
+{
+  connect(LibCombo, &QComboBox::activated, this, &TMainDrawFrm::LibComboClick);
+  connect(ShowLibrary1, &QAction::triggered, this, &TMainDrawFrm::ShowLibrary1Click);
+  for (QAction *item : {SmallThumbs, LargeThumbs})
+    connect(item, &QAction::triggered, this, &TMainDrawFrm::LargeThumbsClick);
+  connect(LibPanel, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+    if (!Visible)
+      LibPanelClose();
+  });
+  new TEventHook(LibListBox->viewport(), [this](QEvent *Event) {
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto *mouse = static_cast<QMouseEvent *>(Event);
+      LibListBoxMouseDown(mouse->button(), mouse->position().toPoint());
+      return false;
+    }
+    case QEvent::MouseMove: {
+      const auto *mouse = static_cast<QMouseEvent *>(Event);
+      LibListBoxMouseMove(mouse->buttons(), mouse->position().toPoint());
+      return false;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto *drag = static_cast<QDragMoveEvent *>(Event);
+      drag->setAccepted(LibListBoxDragOver(drag->source()));
+      return true;
+    }
+    case QEvent::Drop:
+      Event->ignore();
+      return true;
+    default:
+      return false;
+    }
+  });
+  new TEventHook(Pic, [this](QEvent *Event) {
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto *drag = static_cast<QDragMoveEvent *>(Event);
+      drag->setAccepted(PicDragOver(drag->source()));
+      return true;
+    }
+    case QEvent::Drop: {
+      auto *drop = static_cast<QDropEvent *>(Event);
+      const QPoint at = drop->position().toPoint();
+      PicDragDrop(drop->source(), at.x(), at.y());
+      drop->acceptProposedAction();
+      return true;
+    }
+    default:
+      return false;
+    }
+  });
+}
+
+// ---- prompts and files
+
+void TMainDrawFrm::SetTitle(const QString &File)
+{
+  window()->setWindowTitle(File.isEmpty() ? QString(kTitle) : QString(kTitle) + " - " + File);
+}
+
+bool TMainDrawFrm::AnswerSavePrompt(const QString &Text)
+{
+  switch (Prompts().YesNoCancel(Text)) {
+  case TPromptAnswer::Yes:
+    return SaveOrAsk();
+  case TPromptAnswer::No:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool TMainDrawFrm::ConfirmDiscard()
+{
+  if (!DrawingChanged())
+    return true;
+  return AnswerSavePrompt((FileName.isEmpty() ? QString("Untitled") : FileName) +
+                          " has changed.\rDo you want to save the changes?");
+}
+
+bool TMainDrawFrm::ConfirmExit()
+{
+  if (!DrawingChanged())
+    return Prompts().Confirm("Exit program");
+  return AnswerSavePrompt((FileName.isEmpty() ? QString("The current file") : FileName) +
+                          " has changed.\rDo you want to save the changes?");
+}
+
+// True only when the drawing was written.
+bool TMainDrawFrm::SaveOrAsk()
+{
+  if (FileName.isEmpty())
+    return SaveAsDrawing();
+  try {
+    SaveDrawing(FileName);
+    return true;
+  } catch (const EWriteError &Error) {
+    Prompts().Error(ErrorText(Error));
+    return false;
+  }
+}
+
+QString TMainDrawFrm::AskSaveName(const QString &Title, const QString &Filter, const QString &Extension)
+{
+  const QString chosen = Prompts().SaveFileName({Title, UserDir, QtFileFilter(Filter), Extension.mid(1)});
+  if (chosen.isEmpty())
+    return {};
+  const QString target = ForcedExtension(chosen, Extension);
+  if (QFileInfo::exists(target) && !Prompts().Confirm(target + " already exists.\rDo you want to replace it?"))
+    return {};
+  return target;
+}
+
+bool TMainDrawFrm::SaveAsDrawing()
+{
+  const QString target = AskSaveName("Save as", kSaveFilter, ".sd");
+  if (target.isEmpty())
+    return false;
+  try {
+    SaveDrawing(target);
+  } catch (const EWriteError &Error) {
+    Prompts().Error(ErrorText(Error));
+    return false;
+  }
+  Opened(target);
+  UserDir = QFileInfo(target).absolutePath();
+  MRUFiles->Add(target);
+  return true;
+}
+
+void TMainDrawFrm::SaveDrawing(const QString &File)
+{
+  Drawing->SaveToFile(File);
+}
+
+bool TMainDrawFrm::LoadDrawing(const QString &File)
+{
+  try {
+    Drawing->LoadFromFile(File);
+  } catch (const std::exception &Error) {
+    Prompts().Error(ErrorText(Error));
+    return false;
+  }
+  ForgetHotShape();
+  SelectTool();
+  Redraw();
+  return true;
+}
+
+// File became the current drawing, saved as it is.
+void TMainDrawFrm::Opened(const QString &File)
+{
+  SetTitle(File);
+  FileName = File;
+  DrawingState = dsSaved;
+}
+
+void TMainDrawFrm::New1Click()
+{
+  if (!ConfirmDiscard())
+    return;
+  Drawing->Clear();
+  SetTitle({});
+  FileName.clear();
+  DrawingState = dsUntitled;
+  ForgetHotShape();
+  SelectTool();
+  Redraw();
+}
+
+void TMainDrawFrm::Open1Click()
+{
+  if (!ConfirmDiscard())
+    return;
+  const QString file = Prompts().OpenFileName({{}, UserDir, QtFileFilter(kOpenFilter), {}});
+  if (file.isEmpty() || !LoadDrawing(file))
+    return;
+  UserDir = QFileInfo(file).absolutePath();
+  Opened(file);
+  MRUFiles->Add(file);
+}
+
+void TMainDrawFrm::Save1Click()
+{
+  if (FileName.isEmpty())
+    SaveAsDrawing();
+  else
+    SaveDrawing(FileName);
+}
+
+void TMainDrawFrm::SaveAs1Click()
+{
+  SaveAsDrawing();
+}
+
+void TMainDrawFrm::MRUClick(const QString &Filename)
+{
+  if (!QFileInfo::exists(Filename) || !ConfirmDiscard())
+    return;
+  if (LoadDrawing(Filename))
+    Opened(Filename);
+}
+
+void TMainDrawFrm::LoadMRU()
+{
+  MRUFiles->LoadFromRegIni(kSettingsKey, "MRUList");
+}
+
+void TMainDrawFrm::SaveMRU()
+{
+  MRUFiles->SaveToRegIni(kSettingsKey, "MRUList");
+}
+
+void TMainDrawFrm::Import1Click()
+{
+  const QString file = Prompts().OpenFileName({{}, {}, QtFileFilter(kPictureFilter), {}});
+  if (file.isEmpty())
+    return;
+  try {
+    Drawing->LoadBackPicture(file);
+  } catch (const EPictureError &Error) {
+    Prompts().Error(ErrorText(Error));
+  }
+  HasBackgroundPicture = Drawing->HasBackPicture();
+}
+
+void TMainDrawFrm::Clearbackgroundpicture1Click()
+{
+  Drawing->ClearBackPicture();
+  HasBackgroundPicture = false;
+}
+
+void TMainDrawFrm::Export1Click()
+{
+  const QString target = AskSaveName("Export as metafile", kMetafileFilter, ".emf");
+  if (target.isEmpty())
+    return;
+  try {
+    Drawing->ExportMetafile(target);
+  } catch (const EWriteError &Error) {
+    Prompts().Error(ErrorText(Error));
+  }
+}
+
+void TMainDrawFrm::PrintAll1Click()
+{
+  TMFPrntPrevFrm preview(this, false, *Drawing);
+  preview.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(50, 50, -50, -50));
+  ShowModal(preview);
+}
+
+void TMainDrawFrm::PrintSelectedClick()
+{
+  TMFPrntPrevFrm preview(this, true, *Drawing);
+  ShowModal(preview);
+}
+
+void TMainDrawFrm::DoPageSetup(QAction *Sender)
+{
+  const bool a3 = Sender == A31;
+  const int32_t width = a3 ? 420 : 210, height = a3 ? 560 : 280;
+  Sender->setChecked(true);
+  if (PageWidth == width && PageHeight == height)
+    return;
+  PageWidth = width;
+  PageHeight = height;
+  ZoomComboClick();
+}
+
+void TMainDrawFrm::File1Click()
+{
+  Save1->setEnabled(DrawingChanged());
+  const bool selected = Drawing->SelectedCount() > 0;
+  Export1->setEnabled(selected);
+  PrintSelected->setEnabled(selected);
+}
+
+void TMainDrawFrm::HelpBtnClick()
+{
+  if (HelpRouter)
+    HelpRouter->ShowKeyword("drawscreen");
+}
+
+// ---- edit and arrange
+
+void TMainDrawFrm::Edit1Click()
+{
+  const bool selected = Drawing->SelectedCount() > 0;
+  Paste1->setEnabled(Drawing->ClipCount() > 0);
+  Copy1->setEnabled(selected);
+  Cut1->setEnabled(selected);
+  Undo1->setEnabled(Drawing->CanUndo());
+  Undo1->setText(Drawing->UndoCaption() + "\tCtrl+Z");
+  Selectall1->setEnabled(Drawing->ShapeCount() > 0);
+  Clearbackgroundpicture1->setEnabled(HasBackgroundPicture);
+}
+
+void TMainDrawFrm::Undo1Click()
+{
+  Drawing->Undo();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::CopyBtnClick()
+{
+  Drawing->CopySelection();
+  try {
+    Drawing->CopyAsMetafile();
+  } catch (const std::exception &Error) {
+    Prompts().Plain(ErrorText(Error));
+  }
+}
+
+void TMainDrawFrm::CutBtnClick()
+{
+  Drawing->CopySelection();
+  Drawing->DeleteSelection();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::PasteBtnClick()
+{
+  Drawing->Paste();
+  Redraw();
+}
+
+void TMainDrawFrm::Selectall1Click()
+{
+  Drawing->SelectAll();
+  Redraw();
+}
+
+void TMainDrawFrm::GroupBtnClick()
+{
+  if (Drawing->SelectedCount() < 2)
+    return;
+  Drawing->GroupSelection();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::UnGroupBtnClick()
+{
+  if (Drawing->SelectedGroup() == -1)
+    return;
+  Drawing->UngroupSelection();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::ToFrontBtnClick()
+{
+  Drawing->BringToFront();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::ToBackBtnClick()
+{
+  Drawing->SendToBack();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::MoveUpBtnClick()
+{
+  Drawing->MoveForward();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::MoveBackBtnClick()
+{
+  Drawing->MoveBackward();
+  ForgetHotShape();
+  Redraw();
+}
+
+void TMainDrawFrm::RotateBtnClick(QAction *Sender, Qt::KeyboardModifiers Shift)
+{
+  const double step = Shift & Qt::ShiftModifier ? 90 : 10;
+  Drawing->RotateSelection(Sender == RotateBtn ? -step : step);
+  Redraw();
+}
+
+void TMainDrawFrm::HMirrorBtnClick(QAction *Sender)
+{
+  Drawing->MirrorSelection(Sender == VMirrorBtn);
+  Redraw();
+}
+
+// ---- the rotation, scale and alignment toolbars
+
+void TMainDrawFrm::ToolsClick()
+{
+  const std::pair<QAction *, QToolBar *> items[] = {
+      {Align1, AlignToolbar},   {Polygon1, PolygonToolbar}, {RABTop1, TentToolbar},
+      {Rotate1, RotateToolbar}, {Scale1, ScaleToolbar},
+  };
+  for (const auto &[item, toolbar] : items)
+    item->setChecked(!toolbar->isHidden());
+}
+
+void TMainDrawFrm::RotToolbarBtnClick()
+{
+  RotateToolbar->setVisible(Rotate1->isChecked());
+  Drawing->ShowCentre = Rotate1->isChecked();
+  Redraw();
+}
+
+void TMainDrawFrm::RotateToolbarClose()
+{
+  Drawing->ShowCentre = false;
+  Redraw();
+}
+
+void TMainDrawFrm::Scale1Click(QAction *Sender)
+{
+  (Sender == Align1 ? AlignToolbar : ScaleToolbar)->setVisible(Sender->isChecked());
+}
+
+void TMainDrawFrm::RABTopBtnClick()
+{
+  TentToolbar->setVisible(RABTop1->isChecked());
+}
+
+void TMainDrawFrm::PolygonBtnClick()
+{
+  PolygonToolbar->setVisible(Polygon1->isChecked());
+}
+
+void TMainDrawFrm::AngleEditBeginEdit()
+{
+  new TEventHook(AngleEdit, [this](QEvent *Event) {
+    if (Event->type() != QEvent::KeyPress)
+      return false;
+    const QString text = static_cast<QKeyEvent *>(Event)->text();
+    if (text.size() != 1)
+      return false;
+    QChar key = text[0];
+    TempEditKeyPress(key);
+    return key.isNull();
+  });
+}
+
+void TMainDrawFrm::TempEditKeyPress(QChar &Key)
+{
+  if (!(Key == '\b' || Key == '\r' || Key == '-' || Key == '.' || Key.isDigit()) && Key.isPrint())
+    Key = QChar();
+}
+
+bool TMainDrawFrm::AngleEditAcceptText(const QString &NewText)
+{
+  bool ok = false;
+  NewText.toDouble(&ok);
+  return ok;
+}
+
+void TMainDrawFrm::ApplyRotBtnClick(QAction *Sender)
+{
+  bool ok = false;
+  const double angle = AngleEdit->text().toDouble(&ok);
+  if (!ok)
+    return;
+  Drawing->RotateSelectionAboutCentre(angle, Sender == ApplyToCopyBtn);
+  Redraw();
+}
+
+// A typed value must pass ScaleUpDnAcceptText; the spin buttons reach the spin's whole range.
+void TMainDrawFrm::ScaleUpDnChange(int Value)
+{
+  const bool typed = FScaleTyped;
+  FScaleTyped = false;
+  if (typed && !ScaleUpDnAcceptText(Value)) {
+    const QSignalBlocker block(ScaleUpDn);
+    ScaleUpDn->setValue(FAcceptedScale);
+    return;
+  }
+  FAcceptedScale = Value;
+}
+
+bool TMainDrawFrm::ScaleUpDnAcceptText(int NewValue)
+{
+  if (NewValue < 10 || NewValue > 200)
+    return false;
+  const bool selected = Drawing->SelectedCount() > 0;
+  ApplyScaleBtn->setEnabled(selected);
+  ApplyScaleCopyBtn->setEnabled(selected);
+  return true;
+}
+
+void TMainDrawFrm::ApplyScaleBtnClick(QAction *Sender)
+{
+  Drawing->ScaleSelection(ScaleUpDn->value(), Sender == ApplyScaleCopyBtn);
+  Redraw();
+}
+
+void TMainDrawFrm::Center1Click(QAction *Sender)
+{
+  Drawing->AlignSelection(Sender->data().toInt());
+  Redraw();
+}
+
+void TMainDrawFrm::LineStyle1Click(QAction *Sender)
+{
+  const TLineStyleItem item = LineStyleOfTag(Sender->data().toInt());
+  Drawing->SetLineStyleWidth(item.Style, item.Width);
+  Redraw();
+}
+
+void TMainDrawFrm::LineEndStyle1Click(QAction *Sender)
+{
+  Drawing->SetLineEnd(uint8_t(Sender->data().toInt()));
+  Redraw();
+}
+
+// ---- the convert pop-up
+
+void TMainDrawFrm::ConvertPUMPopup()
+{
+  QAction *const items[] = {Converttopolygon1,     ConvertToPolyline1, ConvertToOpenCurve1,
+                            ConvertToClosedCurve1, Converttopentagon1, Converttohexagon1,
+                            Coverttostar1,         EditText1,          Editgrid1};
+  const int32_t kind = Drawing->ShapeKind(HotShape);
+  for (const TConvertRow &row : kConvertRows)
+    items[int(row.Item)]->setEnabled(ConvertItemEnabled(row.Item, kind));
+}
+
+void TMainDrawFrm::NodeModeTool()
+{
+  Drawing->NodeMode = 1;
+  Drawing->Tool = tlNode;
+  NodeBtn->setChecked(true);
+  Pic->setCursor(ToolCursor(tlNode));
+  Redraw();
+}
+
+void TMainDrawFrm::Converttopolygon1Click()
+{
+  const int32_t kind = Drawing->ShapeKind(HotShape);
+  if (IsOneOf(kind, {skPolyline, skOpenPolygon}))
+    Drawing->ConvertToPolygon(HotShape);
+  else if (IsOneOf(kind, {skOpenChain, skClosedChain, skClosedChainConverted}))
+    Drawing->ConvertCurveToPolygon(HotShape, true);
+  Redraw();
+}
+
+void TMainDrawFrm::ConvertToPolyline1Click()
+{
+  const int32_t kind = Drawing->ShapeKind(HotShape);
+  if (IsOneOf(kind, {skPolygon, skRectangle}))
+    Drawing->SetShapeKind(HotShape, skOpenPolygon);
+  else if (IsOneOf(kind, {skCurve, skOpenChain, skClosedChain, skClosedChainConverted, skFilledOpenChain}))
+    Drawing->ConvertCurveToPolygon(HotShape, false);
+  Redraw();
+}
+
+void TMainDrawFrm::ConvertToOpenCurve1Click()
+{
+  const int32_t kind = Drawing->ShapeKind(HotShape);
+  if (IsOneOf(kind, {skPolygon, skRectangle, skPolyline, skLine, skOpenPolygon}))
+    Drawing->ConvertToCurve(HotShape, false);
+  else if (IsOneOf(kind, {skEllipse, skClosedChain, skClosedChainConverted}))
+    Drawing->SetShapeKind(HotShape, skOpenChain);
+  NodeModeTool();
+}
+
+void TMainDrawFrm::ConvertToClosedCurve1Click()
+{
+  const int32_t kind = Drawing->ShapeKind(HotShape);
+  if (IsOneOf(kind, {skPolygon, skRectangle, skPolyline, skOpenPolygon}))
+    Drawing->ConvertToCurve(HotShape, true);
+  else if (kind == skEllipse)
+    Drawing->SetShapeKind(HotShape, skClosedChainConverted);
+  else if (IsOneOf(kind, {skOpenChain, skFilledOpenChain}))
+    Drawing->CloseCurve(HotShape);
+  NodeModeTool();
+}
+
+void TMainDrawFrm::CircleToRegPoly(QAction *Sender)
+{
+  if (!Drawing->ConvertToRegular(HotShape, Sender->data().toInt()))
+    Prompts().Information("Can't convert");
+  Redraw();
+}
+
+void TMainDrawFrm::Coverttostar1Click()
+{
+  if (!Drawing->ConvertToStar(HotShape, kStarPoints))
+    Prompts().Information("Can't convert");
+  Redraw();
+}
+
+void TMainDrawFrm::EditText1Click()
+{
+  QString text;
+  TFont font;
+  if (Drawing->GetText(HotShape, text, font))
+    TextFrm->LoadTextAndFont(font, text);
+  if (ShowModal(*TextFrm))
+    Drawing->EditText(TextFrm->MemoText(), TextFrm->MemoFont(), HotShape);
+  SelectTool();
+  Redraw();
+}
+
+void TMainDrawFrm::Editgrid1Click()
+{
+  int32_t spacing = 10, major = 0;
+  Drawing->GetGridSpacing(HotShape, spacing, major);
+  TGridFrm dialog(this);
+  dialog.FSetSquareSize(spacing);
+  dialog.FSetMajorLines(major);
+  if (ShowModal(dialog))
+    Drawing->SetGridSpacing(HotShape, dialog.FGetSquareSize(), dialog.FGetMajorLines());
+  SelectTool();
+  Redraw();
+}
+
+// ---- the library panel
+
+void TMainDrawFrm::OpenShapeLibrary()
+{
+  Library = std::make_unique<TPolyLib>();
+  Library->ListBox = LibListBox;
+  Library->ErrorBox = [this](const QString &Message) { Prompts().Error(Message); };
+  const QString iniName = ResolveDataPath(ProgramDir(), "Whrln.ini");
+  const QString defaultFile = ResolveDataPath(ProgramDir(), "library/WhlLib.sdl");
+  UserDir.clear();
+  LibraryFile = defaultFile;
+  if (QFileInfo::exists(iniName)) {
+    const TIniFile ini(iniName);
+    UserDir = IniPath(ini.ReadString("UserDir", "dir", {}));
+    if (const QString file = IniPath(ini.ReadString("picture library", "filename", {})); !file.isEmpty())
+      LibraryFile = file;
+  }
+  if (!QFileInfo::exists(LibraryFile)) {
+    Prompts().Error("library file " + LibraryFile + " not found");
+    return;
+  }
+  Library->LoadFromFile(LibraryFile);
+  LibCombo->clear();
+  LibCombo->addItems(Library->Categories);
+  LibCombo->setCurrentIndex(0);
+  Library->FillList(0);
+  if (LibListBox->count() > 0)
+    LibListBox->setCurrentRow(0);
+}
+
+void TMainDrawFrm::LibComboClick()
+{
+  Library->FillList(LibCombo->currentIndex());
+  LibListBox->setFocus();
+  if (LibListBox->count() > 0)
+    LibListBox->setCurrentRow(0);
+}
+
+int TMainDrawFrm::LibItemHeight() const
+{
+  return LargeThumbs->isChecked() ? kLargeItemHeight : kSmallItemHeight;
+}
+
+void TMainDrawFrm::LargeThumbsClick()
+{
+  Q_EMIT LibListBox->itemDelegate()->sizeHintChanged(QModelIndex());
+}
+
+void TMainDrawFrm::LibListBoxDrawItem(QPainter &Painter, int Index, const QRect &Rect, bool Selected)
+{
+  Painter.fillRect(Rect, Qt::white);
+  TRect r{Rect.left() + 2, Rect.top() + 1, Rect.left() + Rect.width() - 2, Rect.top() + Rect.height() - 1};
+  if (TLibShape *entry = LibShapeOf(LibListBox->item(Index))) {
+    TPainterCanvas canvas(Painter, 96, 96);
+    LibraryThumbnail(*entry->Shape, canvas, r);
+  }
+  if (!ShowNames)
+    return;
+  const QRect text(r.Right + 4, Rect.top(), Rect.right() - r.Right - 4, Rect.height());
+  Painter.setPen(Selected ? Qt::red : Qt::black);
+  Painter.setFont(LibListBox->font());
+  const QString name = LibListBox->item(Index)->text();
+  Painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   Painter.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
+}
+
+void TMainDrawFrm::LibListBoxMouseDown(Qt::MouseButton Button, QPoint At)
+{
+  FLibPressed = Button == Qt::LeftButton;
+  FLibPressAt = At;
+}
+
+// The drag begins once the pointer has gone the system's distance from the press.
+void TMainDrawFrm::LibListBoxMouseMove(Qt::MouseButtons Buttons, QPoint At)
+{
+  if (!FLibPressed || !(Buttons & Qt::LeftButton) ||
+      (At - FLibPressAt).manhattanLength() < QApplication::startDragDistance())
+    return;
+  FLibPressed = false;
+  auto *drag = new QDrag(LibListBox);
+  auto *data = new QMimeData;
+  data->setData(kLibShapeMime, {});
+  drag->setMimeData(data);
+  drag->exec(Qt::CopyAction);
+}
+
+bool TMainDrawFrm::LibListBoxDragOver(const QObject *Source) const
+{
+  return Source == LibListBox;
+}
+
+bool TMainDrawFrm::PicDragOver(const QObject *Source) const
+{
+  return Source == LibListBox;
+}
+
+void TMainDrawFrm::PicDragDrop(const QObject *Source, int32_t X, int32_t Y)
+{
+  if (Source != LibListBox)
+    return;
+  const QListWidgetItem *item = LibListBox->currentItem();
+  const TLibShape *entry = item && item->isSelected() ? LibShapeOf(item) : nullptr;
+  if (!entry)
+    return;
+  Snap(X, Y);
+  Drawing->AddLibraryShape(entry->Shape.get(), X, Y);
+  SelectTool();
+  Redraw();
+  Pic->setFocus();
+}
+
+// The panel gets its width once the window has one, wide enough for the names.
+void TMainDrawFrm::showEvent(QShowEvent *Event)
+{
+  QMainWindow::showEvent(Event);
+  if (FLibPanelSized)
+    return;
+  FLibPanelSized = true;
+  resizeDocks({LibPanel}, {kLibPanelWidth}, Qt::Horizontal);
+}
+
+void TMainDrawFrm::ShowLibrary1Click()
+{
+  LibPanel->setVisible(ShowLibrary1->isChecked());
+}
+
+void TMainDrawFrm::LibPanelClose()
+{
+  ShowLibrary1->setChecked(false);
 }
 
 // ---- the polygon and roundabout-tops toolbars

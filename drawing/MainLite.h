@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
@@ -34,6 +35,7 @@ class QToolBar;
 class QToolButton;
 class THelpRouter;
 class TKyPaintbox;
+class TMRUList;
 class TPolyLib;
 class TPrompts;
 class TTextFrm;
@@ -329,4 +331,140 @@ private:
   TRect FResizeFrom;  // the shape's box when a resize began
   QStringList FShownErrors;
   QString FPolyRadiusText = "50";  // the last radius accepted
+
+  // ---- the commands: files, recent files, edit, arrange, convert, line styles, library panel
+public:
+  std::unique_ptr<TMRUList> MRUFiles;  // the recent files, listed in MRUList
+
+  // Unsaved work: asks whether to save it. True when the caller may go on: the drawing was
+  // saved, or the user chose not to save it.
+  bool ConfirmDiscard();
+  // The same before the program closes; an unchanged drawing asks "Exit program".
+  bool ConfirmExit();
+  void OpenShapeLibrary();
+  void LoadMRU();
+  void SaveMRU();
+  void SetTitle(const QString &File);
+  // False, with the error shown, when the file could not be read; the drawing is then as it was.
+  bool LoadDrawing(const QString &File);
+  // Raises the writer's error.
+  void SaveDrawing(const QString &File);
+
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void MRUClick(const QString &Filename);
+  void Import1Click();
+  void Export1Click();
+  void PrintAll1Click();
+  void PrintSelectedClick();
+  void DoPageSetup(QAction *Sender);
+  void File1Click();
+  void Edit1Click();
+  void Undo1Click();
+  void CutBtnClick();
+  void CopyBtnClick();
+  void PasteBtnClick();
+  void Selectall1Click();
+  void Clearbackgroundpicture1Click();
+  void ShowLibrary1Click();
+  void LargeThumbsClick();
+  void ToolsClick();
+  void RotToolbarBtnClick();
+  void RotateToolbarClose();
+  // The scale and alignment items, each showing its toolbar.
+  void Scale1Click(QAction *Sender);
+  void RABTopBtnClick();
+  void PolygonBtnClick();
+  void GroupBtnClick();
+  void UnGroupBtnClick();
+  void ToFrontBtnClick();
+  void ToBackBtnClick();
+  void MoveUpBtnClick();
+  void MoveBackBtnClick();
+  // Shift as the keyboard was at the click.
+  void RotateBtnClick(QAction *Sender, Qt::KeyboardModifiers Shift);
+  void HMirrorBtnClick(QAction *Sender);
+  void HelpBtnClick();
+  void ApplyRotBtnClick(QAction *Sender);
+  bool AngleEditAcceptText(const QString &NewText);
+  void AngleEditBeginEdit();
+  // Sets Key to 0 for a character the angle may not hold.
+  void TempEditKeyPress(QChar &Key);
+  void ApplyScaleBtnClick(QAction *Sender);
+  bool ScaleUpDnAcceptText(int NewValue);
+  void Center1Click(QAction *Sender);
+  void LineStyle1Click(QAction *Sender);
+  void LineEndStyle1Click(QAction *Sender);
+  void ConvertPUMPopup();
+  void Converttopolygon1Click();
+  void ConvertToPolyline1Click();
+  void ConvertToOpenCurve1Click();
+  void ConvertToClosedCurve1Click();
+  void CircleToRegPoly(QAction *Sender);
+  void Coverttostar1Click();
+  void EditText1Click();
+  void Editgrid1Click();
+  void LibComboClick();
+  void LibListBoxMouseDown(Qt::MouseButton Button, QPoint At);
+  void LibListBoxMouseMove(Qt::MouseButtons Buttons, QPoint At);
+  bool LibListBoxDragOver(const QObject *Source) const;
+  // Paints one item of the library list into Rect of the list's viewport.
+  void LibListBoxDrawItem(QPainter &Painter, int Index, const QRect &Rect, bool Selected);
+  bool PicDragOver(const QObject *Source) const;
+  void PicDragDrop(const QObject *Source, int32_t X, int32_t Y);
+  void LibPanelClose();
+  int LibItemHeight() const;
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+
+private:
+  void CreateCommands();
+  void ConnectCommands();
+  void ConnectFileCommands();
+  void ConnectEditCommands();
+  void ConnectToolbarCommands();
+  void ConnectLibrary();
+  void ScaleUpDnChange(int Value);
+  bool SaveOrAsk();
+  bool SaveAsDrawing();
+  bool AnswerSavePrompt(const QString &Text);
+  // The name to write: Extension forced, and a replaced file agreed to; empty when cancelled.
+  QString AskSaveName(const QString &Title, const QString &Filter, const QString &Extension);
+  void Opened(const QString &File);
+  void NodeModeTool();
+
+  QPoint FLibPressAt;
+  bool FLibPressed = false;
+  QString FAcceptedAngle = "60";
+  int FAcceptedScale = 100;
+  bool FScaleTyped = false;
+  bool FLibPanelSized = false;
 };
+
+// Extension (".sd") in place of F's own unless F's already is that one, letter case aside.
+QString ForcedExtension(const QString &F, const QString &Extension);
+// A dialog filter of Windows ("Text (*.txt;*.doc)|*.txt;*.doc|...") as Qt's, one a line.
+QString QtFileFilter(const QString &WindowsFilter);
+
+// The line-style items by their Tag: style and width set on every selected shape.
+struct TLineStyleItem {
+  const char *Caption;
+  TPenStyle Style;
+  int32_t Width;
+};
+// Any Tag not in the table gives style none, width 1.
+TLineStyleItem LineStyleOfTag(int Tag);
+
+// The items of the convert pop-up, in their order.
+enum class TConvertItem { Polygon, Polyline, OpenCurve, ClosedCurve, Pentagon, Hexagon, Star, EditText, EditGrid };
+// Whether the item is enabled for a shape of Kind (-1 for none).
+bool ConvertItemEnabled(TConvertItem Item, int32_t Kind);
+
+// Where a library thumbnail of W x H pixels goes in the item rectangle R: its height, or a
+// square as wide as R is high for wide shapes, moved down to the middle.
+TRect ThumbnailRect(int32_t W, int32_t H, const TRect &R);
+// Draws the shape at BaseScale into R as ThumbnailRect places it; R becomes that rectangle.
+void LibraryThumbnail(TPolygon &Shape, TCanvas &Canvas, TRect &R);

@@ -90,7 +90,7 @@ public:
     bool done = false;
     FForm->AppIdle(done);
   }
-  bool ConfirmExit() override { return true; }
+  bool ConfirmExit() override { return FForm->ConfirmExit(); }
   void ArrowKeyMove(int &Key, Qt::KeyboardModifiers Shift) override { FForm->ArrowKeyMove(Key, Shift); }
   void SetHelpRouter(THelpRouter *Router, bool Available) override
   {

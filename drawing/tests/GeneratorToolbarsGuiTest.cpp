@@ -18,6 +18,8 @@ namespace {
 
 class GeneratorToolbars : public ::testing::Test {
 protected:
+  GeneratorToolbars() { Prompts.Shown.clear(); }  // the test folder has no shape library
+
   TScriptedPrompts Prompts;
   TMainDrawFrm Form{nullptr, &Prompts};
 

@@ -27,6 +27,7 @@ public:
   TEditor()
   {
     DrawingState = dsUntitled;
+    Prompts.Shown.clear();  // the test folder has no shape library
     Form.resize(1300, 900);
     Form.show();
     Form.PopupMenu = [this](QMenu &Menu, QPoint) { Popped = &Menu; };

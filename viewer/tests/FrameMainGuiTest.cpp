@@ -413,6 +413,9 @@ TEST_F(FrameMainGuiTest, TheNavigationToolbarIsShownAndHiddenFromTheProgramMenu)
 
 TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerAndTheDrawingEditor)
 {
+  // The drawing editor reads its shape library from the program folder, and says so when there is none.
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("library"));
+  ASSERT_TRUE(QFile::copy(WHRLN_BIN_DIR "/library/WhlLib.sdl", Folder.filePath("library/WhlLib.sdl")));
   TFrameFrm frame(&Prompts);
   ASSERT_NE(frame.MechScreen(), nullptr);
   ASSERT_NE(frame.DrawScreen(), nullptr);

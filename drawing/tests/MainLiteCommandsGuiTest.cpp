@@ -1,0 +1,749 @@
+#include "drawing/MainLite.h"
+
+#include "drawing/DrawingGlobals.h"
+#include "drawing/GridDlg.h"
+#include "drawing/MFPrntPreview.h"
+#include "drawing/PolyLib.h"
+#include "drawing/ShapeRecord.h"
+#include "drawing/Text.h"
+#include "drawing/ZqPanels.h"
+#include "drawing/tests/support/ShapeFixtures.h"
+#include "platform/system/BinaryReader.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/Registry.h"
+#include "platform/ui/MRUList.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+static void PrintTo(const QString &Text, std::ostream *Stream)
+{
+  *Stream << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr float kMMTol = 1e-3f;
+const QString kChanged = " has changed.\rDo you want to save the changes?";
+
+void WriteFile(const QString &Path, const QByteArray &Data)
+{
+  QFile file(Path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Data);
+}
+
+// A library of two categories: a 40 x 10 mm rectangle and a 10 x 20 mm one in "Tabs", a circle in
+// "Wheels".
+QByteArray LibraryBytes()
+{
+  TBinaryWriter w;
+  w.WriteInt32(TPolyLib::kMagic);
+  const QByteArray categories = "Tabs\r\nWheels\r\n";
+  w.WriteInt32(int32_t(categories.size()));
+  w.WriteBytes(categories);
+  const std::tuple<int32_t, QByteArray, int32_t, TMMRect> entries[] = {
+      {0, "Wide tab", skRectangle, {0, 0, 40, 10}},
+      {0, "Tall tab", skRectangle, {0, 0, 10, 20}},
+      {1, "Wheel", skEllipse, {0, 0, 20, 20}},
+  };
+  w.WriteInt32(int32_t(std::size(entries)));
+  for (const auto &[category, name, kind, box] : entries) {
+    w.WriteInt32(category);
+    w.WriteInt32(int32_t(name.size()));
+    w.WriteBytes(name);
+    SaveShapeToStream(*MakeShape(kind, box), w);
+  }
+  return w.Data();
+}
+
+// Each test begins without recent files.
+void ForgetRecentFiles()
+{
+  TRegistry registry;
+  if (registry.OpenKey("Software\\Vorlen\\WhirlaneRides\\MRUList", false))
+    for (const QString &name : registry.GetValueNames())
+      registry.DeleteValue(name);
+}
+
+// The editor with its program folder in a temporary folder, which holds the ini file and the
+// library when a test gives them.
+class TEditor {
+public:
+  explicit TEditor(const QByteArray &Ini = {}, const QByteArray &Library = {})
+  {
+    ForgetRecentFiles();
+    Start(Ini, Library);
+  }
+  ~TEditor() { SetProgramDir({}); }
+
+  void Start(const QByteArray &Ini, const QByteArray &Library)
+  {
+    DrawingState = dsUntitled;
+    PageWidth = 210;
+    PageHeight = 280;
+    SetProgramDir(Dir.path());
+    if (!Ini.isEmpty())
+      WriteFile(Dir.filePath("Whrln.ini"), Ini);
+    if (!Library.isEmpty()) {
+      QDir(Dir.path()).mkpath("library");
+      WriteFile(Dir.filePath("library/WhlLib.sdl"), Library);
+    }
+    Form = std::make_unique<TMainDrawFrm>(nullptr, &Prompts);
+    Form->resize(1000, 700);
+    Form->show();
+  }
+  // A second run of the program: the editor destroyed and made again.
+  void Restart()
+  {
+    Form.reset();
+    Prompts.Shown.clear();
+    Start({}, {});
+  }
+
+  TDrawing &Doc() { return *Form->Drawing; }
+  QString Path(const QString &Name) const { return Dir.filePath(Name); }
+  // A rectangle of the tools, selected alone.
+  void AddRectangle(const TMMRect &R = {10, 10, 30, 20})
+  {
+    const float s = Doc().Scale;
+    Doc().AddRectShape({int32_t(R.Left * s), int32_t(R.Top * s), int32_t(R.Right * s), int32_t(R.Bottom * s)},
+                       tlRectangle, TPen{}, TBrush{});
+    Doc().ClearSelection();
+    Doc().ToggleSelected(Doc().ShapeCount() - 1);
+  }
+  // A drawing of one rectangle saved as Name through Save As.
+  void SaveAs(const QString &Name)
+  {
+    Prompts.FileNames.push_back(Path(Name));
+    Form->SaveAs1Click();
+  }
+  // The shape alone in the drawing, with HotShape on it.
+  TPolygon &Only(int32_t Kind)
+  {
+    Doc().Clear();
+    Doc().Shapes.push_back(MakeShape(Kind, {10, 10, 40, 30}));
+    Doc().Shapes[0]->Kind = Kind;
+    Form->HotShape = 0;
+    return *Doc().Shapes[0];
+  }
+
+  QTemporaryDir Dir;
+  TScriptedPrompts Prompts;
+  std::unique_ptr<TMainDrawFrm> Form;
+};
+
+TEST(MainDrawFrmCommands, ForcedExtensionKeepsOnlyItsOwnExtension)
+{
+  const std::pair<const char *, const char *> rows[] = {
+      {"/d/plan.txt", "/d/plan.sd"}, {"/d/plan.SD", "/d/plan.SD"},  {"/d/plan.Sd", "/d/plan.Sd"},
+      {"/d/plan", "/d/plan.sd"},     {"/d.x/plan", "/d.x/plan.sd"}, {"/d/plan.", "/d/plan.sd"},
+  };
+  for (const auto &[typed, want] : rows)
+    EXPECT_EQ(ForcedExtension(typed, ".sd"), want) << typed;
+  EXPECT_EQ(QtFileFilter("All (*.jpg;*.jpeg;*.bmp;)|*.jpg;*.jpeg;*.bmp;|Bitmaps (*.bmp)|*.bmp"),
+            "All (*.jpg *.jpeg *.bmp)\nBitmaps (*.bmp)");
+}
+
+TEST(MainDrawFrmCommands, SaveAsAddsTheExtensionBeforeAskingAboutAFileItWouldReplace)
+{
+  TEditor e;
+  e.AddRectangle();
+  e.SaveAs("plan.txt");
+  EXPECT_TRUE(QFileInfo::exists(e.Path("plan.sd")));
+  EXPECT_FALSE(QFileInfo::exists(e.Path("plan.txt")));
+  EXPECT_EQ(e.Prompts.LastRequest.Title, "Save as");
+  EXPECT_EQ(e.Prompts.LastRequest.Filter, "Picture files(*.sd)");
+  EXPECT_EQ(e.Form->FileName, e.Path("plan.sd"));
+  EXPECT_EQ(e.Form->UserDir, e.Dir.path());
+  EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("plan.sd"));
+  EXPECT_EQ(DrawingState, dsSaved);
+
+  // "plan.doc" would become the plan.sd that exists: asked, refused, nothing written.
+  e.AddRectangle({50, 50, 60, 60});
+  e.Prompts.Answers = {TPromptAnswer::No};
+  e.SaveAs("plan.doc");
+  EXPECT_EQ(e.Prompts.Shown.last(), e.Path("plan.sd") + " already exists.\rDo you want to replace it?");
+  EXPECT_EQ(DrawingState, dsSavedChanged);
+  e.Prompts.Answers = {TPromptAnswer::Yes};
+  e.SaveAs("plan.doc");
+  EXPECT_EQ(DrawingState, dsSaved);
+
+  // Export forces ".emf" the same way and leaves the drawing's own file alone.
+  e.Doc().SelectAll();
+  e.Prompts.FileNames.push_back(e.Path("parts.sd"));
+  e.Form->Export1Click();
+  EXPECT_EQ(e.Prompts.LastRequest.Title, "Export as metafile");
+  EXPECT_TRUE(QFileInfo::exists(e.Path("parts.emf")));
+  EXPECT_EQ(e.Form->FileName, e.Path("plan.sd"));
+
+  e.Form->New1Click();
+  ASSERT_TRUE(e.Form->LoadDrawing(e.Path("plan.sd")));
+  EXPECT_EQ(e.Doc().ShapeCount(), 2);
+}
+
+TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
+{
+  enum TCall { Discard, Exit };
+  struct TRow {
+    const char *Name;
+    TCall Call;
+    uint8_t State;
+    const char *File;  // the drawing's file; "-" a file in a folder that does not exist
+    std::vector<TPromptAnswer> Answers;
+    const char *SaveAs;  // the name the save dialog answers, empty for cancel
+    QString Prompt;      // empty: no prompt
+    bool Result;
+    bool Written;
+  };
+  const TRow rows[] = {
+      {"untitled, unchanged", Discard, dsUntitled, "", {}, "", "", true, false},
+      {"saved, unchanged", Discard, dsSaved, "a.sd", {}, "", "", true, false},
+      {"no", Discard, dsUntitledChanged, "", {TPromptAnswer::No}, "", "Untitled" + kChanged, true, false},
+      {"cancel", Discard, dsUntitledChanged, "", {TPromptAnswer::Cancel}, "", "Untitled" + kChanged, false, false},
+      {"yes, save as cancelled",
+       Discard,
+       dsUntitledChanged,
+       "",
+       {TPromptAnswer::Yes},
+       "",
+       "Untitled" + kChanged,
+       false,
+       false},
+      {"yes, saved as",
+       Discard,
+       dsUntitledChanged,
+       "",
+       {TPromptAnswer::Yes},
+       "new.sd",
+       "Untitled" + kChanged,
+       true,
+       true},
+      {"yes, saved", Discard, dsSavedChanged, "a.sd", {TPromptAnswer::Yes}, "", "@" + kChanged, true, true},
+      {"yes, the save fails", Discard, dsSavedChanged, "-", {TPromptAnswer::Yes}, "", "@" + kChanged, false, false},
+      {"exit, unchanged, yes", Exit, dsSaved, "a.sd", {TPromptAnswer::Yes}, "", "Exit program", true, false},
+      {"exit, unchanged, no", Exit, dsUntitled, "", {TPromptAnswer::No}, "", "Exit program", false, false},
+      {"exit, untitled, no",
+       Exit,
+       dsUntitledChanged,
+       "",
+       {TPromptAnswer::No},
+       "",
+       "The current file" + kChanged,
+       true,
+       false},
+      {"exit, yes, save as cancelled",
+       Exit,
+       dsUntitledChanged,
+       "",
+       {TPromptAnswer::Yes},
+       "",
+       "The current file" + kChanged,
+       false,
+       false},
+      {"exit, named, cancel", Exit, dsSavedChanged, "a.sd", {TPromptAnswer::Cancel}, "", "@" + kChanged, false, false},
+  };
+  for (const TRow &row : rows) {
+    SCOPED_TRACE(row.Name);
+    TEditor e;
+    e.AddRectangle();
+    e.Form->FileName = QString(row.File) == "-" ? e.Path("gone/a.sd") : *row.File ? e.Path(row.File) : QString();
+    DrawingState = row.State;
+    e.Prompts.Shown.clear();
+    e.Prompts.Answers.assign(row.Answers.begin(), row.Answers.end());
+    if (*row.SaveAs)
+      e.Prompts.FileNames.push_back(e.Path(row.SaveAs));
+    const bool result = row.Call == Discard ? e.Form->ConfirmDiscard() : e.Form->ConfirmExit();
+    EXPECT_EQ(result, row.Result);
+    const QString prompt = QString(row.Prompt).replace("@", e.Form->FileName);
+    EXPECT_EQ(e.Prompts.Shown.value(0), prompt);
+    const QString target = *row.SaveAs ? e.Path(row.SaveAs) : e.Form->FileName;
+    EXPECT_EQ(QFileInfo::exists(target), row.Written);
+    if (!row.Result && row.State != dsUntitled) {
+      EXPECT_TRUE(DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged);
+    }
+  }
+
+  // A cancelled prompt keeps the drawing; giving it up clears it.
+  TEditor e;
+  e.AddRectangle();
+  e.Prompts.Answers = {TPromptAnswer::Cancel};
+  e.Form->New1Click();
+  EXPECT_EQ(e.Doc().ShapeCount(), 1);
+  e.Prompts.Answers = {TPromptAnswer::No};
+  e.Form->New1Click();
+  EXPECT_EQ(e.Doc().ShapeCount(), 0);
+  EXPECT_FALSE(e.Doc().CanUndo());
+  EXPECT_EQ(DrawingState, dsUntitled);
+  EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides");
+}
+
+TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas)
+{
+  TEditor e;
+  e.AddRectangle();
+  e.SaveAs("one.sd");
+  WriteFile(e.Path("bad.sd"), QByteArray("\x05\0\0\0garbage", 11));
+  e.Form->New1Click();
+  e.Form->UserDir = e.Path("");
+  e.Prompts.FileNames = {e.Path("one.sd")};
+  e.Form->Open1Click();
+  EXPECT_EQ(e.Prompts.LastRequest.Filter, "Science diagram files(*.sd)");
+  EXPECT_EQ(e.Prompts.LastRequest.Folder, e.Path(""));
+  EXPECT_EQ(e.Doc().ShapeCount(), 1);
+  EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
+  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
+  EXPECT_TRUE(e.Form->SelectBtn->isChecked());
+
+  e.AddRectangle({50, 50, 60, 60});
+  e.Prompts.Answers = {TPromptAnswer::No};
+  e.Prompts.FileNames = {e.Path("bad.sd")};
+  e.Form->Open1Click();
+  EXPECT_EQ(e.Prompts.Shown.last(), kStreamReadError);
+  EXPECT_EQ(e.Doc().ShapeCount(), 2);
+  EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
+  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("one.sd"));
+  EXPECT_EQ(e.Form->MRUFiles->Items(), QStringList({e.Path("one.sd")}));
+
+  // Save writes the current file; its write error goes on to the application's handler.
+  e.Form->Save1Click();
+  EXPECT_EQ(DrawingState, dsSaved);
+  e.Form->FileName = e.Path("gone/one.sd");
+  DrawingState = dsSavedChanged;
+  EXPECT_ANY_THROW(e.Form->Save1Click());
+}
+
+TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
+{
+  TEditor e;
+  QImage picture(96, 96, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(e.Path("photo.bmp")));
+  WriteFile(e.Path("broken.jpg"), "not a picture");
+
+  e.Prompts.FileNames = {e.Path("photo.bmp")};
+  e.Form->Import1Click();
+  EXPECT_EQ(e.Prompts.LastRequest.Filter,
+            "All (*.jpg *.jpeg *.bmp)\nJPEG Image File (*.jpg)\nJPEG Image File (*.jpeg)\nBitmaps (*.bmp)");
+  EXPECT_TRUE(e.Form->HasBackgroundPicture);
+
+  e.Prompts.FileNames = {e.Path("broken.jpg")};
+  e.Prompts.Shown.clear();
+  e.Form->Import1Click();
+  EXPECT_EQ(e.Prompts.Shown.size(), 2);  // the dialog, then the reader's reason
+  EXPECT_TRUE(e.Form->HasBackgroundPicture);
+  EXPECT_EQ(e.Doc().BackPicture.pixel(0, 0), qRgb(0, 255, 0));
+
+  e.Form->Edit1Click();
+  EXPECT_TRUE(e.Form->Clearbackgroundpicture1->isEnabled());
+  e.Form->Clearbackgroundpicture1->trigger();
+  EXPECT_FALSE(e.Form->HasBackgroundPicture);
+  EXPECT_FALSE(e.Doc().HasBackPicture());
+}
+
+TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAMissingOneDoesNothing)
+{
+  TEditor e;
+  e.AddRectangle();
+  e.SaveAs("first.sd");
+  e.AddRectangle({50, 50, 60, 60});
+  e.SaveAs("second.sd");
+  e.Restart();
+  ASSERT_EQ(e.Form->MRUFiles->Items(), QStringList({e.Path("second.sd"), e.Path("first.sd")}));
+  ASSERT_EQ(e.Form->MRUList->actions().size(), 2);
+
+  e.Form->UserDir = "/elsewhere";
+  e.Form->MRUList->actions().at(1)->trigger();
+  EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
+  EXPECT_EQ(e.Doc().ShapeCount(), 1);
+  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("first.sd"));
+  EXPECT_EQ(e.Form->MRUFiles->Items().front(), e.Path("second.sd"));
+  EXPECT_EQ(e.Form->UserDir, "/elsewhere");
+
+  QFile::remove(e.Path("second.sd"));
+  e.AddRectangle({70, 70, 80, 80});
+  e.Prompts.Shown.clear();
+  e.Form->MRUList->actions().at(0)->trigger();
+  EXPECT_TRUE(e.Prompts.Shown.isEmpty());
+  EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
+  EXPECT_EQ(e.Doc().ShapeCount(), 2);
+}
+
+TEST(MainDrawFrmCommands, ConvertPopupEnablesItsItemsByTheKindOfTheShape)
+{
+  // Items in order: polygon, polyline, open curve, closed curve, pentagon, hexagon, star, text, grid.
+  const std::pair<int32_t, const char *> rows[] = {
+      {skPolygon, "011100000"},
+      {skRectangle, "011100000"},
+      {skEllipse, "001011100"},
+      {skPolyline, "101100000"},
+      {skLine, "001000000"},
+      {skCurve, "010000000"},
+      {skText, "000000010"},
+      {skGroup, "000000000"},
+      {skTubeBend, "000000000"},
+      {skOpenChain, "110100000"},
+      {skClosedChain, "111000000"},
+      {skGraphPaper, "000000001"},
+      {skTubeH, "000000000"},
+      {skClosedChainConverted, "101000000"},
+      {skFilledOpenChain, "010100000"},
+      {skOpenPolygon, "101100000"},
+      {-1, "000000000"},
+  };
+  TEditor e;
+  const QList<QAction *> items = {
+      e.Form->Converttopolygon1,     e.Form->ConvertToPolyline1, e.Form->ConvertToOpenCurve1,
+      e.Form->ConvertToClosedCurve1, e.Form->Converttopentagon1, e.Form->Converttohexagon1,
+      e.Form->Coverttostar1,         e.Form->EditText1,          e.Form->Editgrid1};
+  for (const auto &[kind, want] : rows) {
+    if (kind == -1) {
+      e.Doc().Clear();
+      e.Form->HotShape = -1;
+    } else
+      e.Only(kind);
+    Q_EMIT e.Form->ConvertPUM->aboutToShow();
+    QString got;
+    for (const QAction *item : items)
+      got += item->isEnabled() ? '1' : '0';
+    EXPECT_EQ(got, want) << "kind " << kind;
+  }
+}
+
+TEST(MainDrawFrmCommands, ConversionsChangeTheShapeAndCurvesGoOnInNodeMode)
+{
+  TEditor e;
+  e.Only(skRectangle);
+  e.Form->ConvertToPolyline1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Kind, skOpenPolygon);
+  EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
+
+  e.Only(skRectangle);
+  e.Form->ConvertToClosedCurve1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Kind, skClosedChainConverted);
+  EXPECT_EQ(e.Doc().Shapes[0]->PointCount(), 13);
+  EXPECT_EQ(e.Form->Drawing->Tool, tlNode);
+  EXPECT_EQ(e.Form->Drawing->NodeMode, 1);
+  EXPECT_TRUE(e.Form->NodeBtn->isChecked());
+  e.Form->Undo1Click();
+  EXPECT_EQ(e.Doc().Shapes[0]->Kind, skRectangle);
+
+  e.Only(skEllipse);
+  e.Form->Converttohexagon1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Kind, skPolygon);
+  EXPECT_EQ(e.Doc().Shapes[0]->PointCount(), 6);
+  e.Prompts.Shown.clear();
+  e.Form->Coverttostar1->trigger();  // no longer a circle
+  EXPECT_EQ(e.Prompts.Shown, QStringList({"Can't convert"}));
+}
+
+TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
+{
+  TEditor e;
+  TPolygon &text = e.Only(skText);
+  text.Text = "Old";
+  e.Form->ShowModal = [&e](QDialog &Dialog) {
+    if (&Dialog != e.Form->TextFrm)
+      return false;
+    EXPECT_EQ(e.Form->TextFrm->MemoText(), "Old");
+    e.Form->TextFrm->Memo->setPlainText("New");
+    return true;
+  };
+  e.Form->Drawing->Tool = tlNode;
+  e.Form->EditText1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Text, "New");
+  EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
+
+  e.Only(skGraphPaper).Font.SetSize(5);
+  int shownSpacing = 0;
+  e.Form->ShowModal = [&shownSpacing](QDialog &Dialog) {
+    auto &grid = dynamic_cast<TGridFrm &>(Dialog);
+    shownSpacing = grid.FGetSquareSize();
+    grid.FSetSquareSize(2);
+    grid.FSetMajorLines(2);
+    return true;
+  };
+  e.Form->Editgrid1->trigger();
+  EXPECT_EQ(shownSpacing, 5);
+  int32_t spacing = 0, major = 0;
+  e.Doc().GetGridSpacing(0, spacing, major);
+  EXPECT_EQ(spacing, 2);
+  EXPECT_EQ(major, 2);
+}
+
+TEST(MainDrawFrmCommands, LineStylesAndEndsByTheirTags)
+{
+  struct TRow {
+    int Tag;
+    TPenStyle Style;
+    int32_t Width;
+  };
+  const TRow rows[] = {
+      {0, TPenStyle::psClear, 1}, {1, TPenStyle::psDot, 1},   {2, TPenStyle::psSolid, 1},
+      {3, TPenStyle::psSolid, 2}, {4, TPenStyle::psSolid, 3}, {5, TPenStyle::psSolid, 4},
+      {6, TPenStyle::psSolid, 5}, {7, TPenStyle::psClear, 1}, {-1, TPenStyle::psClear, 1},
+  };
+  TEditor e;
+  const QList<QAction *> styles = e.Form->LineStyleBtn->menu()->actions();
+  QStringList captions;
+  for (const QAction *item : styles)
+    captions << item->text();
+  EXPECT_EQ(captions, QStringList({"none", "dotted", "1", "2", "3", "4", "5"}));
+  for (const TRow &row : rows) {
+    e.AddRectangle();
+    QAction item;
+    item.setData(row.Tag);
+    e.Form->LineStyle1Click(row.Tag >= 0 && row.Tag < styles.size() ? styles[row.Tag] : &item);
+    EXPECT_EQ(e.Doc().Shapes.back()->Pen.Style, row.Style) << "tag " << row.Tag;
+    EXPECT_EQ(e.Doc().Shapes.back()->Pen.Width, row.Width) << "tag " << row.Tag;
+  }
+
+  QStringList ends;
+  for (QAction *item : e.Form->LineEndBtn->menu()->actions()) {
+    ends << QString("%1 %2").arg(item->data().toInt()).arg(item->text());
+    item->trigger();
+    EXPECT_EQ(e.Doc().Shapes.back()->LineEnd, item->data().toInt());
+  }
+  EXPECT_EQ(ends, QStringList({"0 none", "1 arrow", "3 arrow", "4 arrow", "2 circle"}));
+}
+
+TEST(MainDrawFrmCommands, ApplyToCopyTurnsOrScalesCopiesAndLeavesTheOriginals)
+{
+  TEditor e;
+  e.AddRectangle({10, 10, 30, 20});
+  const TMMRect original = e.Doc().Shapes[0]->MMBounds;
+  e.Doc().CentreX = 20;
+  e.Doc().CentreY = 15;
+  e.Form->AngleEdit->setText("90");
+  e.Form->ApplyToCopyBtn->trigger();
+  ASSERT_EQ(e.Doc().ShapeCount(), 2);
+  EXPECT_EQ(e.Doc().Shapes[0]->MMBounds, original);
+  ASSERT_EQ(e.Doc().SelectedCount(), 1);
+  EXPECT_EQ(e.Doc().Selection[0], e.Doc().Shapes[1].get());
+  EXPECT_NEAR(e.Doc().Shapes[1]->MMBounds.Right - e.Doc().Shapes[1]->MMBounds.Left, 10, kMMTol);
+  EXPECT_EQ(e.Doc().ClipCount(), 1);
+  e.Form->Undo1Click();
+  EXPECT_EQ(e.Doc().ShapeCount(), 1);
+
+  e.Doc().ClearSelection();
+  e.Doc().ToggleSelected(0);
+  e.Form->ScaleUpDn->setValue(200);
+  e.Form->ApplyScaleCopyBtn->trigger();
+  ASSERT_EQ(e.Doc().ShapeCount(), 2);
+  EXPECT_EQ(e.Doc().Shapes[0]->MMBounds, original);
+  EXPECT_NEAR(e.Doc().Shapes[1]->MMBounds.Right - e.Doc().Shapes[1]->MMBounds.Left, 40, kMMTol);
+  EXPECT_EQ(e.Doc().Selection[0], e.Doc().Shapes[1].get());
+
+  // An angle that is not a number does nothing.
+  e.Form->AngleEdit->setText("-");
+  e.Form->ApplyRotBtn->trigger();
+  EXPECT_EQ(e.Doc().ShapeCount(), 2);
+  EXPECT_NEAR(e.Doc().Shapes[1]->MMBounds.Right - e.Doc().Shapes[1]->MMBounds.Left, 40, kMMTol);
+}
+
+TEST(MainDrawFrmCommands, TheAngleTakesOnlyNumberKeysAndTypedScalesStayWithin10To200)
+{
+  TEditor e;
+  QLineEdit *angle = e.Form->AngleEdit;
+  angle->clear();
+  QTest::keyClicks(angle, "1a2.5x-");
+  EXPECT_EQ(angle->text(), "12.5-");
+  QTest::keyClick(angle, Qt::Key_Return);
+  EXPECT_EQ(angle->text(), "60");  // refused: the last accepted text comes back
+  angle->setText("-45.5");
+  QTest::keyClick(angle, Qt::Key_Return);
+  EXPECT_EQ(angle->text(), "-45.5");
+
+  QSpinBox *scale = e.Form->ScaleUpDn;
+  const auto type = [scale](const QString &Text) {
+    scale->selectAll();
+    QTest::keyClicks(scale, Text);
+    QTest::keyClick(scale, Qt::Key_Return);
+    return scale->value();
+  };
+  EXPECT_EQ(type("150"), 150);
+  EXPECT_EQ(type("300"), 150);
+  EXPECT_EQ(type("5"), 150);
+  EXPECT_EQ(type("10"), 10);
+  scale->stepBy(490);
+  EXPECT_EQ(scale->value(), 500);
+  scale->stepBy(-499);
+  EXPECT_EQ(scale->value(), 1);
+}
+
+TEST(MainDrawFrmCommands, EditCommandsAndTheirMenuStates)
+{
+  TEditor e;
+  e.Form->Edit1Click();
+  EXPECT_FALSE(e.Form->Undo1->isEnabled());
+  EXPECT_EQ(e.Form->Undo1->text(), "Undo\tCtrl+Z");
+  EXPECT_FALSE(e.Form->Selectall1->isEnabled());
+  EXPECT_FALSE(e.Form->Paste1->isEnabled());
+
+  e.AddRectangle();
+  e.Form->CutBtn->trigger();
+  EXPECT_EQ(e.Doc().ShapeCount(), 0);
+  EXPECT_EQ(e.Doc().ClipCount(), 1);
+  e.Form->PasteBtn->trigger();
+  e.Form->PasteBtn->trigger();
+  ASSERT_EQ(e.Doc().ShapeCount(), 2);
+  EXPECT_NEAR(e.Doc().Shapes[1]->MMBounds.Left, 12, kMMTol);
+
+  e.Form->Edit1Click();
+  EXPECT_TRUE(e.Form->Undo1->isEnabled());
+  EXPECT_EQ(e.Form->Undo1->text(), e.Doc().UndoCaption() + "\tCtrl+Z");
+  EXPECT_TRUE(e.Form->Selectall1->isEnabled());
+  EXPECT_TRUE(e.Form->Paste1->isEnabled());
+  EXPECT_TRUE(e.Form->Cut1->isEnabled());
+
+  e.Form->Selectall1->trigger();
+  EXPECT_EQ(e.Doc().SelectedCount(), 2);
+  e.Form->GroupBtn->trigger();
+  EXPECT_EQ(e.Doc().ShapeCount(), 1);
+  e.Form->UnGroupBtn->trigger();
+  EXPECT_EQ(e.Doc().ShapeCount(), 2);
+
+  // One key for each command, so that no two actions fight over it.
+  e.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e.Form.get()));
+  const int before = e.Doc().ShapeCount();
+  QTest::keyClick(e.Form.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e.Doc().ShapeCount(), before + 1);
+  QTest::keyClick(e.Form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(e.Doc().ShapeCount(), before);
+
+  e.Form->File1Click();
+  EXPECT_TRUE(e.Form->Save1->isEnabled());
+  EXPECT_TRUE(e.Form->Export1->isEnabled());
+  e.Doc().ClearSelection();
+  e.Form->File1Click();
+  EXPECT_FALSE(e.Form->PrintSelected->isEnabled());
+}
+
+TEST(MainDrawFrmCommands, RotateButtonsTurnByTenDegreesOrNinetyWithShift)
+{
+  struct TRow {
+    bool Clockwise;
+    Qt::KeyboardModifiers Shift;
+    double Degrees;  // on the screen, Y down: positive turns clockwise
+  };
+  const TRow rows[] = {
+      {false, {}, -10}, {true, {}, 10}, {false, Qt::ShiftModifier, -90}, {true, Qt::ShiftModifier, 90}};
+  for (const TRow &row : rows) {
+    TEditor e;
+    e.Doc().AddLine(leNone, {40, 40}, {120, 40}, TPen{});
+    e.Form->RotateBtnClick(row.Clockwise ? e.Form->RotateCWBtn : e.Form->RotateBtn, row.Shift);
+    const TMMPoint a = e.Doc().Shapes[0]->Points[0], b = e.Doc().Shapes[0]->Points[1];
+    const double turned = std::atan2(b.Y - a.Y, b.X - a.X) * 180 / M_PI;
+    EXPECT_NEAR(std::abs(turned), std::abs(row.Degrees), 0.01);
+    EXPECT_EQ(turned > 0, row.Degrees > 0) << row.Degrees;
+  }
+}
+
+TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbarItemsShowTheirToolbars)
+{
+  TEditor e;
+  e.Form->A31->trigger();
+  EXPECT_EQ(PageWidth, 420);
+  EXPECT_EQ(PageHeight, 560);
+  e.Form->A31->trigger();
+  EXPECT_TRUE(e.Form->A31->isChecked());
+  EXPECT_EQ(PageWidth, 420);
+  e.Form->A41->trigger();
+  EXPECT_EQ(PageWidth, 210);
+  EXPECT_EQ(PageHeight, 280);
+
+  QRect previewBounds;
+  e.Form->ShowModal = [&previewBounds](QDialog &Dialog) {
+    EXPECT_NE(dynamic_cast<TMFPrntPrevFrm *>(&Dialog), nullptr);
+    previewBounds = Dialog.geometry();
+    return false;
+  };
+  e.Form->PrintBtn->trigger();
+  EXPECT_EQ(previewBounds, QRect(e.Form->mapToGlobal(QPoint(0, 0)), e.Form->size()).adjusted(50, 50, -50, -50));
+
+  e.Form->Rotate1->trigger();
+  EXPECT_TRUE(e.Form->RotateToolbar->isVisible());
+  EXPECT_TRUE(e.Doc().ShowCentre);
+  e.Form->RotateToolbar->hide();  // closed by the user
+  EXPECT_FALSE(e.Doc().ShowCentre);
+  e.Form->Align1->trigger();
+  e.Form->ToolsClick();
+  EXPECT_TRUE(e.Form->Align1->isChecked());
+  EXPECT_FALSE(e.Form->Rotate1->isChecked());
+  EXPECT_FALSE(e.Form->Scale1->isChecked());
+}
+
+TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing)
+{
+  TEditor missing("[UserDir]\r\ndir=\r\n");
+  EXPECT_EQ(missing.Prompts.Shown, QStringList({"library file " + missing.Path("library/WhlLib.sdl") + " not found"}));
+  EXPECT_EQ(missing.Form->LibListBox->count(), 0);
+
+  TEditor e("[userdir]\r\nDIR=drawings\r\n[picture library]\r\nfilename=library\\WhlLib.sdl\r\n", LibraryBytes());
+  EXPECT_TRUE(e.Prompts.Shown.isEmpty());
+  EXPECT_EQ(e.Form->LibraryFile, e.Path("library/WhlLib.sdl"));
+  EXPECT_EQ(e.Form->UserDir, e.Path("drawings"));
+  EXPECT_EQ(e.Form->LibCombo->count(), 2);
+  ASSERT_EQ(e.Form->LibListBox->count(), 2);
+  EXPECT_EQ(e.Form->LibListBox->currentRow(), 0);
+  EXPECT_EQ(e.Form->LibListBox->visualItemRect(e.Form->LibListBox->item(0)).height(), 60);
+  e.Form->SmallThumbs->trigger();
+  EXPECT_EQ(e.Form->LibListBox->visualItemRect(e.Form->LibListBox->item(1)).height(), 40);
+
+  e.Form->LibCombo->setCurrentIndex(1);
+  e.Form->LibComboClick();
+  ASSERT_EQ(e.Form->LibListBox->count(), 1);
+  EXPECT_EQ(e.Form->LibListBox->item(0)->text(), "Wheel");
+
+  e.Form->Drawing->Tool = tlRectangle;
+  e.Form->PicDragDrop(e.Form->LibCombo, 41, 41);
+  EXPECT_EQ(e.Doc().ShapeCount(), 0);
+  EXPECT_FALSE(e.Form->PicDragOver(e.Form->LibCombo));
+  EXPECT_TRUE(e.Form->PicDragOver(e.Form->LibListBox));
+  e.Form->PicDragDrop(e.Form->LibListBox, 41, 43);  // snapped to (10, 11) mm at x1
+  ASSERT_EQ(e.Doc().ShapeCount(), 1);
+  EXPECT_EQ(e.Doc().Shapes[0]->Kind, skEllipse);
+  EXPECT_NEAR(e.Doc().Shapes[0]->MMBounds.Left, 10, kMMTol);
+  EXPECT_NEAR(e.Doc().Shapes[0]->MMBounds.Top, 11, kMMTol);
+  EXPECT_EQ(e.Doc().SelectedCount(), 1);
+  EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
+}
+
+TEST(MainDrawFrmCommands, ThumbnailsKeepTheirShapeAndWideOnesFillASquare)
+{
+  struct TRow {
+    const char *Name;
+    int32_t W, H;
+    TRect Want;
+  };
+  const TRect item{2, 1, 198, 59};  // 58 high
+  const TRow rows[] = {
+      {"fits", 40, 20, {2, 20, 42, 40}},
+      {"wide", 160, 40, {2, 23, 60, 37}},
+      {"tall", 40, 80, {2, 1, 31, 59}},
+      {"flat", 100, 0, {2, 1, 60, 59}},
+  };
+  for (const TRow &row : rows)
+    EXPECT_EQ(ThumbnailRect(row.W, row.H, item), row.Want) << row.Name;
+}
+
+}  // namespace
