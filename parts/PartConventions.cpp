@@ -102,3 +102,12 @@ void EmitBackFan(const TAffineVector &Centre, const std::vector<TAffineVector> &
     xgl::Vertex3(WithZ(Outline.back(), Z));
   xgl::End();
 }
+
+void EmitQuad(const TAffineVector &Normal, const std::array<TAffineVector, 4> &Corners)
+{
+  xgl::Begin(GL_QUADS);
+  xgl::Normal3(Normal);
+  for (const TAffineVector &P : Corners)
+    xgl::Vertex3(P);
+  xgl::End();
+}

@@ -2,6 +2,7 @@
 
 #include "platform/scene/VectorGeometry.h"
 
+#include <array>
 #include <vector>
 
 // Shape of a part class: public fields named as the part's parameters, a plain constructor that
@@ -53,3 +54,6 @@ void EmitFrontFan(const TAffineVector &Centre, const std::vector<TAffineVector> 
 // Back face (-Z) at height Z: a fan from Centre through the outline in reverse, closed on its
 // last point when asked.
 void EmitBackFan(const TAffineVector &Centre, const std::vector<TAffineVector> &Outline, float Z, bool CloseOnLast);
+
+// One flat GL_QUADS face: its normal, then the four corners in order.
+void EmitQuad(const TAffineVector &Normal, const std::array<TAffineVector, 4> &Corners);

@@ -43,15 +43,6 @@ void EmitRingRim(int Segments, float Radius, float H, bool Inwards)
   xgl::End();
 }
 
-void EmitQuad(const TAffineVector &Normal, const std::array<TAffineVector, 4> &Corners)
-{
-  xgl::Begin(GL_QUADS);
-  xgl::Normal3(Normal);
-  for (const TAffineVector &P : Corners)
-    xgl::Vertex3(P);
-  xgl::End();
-}
-
 // The needle's outline points at one face: the eye slot (upper half circle from its right end
 // over the top, then the lower one from its left end underneath), the top corners, the tip
 // corners and the point.

@@ -1,5 +1,6 @@
 #include "scenes/rides/QuantumObjects.h"
 
+#include "parts/PartConventions.h"
 #include "scenes/rides/RideParts.h"
 
 #include <algorithm>
@@ -24,15 +25,6 @@ void EmitTexQuad(const TAffineVector &Normal, const std::array<TTexVertex, 4> &C
     xgl::TexCoord2f(V.S, V.T);
     xgl::Vertex3(V.P);
   }
-  xgl::End();
-}
-
-void EmitQuad(const TAffineVector &Normal, const std::array<TAffineVector, 4> &Corners)
-{
-  xgl::Begin(GL_QUADS);
-  xgl::Normal3(Normal);
-  for (const TAffineVector &P : Corners)
-    xgl::Vertex3(P);
   xgl::End();
 }
 
