@@ -1362,8 +1362,7 @@ void TMainDrawFrm::PicMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
 void TMainDrawFrm::PicMouseMove(Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)
 {
   const TMMPoint cm = Drawing->PixelToCM(X, Y);
-  // Centimetres to two decimals: a hundredth of a millimetre means nothing on screen.
-  XYLabel->setText(QString::asprintf("x = %.2f y=%.2f", double(cm.X), double(cm.Y)));
+  XYLabel->setText(QString::asprintf("x = %f y=%f", double(cm.X), double(cm.Y)));
   switch (MouseState) {
   case msIdle:
     if (Drawing->Tool == tlSelect)

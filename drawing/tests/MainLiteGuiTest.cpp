@@ -570,7 +570,7 @@ TEST(MainDrawFrm, ToolsShowTheirCursorsAndHints)
   EXPECT_EQ(ToolHint(tlDropper), ToolHint(tlSelect));
   EXPECT_EQ(ToolHint(tlZoom), "Left click to zoom in; right click to zoom out.");
   QTest::mouseMove(e.Pic(), {80, 40});
-  EXPECT_EQ(e.Form.XYLabel->text().toStdString(), "x = 2.00 y=1.00");
+  EXPECT_EQ(e.Form.XYLabel->text().toStdString(), "x = 2.000000 y=1.000000");
 }
 
 TEST(MainDrawFrm, GridAndSnapSwitchesStayAlike)
