@@ -17,6 +17,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
 #include "platform/ui/MRUList.h"
+#include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 
 #include <QActionGroup>
@@ -131,26 +132,6 @@ bool IsChainKind(int32_t Kind)
 TRect Normalised(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
 {
   return {std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
-}
-
-QAction *AddItem(QMenu *Menu, const QString &Caption, bool Checkable = false)
-{
-  QAction *item = Menu->addAction(Caption);
-  item->setCheckable(Checkable);
-  return item;
-}
-
-template <class T> void SetHint(T *Item, const QString &Hint)
-{
-  Item->setToolTip(Hint);
-  Item->setStatusTip(Hint);
-}
-
-QAction *AddButton(QToolBar *Toolbar, TDrawImage Image, const QString &Caption, const QString &Hint)
-{
-  QAction *button = Toolbar->addAction(DrawImageIcon(Image), Caption);
-  SetHint(button, Hint);
-  return button;
 }
 
 QAction *AddTextButton(QToolBar *Toolbar, const QString &Caption, const QString &Hint = {})
@@ -514,35 +495,41 @@ void TMainDrawFrm::CreateMenu()
 void TMainDrawFrm::CreateTopToolbar()
 {
   TopToolbar = NewToolbar(this, "Main toolbar", Qt::TopToolBarArea);
-  NewBtn = AddButton(TopToolbar, TDrawImage::New, "new", "Create a new blank drawing");
-  OpenBtn = AddButton(TopToolbar, TDrawImage::Open, "open", "Open an existing drawing");
-  SaveBtn = AddButton(TopToolbar, TDrawImage::Save, "save", "Save the current drawing");
-  PrintBtn = AddButton(TopToolbar, TDrawImage::Print, "print", "Print the drawing");
+  NewBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::New), "new", "Create a new blank drawing");
+  OpenBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Open), "open", "Open an existing drawing");
+  SaveBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Save), "save", "Save the current drawing");
+  PrintBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Print), "print", "Print the drawing");
   TopToolbar->addSeparator();
-  CopyBtn = AddButton(TopToolbar, TDrawImage::Copy, "copy", "Copy selected items");
-  PasteBtn = AddButton(TopToolbar, TDrawImage::Paste, "paste", "Paste");
+  CopyBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Copy), "copy", "Copy selected items");
+  PasteBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Paste), "paste", "Paste");
   PasteBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  CutBtn = AddButton(TopToolbar, TDrawImage::Cut, "cut", "Cut selected items");
-  UndoBtn = AddButton(TopToolbar, TDrawImage::Undo, "undo", "Undo last action");
+  CutBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Cut), "cut", "Cut selected items");
+  UndoBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Undo), "undo", "Undo last action");
   TopToolbar->addSeparator();
-  SnapBtn = AddButton(TopToolbar, TDrawImage::Snap, "snap", "Snap to grid");
-  GridBtn = AddButton(TopToolbar, TDrawImage::Grid, "grid", "Show / hide the grid");
+  SnapBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Snap), "snap", "Snap to grid");
+  GridBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Grid), "grid", "Show / hide the grid");
   for (QAction *button : {SnapBtn, GridBtn}) {
     button->setCheckable(true);
     button->setChecked(true);
   }
   TopToolbar->addSeparator();
-  GroupBtn = AddButton(TopToolbar, TDrawImage::Group, "group", "Group selected shapes");
-  UnGroupBtn = AddButton(TopToolbar, TDrawImage::UnGroup, "ungroup", "Ungroup selected shapes");
-  ToFrontBtn = AddButton(TopToolbar, TDrawImage::ToFront, "to front", "Move selected shapes to the front");
-  ToBackBtn = AddButton(TopToolbar, TDrawImage::ToBack, "to back", "Move selected shapes to the back");
-  MoveBackBtn = AddButton(TopToolbar, TDrawImage::MoveBack, "move back", "Move selected shapes back one layer");
-  MoveUpBtn = AddButton(TopToolbar, TDrawImage::MoveForward, "move forward", "Move selected shapes forward one layer");
+  GroupBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Group), "group", "Group selected shapes");
+  UnGroupBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::UnGroup), "ungroup", "Ungroup selected shapes");
+  ToFrontBtn =
+      AddButton(TopToolbar, DrawImageIcon(TDrawImage::ToFront), "to front", "Move selected shapes to the front");
+  ToBackBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::ToBack), "to back", "Move selected shapes to the back");
+  MoveBackBtn =
+      AddButton(TopToolbar, DrawImageIcon(TDrawImage::MoveBack), "move back", "Move selected shapes back one layer");
+  MoveUpBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::MoveForward), "move forward",
+                        "Move selected shapes forward one layer");
   TopToolbar->addSeparator();
-  RotateBtn = AddButton(TopToolbar, TDrawImage::Rotate, "rotate", "Rotate selected shapes anti-clockwise");
-  RotateCWBtn = AddButton(TopToolbar, TDrawImage::RotateCW, "", "Rotate selected shapes clockwise");
-  HMirrorBtn = AddButton(TopToolbar, TDrawImage::HMirror, "H mirror", "Mirror selected shapes horizontally");
-  VMirrorBtn = AddButton(TopToolbar, TDrawImage::VMirror, "V Mirror", "Mirror selected shapes vertically");
+  RotateBtn =
+      AddButton(TopToolbar, DrawImageIcon(TDrawImage::Rotate), "rotate", "Rotate selected shapes anti-clockwise");
+  RotateCWBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::RotateCW), "", "Rotate selected shapes clockwise");
+  HMirrorBtn =
+      AddButton(TopToolbar, DrawImageIcon(TDrawImage::HMirror), "H mirror", "Mirror selected shapes horizontally");
+  VMirrorBtn =
+      AddButton(TopToolbar, DrawImageIcon(TDrawImage::VMirror), "V Mirror", "Mirror selected shapes vertically");
   TopToolbar->addSeparator();
   ZoomCombo = new QComboBox(TopToolbar);
   ZoomCombo->addItem("x0.5");
@@ -554,7 +541,7 @@ void TMainDrawFrm::CreateTopToolbar()
   LineStyleBtn = NewDropDown(TopToolbar, TDrawImage::LineStyle, "Line styles");
   LineEndBtn = NewDropDown(TopToolbar, TDrawImage::LineEnd, "Line ending styles");
   TopToolbar->addSeparator();
-  HelpBtn = AddButton(TopToolbar, TDrawImage::Help, "help", "Help");
+  HelpBtn = AddButton(TopToolbar, DrawImageIcon(TDrawImage::Help), "help", "Help");
 }
 
 void TMainDrawFrm::CreateHiddenToolbars()

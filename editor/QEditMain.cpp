@@ -17,6 +17,7 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
 #include "platform/system/UserName.h"
+#include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
 
@@ -218,8 +219,7 @@ void TEditFrm::CreateActions()
 {
   auto action = [this](const QString &text, const QString &hint, TQEDataMod::TButton image, auto slot) {
     auto *result = new QAction(FDataMod.Button(image), text, this);
-    result->setToolTip(hint);
-    result->setStatusTip(hint);
+    SetHint(result, hint);
     connect(result, &QAction::triggered, this, slot);
     return result;
   };

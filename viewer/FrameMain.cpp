@@ -5,6 +5,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SkinGroup.h"
 #include "platform/ui/Skins.h"
@@ -159,13 +160,6 @@ protected:
     style()->drawControl(QStyle::CE_MenuBarEmptyArea, &option, &painter, this);
   }
 };
-
-QAction *AddItem(QMenu *menu, const QString &caption, bool checkable = false)
-{
-  QAction *item = menu->addAction(caption);
-  item->setCheckable(checkable);
-  return item;
-}
 
 // Fields where the arrow keys move the caret or the choice.
 bool TakesArrowKeys(const QWidget *widget)

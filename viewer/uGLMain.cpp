@@ -7,6 +7,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/UserName.h"
+#include "platform/ui/MenuItems.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
@@ -69,27 +70,6 @@ const TNamedColour TextColours[] = {
     {"White", QColor(255, 255, 255)}, {"Pale blue", QColor(217, 234, 255)}, {"Pale yellow", QColor(255, 255, 224)}};
 const TNamedColour GLColours[] = {
     {"Black", QColor(0, 0, 0)}, {"Blue", QColor(0, 61, 132)}, {"White", QColor(255, 255, 255)}};
-
-QAction *AddMenuItem(QMenu *menu, const QString &caption, bool checkable)
-{
-  QAction *item = menu->addAction(caption);
-  item->setCheckable(checkable);
-  return item;
-}
-
-// A hint shows as a tool tip and, through the status tip, in the status bar.
-template <class T> void SetHint(T *item, const QString &hint)
-{
-  item->setToolTip(hint);
-  item->setStatusTip(hint);
-}
-
-QAction *AddButton(QToolBar *toolbar, TButtonImage image, const QString &caption, const QString &hint)
-{
-  QAction *button = toolbar->addAction(ButtonIcon(image), caption);
-  SetHint(button, hint);
-  return button;
-}
 
 // A toolbar button that opens its menu.
 QToolButton *AddMenuButton(QToolBar *toolbar, const QString &caption, const QString &hint)
@@ -285,11 +265,11 @@ void TMechFrm::CreateHTMLToolbar()
   HTMLToolbar = new QToolBar(TopDock);
   HTMLToolbar->setIconSize(QSize(NormalButtons, NormalButtons));
   HTMLToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  IndexBtn = AddButton(HTMLToolbar, TButtonImage::Index, "Index", "Main index");
-  FwdBtn = AddButton(HTMLToolbar, TButtonImage::Forward, "Forward", "Move forward");
-  BackBtn = AddButton(HTMLToolbar, TButtonImage::Back, "Back", "Move back");
-  CopyBtn = AddButton(HTMLToolbar, TButtonImage::Copy, "Copy", "Copy selected text");
-  PrintBtn = AddButton(HTMLToolbar, TButtonImage::Print, "Print", "Print");
+  IndexBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Index), "Index", "Main index");
+  FwdBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Forward), "Forward", "Move forward");
+  BackBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Back), "Back", "Move back");
+  CopyBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Copy), "Copy", "Copy selected text");
+  PrintBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Print), "Print", "Print");
   connect(PrintBtn, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
   for (QAction *button : {IndexBtn, FwdBtn, BackBtn, CopyBtn})
     button->setEnabled(false);
@@ -302,7 +282,7 @@ void TMechFrm::CreateHTMLToolbar()
   FontBtn->setIcon(ButtonIcon(TButtonImage::Font));
   const char *const fontCaptions[] = {"10 point", "12 point", "14 point", "Other.."};
   for (int i = 0; i < 4; ++i) {
-    QAction *item = AddMenuItem(FontBtn->menu(), fontCaptions[i], true);
+    QAction *item = AddItem(FontBtn->menu(), fontCaptions[i], true);
     connect(item, &QAction::triggered, this, [this, item] { N8point1Click(item); });
     FontItems[i] = item;
   }
@@ -312,7 +292,7 @@ void TMechFrm::CreateHTMLToolbar()
   TextBackColorBtn = AddMenuButton(HTMLToolbar, "Colour", "Text background colour");
   TextBackColorBtn->setIcon(ButtonIcon(TButtonImage::TextColour));
   for (int i = 0; i < 3; ++i) {
-    QAction *item = AddMenuItem(TextBackColorBtn->menu(), TextColours[i].Caption, true);
+    QAction *item = AddItem(TextBackColorBtn->menu(), TextColours[i].Caption, true);
     connect(item, &QAction::triggered, this, [this, item] { White1Click(item); });
     TextColourItems[i] = item;
   }
@@ -324,28 +304,28 @@ void TMechFrm::CreateMainToolbar()
 {
   MainToolbar = new QToolBar(TopDock);
   MainToolbar->setIconSize(QSize(NormalButtons, NormalButtons));
-  StartBtn = AddButton(MainToolbar, TButtonImage::Start, "Start", "Start the animation");
-  StopBtn = AddButton(MainToolbar, TButtonImage::Stop, "Stop", "Stop the animation");
+  StartBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Start), "Start", "Start the animation");
+  StopBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Stop), "Stop", "Stop the animation");
   connect(StartBtn, &QAction::triggered, this, &TMechFrm::StartBtnClick);
   connect(StopBtn, &QAction::triggered, this, &TMechFrm::StopBtnClick);
   MainToolbar->addSeparator();
-  ZoomInBtn = AddButton(MainToolbar, TButtonImage::ZoomIn, "Zoom in", "Zoom in");
-  ZoomOutBtn = AddButton(MainToolbar, TButtonImage::ZoomOut, "Zoom out", "Zoom out");
-  FullScreenBtn = AddButton(MainToolbar, TButtonImage::FullScreen, "Full screen", "Full screen animation");
+  ZoomInBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomIn), "Zoom in", "Zoom in");
+  ZoomOutBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomOut), "Zoom out", "Zoom out");
+  FullScreenBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::FullScreen), "Full screen", "Full screen animation");
   FullScreenBtn->setCheckable(true);
   connect(ZoomInBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomInBtn); });
   connect(ZoomOutBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomOutBtn); });
   connect(FullScreenBtn, &QAction::triggered, this, &TMechFrm::FullScreenBtnClick);
-  ClearWireBtn = AddButton(MainToolbar, TButtonImage::ClearWires, "Remove wires", "Remove all wires");
+  ClearWireBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ClearWires), "Remove wires", "Remove all wires");
   connect(ClearWireBtn, &QAction::triggered, this, &TMechFrm::ClearWireBtnClick);
 
   ToggleBtn = AddMenuButton(MainToolbar, "View options", "View options");
   ToggleBtn->setIcon(ButtonIcon(TButtonImage::ViewOptions));
   ToggleBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ShowParts1 = AddMenuItem(ToggleBtn->menu(), "Show complete assembly", true);
+  ShowParts1 = AddItem(ToggleBtn->menu(), "Show complete assembly", true);
   ShowParts1->setChecked(true);
-  Motor1 = AddMenuItem(ToggleBtn->menu(), "Use electric motor", true);
-  Handle1 = AddMenuItem(ToggleBtn->menu(), "Use handle", true);
+  Motor1 = AddItem(ToggleBtn->menu(), "Use electric motor", true);
+  Handle1 = AddItem(ToggleBtn->menu(), "Use handle", true);
   Motor1->setChecked(true);
   FToggleAction = MainToolbar->addWidget(ToggleBtn);
   connect(ShowParts1, &QAction::triggered, this, &TMechFrm::ShowParts1Click);
@@ -355,7 +335,7 @@ void TMechFrm::CreateMainToolbar()
   SizeBtn = AddMenuButton(MainToolbar, QString(), QString());
   SizeBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (int i = 0; i < 4; ++i) {
-    QAction *item = AddMenuItem(SizeBtn->menu(), QString(), true);
+    QAction *item = AddItem(SizeBtn->menu(), QString(), true);
     item->setData(i + 1);
     connect(item, &QAction::triggered, this, [this, item] { pulley1Click(item); });
     Pulleys[i] = item;
@@ -373,7 +353,7 @@ void TMechFrm::CreateMainToolbar()
   connect(Cog1UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
   connect(Cog2UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
 
-  MarkerBtn = AddButton(MainToolbar, TButtonImage::Markers, "Markers", "Show rotation markers");
+  MarkerBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Markers), "Markers", "Show rotation markers");
   MarkerBtn->setCheckable(true);
   connect(MarkerBtn, &QAction::triggered, this, &TMechFrm::MarkerBtnClick);
 }
@@ -405,13 +385,13 @@ void TMechFrm::CreateMenus()
   Backcolor1 = Animation1->addMenu("Background colour");
   auto *colours = new QActionGroup(this);
   for (int i = 0; i < 4; ++i) {
-    QAction *item = AddMenuItem(Backcolor1, i < 3 ? GLColours[i].Caption : "Choose a colour", true);
+    QAction *item = AddItem(Backcolor1, i < 3 ? GLColours[i].Caption : "Choose a colour", true);
     colours->addAction(item);
     connect(item, &QAction::triggered, this, [this, item] { Backcolor1Click(item); });
     GLColourItems[i] = item;
   }
   connect(Backcolor1, &QMenu::aboutToShow, this, &TMechFrm::GLColorsClick);
-  Antialias1 = AddMenuItem(Animation1, "Antialias", true);
+  Antialias1 = AddItem(Animation1, "Antialias", true);
   connect(Antialias1, &QAction::triggered, this, &TMechFrm::Antialias1Click);
   connect(Animation1, &QMenu::aboutToShow, this, [this] {
     if (GLViewer->HasRenderingContext() && !GLViewer->MultisampleSupported()) {
@@ -426,15 +406,15 @@ void TMechFrm::CreateMenus()
 
   MechToolbarOptions1 = MechMenu->addMenu("Toolbars");
   auto *places = new QActionGroup(this);
-  ToolbarTop1 = AddMenuItem(MechToolbarOptions1, "Toolbars at top", true);
-  ToolbarBottom1 = AddMenuItem(MechToolbarOptions1, "Toolbars at bottom", true);
+  ToolbarTop1 = AddItem(MechToolbarOptions1, "Toolbars at top", true);
+  ToolbarBottom1 = AddItem(MechToolbarOptions1, "Toolbars at bottom", true);
   places->addAction(ToolbarTop1);
   places->addAction(ToolbarBottom1);
   ToolbarTop1->setChecked(true);
   connect(ToolbarTop1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarTop1); });
   connect(ToolbarBottom1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarBottom1); });
   MechToolbarOptions1->addSeparator();
-  LargeBtns1 = AddMenuItem(MechToolbarOptions1, "Use large buttons", true);
+  LargeBtns1 = AddItem(MechToolbarOptions1, "Use large buttons", true);
   connect(LargeBtns1, &QAction::triggered, this, &TMechFrm::LargeBtns1Click);
 }
 
