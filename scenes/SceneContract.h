@@ -46,11 +46,12 @@ using TAdvanceRoutine = void(float Delta);
 struct TSceneArgs {
   TGLBaseObject &Root;
   TGLMaterialLibrary &MatLib;
-  float Ratio;     // 1..4
-  bool UseHandle;  // the hand crank is chosen
-  bool Markers;    // rotation markers shown
-  std::uint8_t SpinUp;
-  int Teeth1, Teeth2;  // the two spin values
+  // The rest as a scene starts: ratio 4, the motor, no markers, no spin-up, no spin values.
+  float Ratio = 4;         // 1..4
+  bool UseHandle = false;  // the hand crank is chosen
+  bool Markers = false;    // rotation markers shown
+  std::uint8_t SpinUp = 0;
+  int Teeth1 = 0, Teeth2 = 0;  // the two spin values
 
   float InvRatio() const { return 1.0f / Ratio; }
   float Value1() const { return float(Teeth1); }

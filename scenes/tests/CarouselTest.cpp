@@ -313,23 +313,9 @@ TEST(Carousel, DispatchRow)
   EXPECT_EQ(Row.ShowMarkers, nullptr);
   EXPECT_EQ(Row.WrapBelt, -1);
   TCarousel Scene;
-  const TSceneArgs Args{.Root = Scene.Root,
-                        .MatLib = Scene.MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 0,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Scene.Root, .MatLib = Scene.MatLib};
   TGLDummyCube Root;
-  const TSceneArgs Empty{.Root = Root,
-                         .MatLib = Scene.MatLib,
-                         .Ratio = 4,
-                         .UseHandle = false,
-                         .Markers = false,
-                         .SpinUp = 0,
-                         .Teeth1 = 0,
-                         .Teeth2 = 0};
+  const TSceneArgs Empty{.Root = Root, .MatLib = Scene.MatLib};
   Row.Build(Empty);
   EXPECT_TRUE(SamePose(Pose(Scene.Root), Pose(Root), kTol));
   Row.Animate(Args, 120);

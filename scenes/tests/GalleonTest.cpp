@@ -224,14 +224,7 @@ TEST(Galleon, DispatchRow)
   EXPECT_EQ(Row.SetRatio, SetGalleonRatio);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 2,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 2, .SpinUp = 1};
   Row.Build(Args);
   EXPECT_FLOAT_EQ(dynamic_cast<TBelt &>(*Root.Children(GalleonBelt)).DrivenRadius, 0.8f);
   Row.Animate(Args, 720);

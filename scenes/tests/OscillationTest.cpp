@@ -91,14 +91,7 @@ TEST(Oscillation, RowAndEmptyRoot)
   const TMechDispatch &Row = MechDispatch(23);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};
   Row.Build(Args);
   EXPECT_EQ(Root.Count(), 5);
   Row.Animate(Args, 90);

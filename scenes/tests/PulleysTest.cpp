@@ -178,14 +178,7 @@ TEST(Pulleys, DispatchRow)
 {
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 3,
-                        .Teeth2 = 6};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1, .Teeth1 = 3, .Teeth2 = 6};
   const TMechDispatch &Row = MechDispatch(20);
   Row.Build(Args);
   ASSERT_EQ(Root.Count(), 3);

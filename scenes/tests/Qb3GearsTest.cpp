@@ -7,6 +7,7 @@
 #include "platform/scene/Material.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Proxy.h"
+#include "support/GearContact.h"
 
 #include <gtest/gtest.h>
 
@@ -58,50 +59,6 @@ TEST(Qb3Gears, CompositionAtTheDefaults)
   EXPECT_EQ(Collar.MasterObject(), Axle.Children(1));
 }
 
-// Deepest point of Outline (world coordinates) inside Other's polygon (its own local frame
-// given by Inverse): 0 when the two do not overlap.
-float Penetration(const std::vector<TAffineVector> &Outline, const TMatrix4f &Inverse,
-                  const std::vector<TAffineVector> &Other)
-{
-  float Deepest = 0;
-  for (const TAffineVector &World : Outline) {
-    const TAffineVector P = TransformPoint(Inverse, World);
-    bool Inside = false;
-    float Nearest = 1e9f;
-    for (size_t i = 0, j = Other.size() - 1; i < Other.size(); j = i++) {
-      const TAffineVector &A = Other[j], &B = Other[i];
-      if ((A.Y > P.Y) != (B.Y > P.Y) && P.X < A.X + (P.Y - A.Y) * (B.X - A.X) / (B.Y - A.Y))
-        Inside = !Inside;
-      const TAffineVector AB = VectorSubtract(B, A), AP = VectorSubtract(P, A);
-      const float T = std::clamp(VectorDotProduct(AP, AB) / VectorDotProduct(AB, AB), 0.0f, 1.0f);
-      Nearest = std::min(Nearest, VectorLength(VectorSubtract(AP, VectorScale(AB, T))));
-    }
-    if (Inside)
-      Deepest = std::max(Deepest, Nearest);
-  }
-  return Deepest;
-}
-
-std::vector<TAffineVector> LocalOutline(const TCog &Cog)
-{
-  const float R = Cog.PitchRadius();
-  return SquareToothOutline(Cog.Teeth, R, R - Cog.Depth, 0, 0);
-}
-
-// The outline sampled along its edges, in world coordinates.
-std::vector<TAffineVector> WorldOutline(const TCog &Cog)
-{
-  const auto Local = LocalOutline(Cog);
-  const TMatrix4f M = Cog.AbsoluteMatrix();
-  std::vector<TAffineVector> Points;
-  for (size_t i = 0; i < Local.size(); ++i) {
-    const TAffineVector &A = Local[i], &B = Local[(i + 1) % Local.size()];
-    for (int s = 0; s < 8; ++s)
-      Points.push_back(TransformPoint(M, VectorAdd(A, VectorScale(VectorSubtract(B, A), s / 8.0f))));
-  }
-  return Points;
-}
-
 TEST(Qb3Gears, TeethStayInMesh)
 {
   // Square teeth cannot roll perfectly: their corners graze by up to about 0.023. A wrong
@@ -115,9 +72,8 @@ TEST(Qb3Gears, TeethStayInMesh)
       const float Phase = float(Range) * float(Step) / 12.0f + 1.3f * float(Step % 3);
       AnimateTwoCog(Scene.Root, Phase, float(T1), float(T2));
       const TCog &Cog1 = Scene.Cog(0), &Cog2 = Scene.Cog(1);
-      const float Into2 = Penetration(WorldOutline(Cog1), Invert(Cog2.AbsoluteMatrix()), LocalOutline(Cog2));
-      const float Into1 = Penetration(WorldOutline(Cog2), Invert(Cog1.AbsoluteMatrix()), LocalOutline(Cog1));
-      EXPECT_LT(std::max(Into1, Into2), kGraze) << T1 << "/" << T2 << " at phase " << Phase;
+      EXPECT_LT(ToothOverlap(Cog1, Cog1.AbsoluteMatrix(), Cog2, Cog2.AbsoluteMatrix()), kGraze)
+          << T1 << "/" << T2 << " at phase " << Phase;
     }
   }
 }

@@ -195,14 +195,7 @@ TEST(Quantum, DispatchRow)
   EXPECT_TRUE(Row.EndsSpinUp);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};
   Row.Build(Args);
   Row.Animate(Args, 90);
   EXPECT_NEAR(Root.Children(QuantumArm)->RollAngle(), 22.5f, kTol);

@@ -102,14 +102,7 @@ TEST(Roundabout, RowBuildsTurnsAndCoversTheGrass)
   const TMechDispatch &Row = MechDispatch(21);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};
   Row.Build(Args);
   ASSERT_EQ(Root.Count(), Built.Root.Count());
   Row.Animate(Args, 90);

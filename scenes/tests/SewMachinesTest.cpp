@@ -153,14 +153,7 @@ TEST(SewMachines, DispatchRow)
 {
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};
   const TMechDispatch &Row = MechDispatch(24);
   Row.Build(Args);
   ASSERT_EQ(Root.Count(), 6);

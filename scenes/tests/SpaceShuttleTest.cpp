@@ -165,14 +165,7 @@ TEST(SpaceShuttle, DispatchRow)
   EXPECT_EQ(Row.WrapBelt, SpaceShuttleBelt);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 1,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 0,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 1};
   Row.Build(Args);
   Row.Animate(Args, 90);
   EXPECT_NEAR(Root.Children(SpaceShuttleArm)->RollAngle(), -90, kTol);

@@ -135,14 +135,7 @@ TEST(SwingBoats, DispatchRow)
   EXPECT_EQ(Row.WrapBelt, -1);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 4,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 1,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};
   Row.Build(Args);
   Row.Animate(Args, 90);
   EXPECT_FLOAT_EQ(Root.Children(SwingBoatsCrankshaft)->PitchAngle(), 90);

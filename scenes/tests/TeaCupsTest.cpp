@@ -204,14 +204,7 @@ TEST(TeaCups, DispatchRow)
   EXPECT_EQ(Row.ShowAssembly, ShowTeaCupsAssembly);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
-  const TSceneArgs Args{.Root = Root,
-                        .MatLib = MatLib,
-                        .Ratio = 1,
-                        .UseHandle = false,
-                        .Markers = false,
-                        .SpinUp = 0,
-                        .Teeth1 = 0,
-                        .Teeth2 = 0};
+  const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 1};
   Row.Build(Args);
   Row.Animate(Args, 90);
   EXPECT_NEAR(Root.Children(TeaCupsPlatform)->TurnAngle(), 90, kTol);
