@@ -1,6 +1,8 @@
 #include "drawing/DrawingFile.h"
 #include "drawing/ShapeRecord.h"
 
+#include "drawing/DrawingGlobals.h"
+#include "drawing/tests/support/DrawingFixtures.h"
 #include "drawing/tests/support/ShapeFixtures.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/SafeSave.h"
@@ -280,18 +282,28 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
       {"face name without terminator", faceWithoutEnd},
       {"nested 9 deep", Nested(kMaxShapeNesting + 1)},
   };
-  const TShapeList before = EveryKind();
-  const QByteArray beforeBytes = DrawingFileBytes(before);
+  // Opened over a changed drawing with a selection and a snapshot, each leaves all of it as it was.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("damaged.sd");
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    TShapeList drawing = EveryKind();
+    WriteFileAtomically(path, c.Data);
+    TFixtureDrawing f;
+    f.Select({fxEllipse});
+    f.Drawing.PushUndo(uaFillColour);
+    DrawingState = dsSavedChanged;
+    const TShapeList before = CopyShapes(f.Drawing.Shapes);
     try {
-      drawing = ShapesFromDrawingBytes(c.Data, kScale);
+      f.Drawing.LoadFromFile(path);
       ADD_FAILURE() << "loaded";
     } catch (const EReadError &error) {
       EXPECT_STREQ(error.what(), kStreamReadError);
     }
-    EXPECT_EQ(DrawingFileBytes(drawing), beforeBytes);
+    EXPECT_TRUE(SameShapes(f.Drawing.Shapes, before));
+    ASSERT_EQ(f.Drawing.SelectedCount(), 1);
+    EXPECT_EQ(f.Drawing.Selection[0], &f.Shape(fxEllipse));
+    EXPECT_EQ(f.Drawing.UndoCaption(), "Undo fill colour");
+    EXPECT_EQ(DrawingState, dsSavedChanged);
   }
   EXPECT_EQ(ShapesFromDrawingBytes(Nested(kMaxShapeNesting), kScale).size(), 1u) << "8 levels are allowed";
 }

@@ -1,5 +1,6 @@
 #include "drawing/DrawingMetafile.h"
 
+#include "drawing/tests/support/DrawingFixtures.h"
 #include "drawing/tests/support/ShapeFixtures.h"
 #include "platform/gdi/EnhMetafile.h"
 #include "platform/system/SafeSave.h"
@@ -283,6 +284,21 @@ TEST(DrawingMetafile, ExportAddsTenPointsOfMarginAtTheCopysScale)
   EXPECT_NEAR(PolygonWidthMM(records), 50, kMMTolerance) << "the shapes at true scale";
   EXPECT_THROW(ExportShapesMetafile(dir.filePath("no/folder.emf"), shapes, shape->Bounds, kViewScale, kDevice),
                EWriteError);
+}
+
+// Picked top first, the rectangle and the ellipse still go onto the clipboard and into the file
+// as the drawing stacks them: the rectangle underneath.
+TEST(DrawingMetafile, TheSelectionGoesInAsStacked)
+{
+  TFixtureDrawing f;
+  f.Select({fxEllipse, fxRectangle});
+  QTemporaryDir dir;
+  f.Drawing.ExportMetafile(dir.filePath("two.emf"));
+  f.Drawing.CopyAsMetafile();
+  const std::vector<uint32_t> stacked = {emrPolygon,     emrBeginPath, emrPolyBezier,
+                                         emrCloseFigure, emrEndPath,   emrStrokeAndFillPath};
+  EXPECT_EQ(Drawing(ReadEmf(ReadWholeFile(dir.filePath("two.emf"), std::numeric_limits<qint64>::max()))), stacked);
+  EXPECT_EQ(Drawing(ReadEmf(QGuiApplication::clipboard()->mimeData()->data("image/x-emf"))), stacked);
 }
 
 TEST(DrawingMetafile, CopyPutsMetafileSvgAndPictureOnTheClipboard)

@@ -3,6 +3,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/ShapeGeometry.h"
 #include "drawing/tests/support/DrawingFixtures.h"
+#include "platform/system/SafeSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -814,4 +817,28 @@ TEST(DrawingFileCommands, ALoadReplacesTheShapesOnlyWhenTheWholeFileReads)
   EXPECT_TRUE(SameShape(*f.Drawing.Shapes[fxRectangle], saved.Shape(fxRectangle)));
   EXPECT_TRUE(f.Drawing.UndoStack.empty());
   EXPECT_EQ(DrawingState, dsSaved);
+}
+
+// The old file is replaced whole, never written over: a second name for it still holds the old
+// drawing. A save that fails leaves the drawing changed.
+TEST(DrawingFileCommands, ASaveReplacesTheFileWholeAndCountsOnlyOnceDone)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath("plan.sd"), second = dir.filePath("second.sd");
+  constexpr qint64 kMax = 1 << 20;
+  TFixtureDrawing f;
+  f.Drawing.SaveToFile(path);
+  const QByteArray old = ReadWholeFile(path, kMax);
+  ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+  f.Select({fxRectangle});
+  f.Drawing.DeleteSelection();
+  f.Drawing.SaveToFile(path);
+  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_NE(ReadWholeFile(path, kMax), old);
+  EXPECT_EQ(ReadWholeFile(second, kMax), old);
+
+  f.Select({fxEllipse});
+  f.Drawing.DeleteSelection();
+  EXPECT_THROW(f.Drawing.SaveToFile(dir.filePath("no/such/folder/plan.sd")), EWriteError);
+  EXPECT_EQ(DrawingState, dsSavedChanged);
 }

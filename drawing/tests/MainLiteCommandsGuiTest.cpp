@@ -697,6 +697,9 @@ TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing
   TEditor missing("[UserDir]\r\ndir=\r\n");
   EXPECT_EQ(missing.Prompts.Shown, QStringList({"library file " + missing.Path("library/WhlLib.sdl") + " not found"}));
   EXPECT_EQ(missing.Form->LibListBox->count(), 0);
+  TEditor damaged({}, "not a library");
+  EXPECT_EQ(damaged.Prompts.Shown, QStringList({"Invalid library file"})) << "one box, and the screen is built";
+  EXPECT_EQ(damaged.Form->LibListBox->count(), 0);
 
   TEditor e("[userdir]\r\nDIR=drawings\r\n[picture library]\r\nfilename=library\\WhlLib.sdl\r\n", LibraryBytes());
   EXPECT_TRUE(e.Prompts.Shown.isEmpty());
