@@ -1,11 +1,13 @@
 // The shipped pages, pictures, videos, index and help, as they stand beside the built programs:
 // every link a page makes must lead somewhere inside its own folder, through the program's own
-// resolver.
+// pane and hot-spot rules.
 
+#include "platform/html/HtmlPane.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
 #include "tools/topicindex/TopicIndexSource.h"
+#include "viewer/HotSpots.h"
 #include "viewer/MechTypes.h"
 
 #include <QDir>
@@ -61,16 +63,25 @@ bool IsPicture(const QString &resolved)
   return !QImage(resolved).isNull();
 }
 
-// Checks every href and src of one page and returns what is wrong, one line each.
+// Checks every href and src of one page as the program takes them: the pane that shows the
+// page resolves its pictures and page links, and on topic pages the viewer's hot-spot rules
+// decide what a link is. Returns what is wrong, one line each.
 class TPageWalk {
 public:
-  TPageWalk(const QString &page, const QString &root, int headings) : FPage(page), FRoot(root), FHeadings(headings)
+  // headings is the number of index headings, or -1 on help pages, which the help window shows
+  // without the viewer's rules.
+  TPageWalk(THtmlPane &pane, const QString &page, const QString &root, int headings)
+      : FPane(pane), FPage(page), FRoot(root), FHeadings(headings)
   {
     FText = ReadText(page);
+    FPane.SetServerRoot(root);
+    FLoaded = FPane.LoadFromFile(page);
   }
 
   QStringList Faults()
   {
+    if (!FLoaded)
+      Fault(FPage, "the pane does not load the page");
     static const QRegularExpression attribute(R"re(\b(href|src)\s*=\s*"([^"]*)")re",
                                               QRegularExpression::CaseInsensitiveOption);
     for (auto match = attribute.globalMatch(FText); match.hasNext();) {
@@ -92,69 +103,56 @@ private:
     FFaults << QFileInfo(FPage).fileName() + ": " + link + ": " + why;
   }
 
-  QString Resolve(const QString &name) const
-  {
-    const bool rooted = name.startsWith('/') || name.startsWith('\\');
-    return ResolveDataPath(rooted ? FRoot : QFileInfo(FPage).absolutePath(), name);
-  }
-
   void CheckPicture(const QString &src)
   {
-    const QString file = Resolve(src);
+    const QString file = FPane.ResolveName(src);
     if (!Inside(file, FRoot))
       Fault(src, "no such picture in the folder");
     else if (!IsPicture(file))
       Fault(src, "not a picture");
   }
 
-  // The order of the viewer's hot-spot rules: big picture, video, web, index heading, page.
   void CheckLink(const QString &href)
   {
-    const bool topicPage = FHeadings >= 0;
-    if (topicPage && href.startsWith('$'))
-      CheckBigPicture(href.mid(1));
-    else if (topicPage && href.trimmed().toUpper().endsWith(".FLV"))
-      CheckVideo(href);
-    else if (href.startsWith("http:", Qt::CaseInsensitive) || href.startsWith("https:", Qt::CaseInsensitive))
+    const THotSpot spot = ClassifyHotSpot(href, FRoot);
+    if (spot.Kind == THotSpotKind::Browser)
       return;
-    else if (topicPage && href.startsWith('*'))
-      CheckHeading(href.mid(1));
-    else
+    if (FHeadings < 0 || spot.Kind == THotSpotKind::Page) {
       CheckPage(href);
+      return;
+    }
+    switch (spot.Kind) {
+    case THotSpotKind::BigPicture:
+      if (!Inside(spot.File, FRoot + "images") || !IsPicture(spot.File))
+        Fault(href, "no such big picture in images/");
+      break;
+    case THotSpotKind::Video:
+      CheckVideo(href);
+      break;
+    case THotSpotKind::IndexHeading:
+      if (spot.Heading < 0 || spot.Heading >= FHeadings)
+        Fault(href, "no such index heading");
+      break;
+    default:
+      Fault(href, "not a link the viewer follows");
+    }
   }
 
-  void CheckBigPicture(const QString &name)
-  {
-    const QString file = ResolveDataFile(FRoot + "images", name);
-    if (!Inside(file, FRoot + "images") || !IsPicture(file))
-      Fault(name, "no such big picture in images/");
-  }
-
-  // "W, H, FS, LOOP, file.flv": blanks ignored, the file after the last comma.
+  // "W, H, FS, LOOP, file.flv": the size, when given, in whole numbers.
   void CheckVideo(const QString &href)
   {
-    QString link = href;
-    link.remove(' ');
-    const QStringList parts = link.split(',');
-    bool wide = false, high = false;
-    if (parts.size() >= 3) {
+    const QStringList parts = QString(href).remove(' ').split(',');
+    bool wide = parts.size() < 3, high = wide;
+    if (!wide) {
       parts[0].toInt(&wide);
       parts[1].toInt(&high);
     }
     if (parts.size() > 1 && !(wide && high))
       Fault(href, "width and height are not whole numbers");
-    const QString file = ResolveDataFile(DataDir(TDataFolder::Videos), parts.last());
+    const QString file = ParseVideoLink(href, DataDir(TDataFolder::Videos)).File;
     if (!Inside(file, DataDir(TDataFolder::Videos)))
       Fault(href, "no such video in flv/");
     FVideos << QFileInfo(file).fileName();
-  }
-
-  void CheckHeading(const QString &number)
-  {
-    bool ok = false;
-    const int n = number.toInt(&ok);
-    if (!ok || n < 0 || n >= FHeadings)
-      Fault(number, "no such index heading");
   }
 
   void CheckPage(const QString &href)
@@ -162,7 +160,7 @@ private:
     const qsizetype hash = href.indexOf('#');
     const QString path = href.left(hash);
     const QString anchor = hash < 0 ? QString() : href.mid(hash + 1);
-    const QString file = path.isEmpty() ? FPage : Resolve(path);
+    const QString file = path.isEmpty() ? FPage : FPane.ResolveName(path);
     if (!Inside(file, FRoot)) {
       Fault(href, "no such page in the folder");
       return;
@@ -172,8 +170,10 @@ private:
       Fault(href, "no such anchor");
   }
 
+  THtmlPane &FPane;
   QString FPage, FRoot, FText;
-  int FHeadings;  // -1 on help pages, which the help window shows without the viewer's rules
+  int FHeadings;
+  bool FLoaded = false;
   QStringList FFaults, FVideos;
 };
 
@@ -193,8 +193,9 @@ TEST_F(TContentFolders, EveryLinkOfEveryTopicPageResolvesInsideItsFolder)
   QSet<QString> linkedVideos;
   const QStringList pages = FilesIn(Html(), "*.HTM");
   ASSERT_GT(pages.size(), MechTypeCount);
+  THtmlPane pane;
   for (const QString &page : pages) {
-    TPageWalk walk(page, Html(), headings);
+    TPageWalk walk(pane, page, Html(), headings);
     faults << walk.Faults();
     for (const QString &video : walk.Videos())
       linkedVideos.insert(video);
@@ -253,8 +254,9 @@ TEST_F(TContentFolders, EveryHelpKeywordAndLinkLeadsToAHelpPage)
   }
   for (const char *keyword : {"SimpleShape", "PatternStrip", "RoundaboutBase", "mechscreen", "drawscreen"})
     EXPECT_TRUE(keywords.contains(keyword)) << keyword;
+  THtmlPane pane;
   for (const QString &page : FilesIn(Help(), "*.htm"))
-    faults << TPageWalk(page, Help(), -1).Faults();
+    faults << TPageWalk(pane, page, Help(), -1).Faults();
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

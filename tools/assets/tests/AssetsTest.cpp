@@ -67,36 +67,36 @@ TEST(Assets, EveryFileTheScenesLoadIsBuilt)
     EXPECT_TRUE(QFileInfo(BinFile("Textures", name)).isFile()) << qPrintable(name);
 }
 
-// Each model in the frame its builder puts it in: the extent on each axis (up is y, or z for
-// the models stored Z-up) and, for the animals, the way the head faces along x, seen from the
+// Each model in the frame its builder puts it in: its size in points, the extent on each axis
+// (up is y, or z for the models stored Z-up) and, for the animals, the way the head faces along x, seen from the
 // highest point (ears, comb, horns).
 struct TModelCase {
   const char *Name;
   int UpAxis;
   TAffineVector Low, High;
   int HeadTowardsX;  // +1, -1, or 0 where the highest point says nothing
-  size_t MaxPoints;
+  size_t Points;     // as loaded: three a face
 };
 
 const TModelCase kModels[] = {
     // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
-    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 20000},
-    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 20000},
+    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 4398},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 3360},
     // Wings over wheels at x -1.5 and 1.3, z +-0.9.
-    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 20000},
+    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 3384},
     // Hung at its ends' tops (x +-1.3, z 0).
-    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 20000},
-    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 20000},
+    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 4242},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 1362},
     // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
-    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 20000},
-    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 20000},
+    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 1344},
+    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 4170},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
-    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 20000},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 20000},
-    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 20000},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 20000},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 20000},
-    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 20000},
+    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 1056},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 4548},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 3720},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 4452},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 4548},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 3342},
 };
 
 TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
@@ -123,8 +123,8 @@ TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
         if (p[c.UpAxis] > highest[c.UpAxis])
           highest = p;
     }
-    EXPECT_GT(points, 300u);
-    EXPECT_LE(points, c.MaxPoints);
+    // A tenth either way: a reshaped part, not a lost or doubled one.
+    EXPECT_NEAR(double(points), double(c.Points), 0.1 * double(c.Points));
     if (c.HeadTowardsX != 0) {
       EXPECT_GT(highest.X * float(c.HeadTowardsX), 0);
     }
