@@ -2,7 +2,6 @@
 
 #include "editor/PictureBox.h"
 #include "editor/QPrintPreview.h"
-#include "editor/QuestionPane.h"
 #include "editor/uQEAbout.h"
 #include "platform/print/Printers.h"
 #include "platform/spell/SpellChecker.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
+#include "questions/QuestionPane.h"
 
 #include <QApplication>
 #include <QButtonGroup>

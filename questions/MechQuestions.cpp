@@ -86,14 +86,15 @@ QString PictureAddress(const QString &picture)
 }
 
 // The answers under the letters the screen shows, so that a paper copy and an answer key agree
-// also when an earlier answer is not offered.
+// also when an earlier answer is not offered. A letter never wraps away from its full stop in a
+// large font.
 QString PrintedAnswers(const QStringList &answers)
 {
   QString html = QStringLiteral("<table border=\"0\" cellpadding=\"2\">");
   for (qsizetype i = 0; i < answers.size(); ++i) {
     if (!answers[i].isEmpty())
-      html += QStringLiteral("<tr><td width=\"24\" valign=\"top\">") + AnswerLetter(i) + QStringLiteral(".</td><td>") +
-              EscapeHtml(answers[i]) + QStringLiteral("</td></tr>");
+      html += QStringLiteral("<tr><td width=\"24\" valign=\"top\" style=\"white-space:nowrap\">") + AnswerLetter(i) +
+              QStringLiteral(".</td><td>") + EscapeHtml(answers[i]) + QStringLiteral("</td></tr>");
   }
   return html + QStringLiteral("</table>");
 }

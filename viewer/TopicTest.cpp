@@ -5,6 +5,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
 #include "platform/system/ProgramFolder.h"
+#include "questions/QuestionPane.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -138,8 +139,9 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
   QFont font = this->font();
   font.setPointSize(8);
   setFont(font);
-  viewer = new THtmlPane(this);
-  DummyViewer = new THtmlPane(this);
+  // Question panes, so that a picture added in the question editor shows here too.
+  viewer = new TQuestionPane(this);
+  DummyViewer = new TQuestionPane(this);
   DummyViewer->hide();
   for (THtmlPane *pane : {viewer, DummyViewer}) {
     pane->SetServerRoot(DataDir(TDataFolder::Html));

@@ -95,6 +95,7 @@ TEST_F(EditorFiles, SavePromptBeforeNewFollowsEveryAnswer)
       {"No drops it", {TPromptAnswer::No}, {}, true, false},
       {"Yes saves, then goes on", {TPromptAnswer::Yes}, {"saved.mcq"}, true, true},
       {"Yes with a cancelled Save As stops", {TPromptAnswer::Yes}, {}, false, false},
+      {"Yes with a save that fails stops", {TPromptAnswer::Yes}, {"no such folder/saved.mcq"}, false, false},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.what);
@@ -133,6 +134,24 @@ TEST_F(EditorFiles, YesInAPromptStoresThePendingQuestionOnlyWithALetter)
   EXPECT_EQ(saved[1]->Text, "Pending");
   EXPECT_EQ(saved[1]->CorrectAnswer, 3);
   EXPECT_EQ(Form->QuestionCount(), 0);
+}
+
+TEST_F(EditorFiles, AutoSaveWritesANamedFileAtEachUpdateOnly)
+{
+  const QString lesson = WriteQuestions("lesson.qz", 2);
+  Restart(lesson);
+  EXPECT_FALSE(Form->Autosave1->isChecked()) << "off at every start";
+  Form->Autosave1->trigger();
+  Click(Form->EditBtn);
+  TypeIntoEdit("New ");
+  EXPECT_EQ(ReadQuestionFile(lesson, TBadFileWording::Editor)[0]->Text, "Text 1");
+  Click(Form->UpdateBtn);
+  EXPECT_EQ(ReadQuestionFile(lesson, TBadFileWording::Editor)[0]->Text, "New Text 1");
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
+
+  Form->New1->trigger();
+  AddQuestion("Untitled", 0);
+  EXPECT_EQ(Form->FileState(), TEditFrm::UntitledModified) << "an untitled list is never saved unasked";
 }
 
 TEST_F(EditorFiles, ClosingAsksAndStaysOpenOnNo)

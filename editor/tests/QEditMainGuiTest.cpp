@@ -1,9 +1,9 @@
 #include "editor/QEditMain.h"
 
 #include "editor/PictureBox.h"
-#include "editor/QuestionPane.h"
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/system/ProgramFolder.h"
+#include "questions/QuestionPane.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

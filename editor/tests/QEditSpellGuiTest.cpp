@@ -72,9 +72,16 @@ TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
   AddQuestion("Which gaer is bigger?", 0);
   AddQuestion("A belt joins two pullys.", 1);
   AddQuestion("Nothing wrong here.", 2);
+  Prompts.FileNames = {ProgramPath("Questions/spelling.mcq")};
+  ASSERT_TRUE(Form->SaveAs1Click());
   Form->QListBox->setCurrentRow(2);
+  Asker.Decisions = {{TSpellAction::Ignore, {}}, {TSpellAction::Ignore, {}}};
+  Form->Spellcheck1->trigger();
+  EXPECT_EQ(Form->FileState(), TEditFrm::Saved) << "nothing changed";
+  Asker.Asked.clear();
   Asker.Decisions = {{TSpellAction::IgnoreAll, {}}, {TSpellAction::Change, "pulleys"}};
   Form->Spellcheck1->trigger();
+  EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified) << "a correction is a change to save";
   EXPECT_EQ(Asker.Asked, QStringList({"gaer", "pullys"}));
   EXPECT_EQ(Form->Question(0)->Text, "Which gaer is bigger?");
   EXPECT_EQ(Form->Question(1)->Text, "A belt joins two pulleys.");

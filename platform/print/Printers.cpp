@@ -78,8 +78,9 @@ bool PrinterInstalled()
 
 QString PdfOutputFile()
 {
+  // A new account may have no documents folder yet; the print dialog would call it unwritable.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty())
+  if (folder.isEmpty() || !QDir(folder).exists())
     folder = QDir::homePath();
   return QDir(folder).filePath(QCoreApplication::applicationName() + " printout.pdf");
 }

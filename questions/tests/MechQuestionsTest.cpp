@@ -115,7 +115,8 @@ TEST(MechQuestions, HtmlWithPictureSkipsEmptyAnswers)
             "<table border=\"0\" width=\"100%\"><tr> <td width=\"25%\" valign=\"top\" align=\"left\"><img "
             "src=\"/Images/cogs.png\"></td><td width=\"75%\" valign=\"top\" align=\"left\">Which gear turns "
             "faster?  </tr></table><table border=\"0\" cellpadding=\"2\"><tr><td width=\"24\" "
-            "valign=\"top\">A.</td><td>The big one</td></tr><tr><td width=\"24\" valign=\"top\">C.</td><td>The "
+            "valign=\"top\" style=\"white-space:nowrap\">A.</td><td>The big one</td></tr><tr><td width=\"24\" "
+            "valign=\"top\" style=\"white-space:nowrap\">C.</td><td>The "
             "small one</td></tr></table>");
 }
 
@@ -131,8 +132,9 @@ TEST(MechQuestions, HtmlWithoutPicture)
             "width=\"20\" valign=\"middle\"><a href=\"E\"><img border=\"0\" "
             "src=\"/Images/button.gif\"></a></td><td>Left</td></tr></table><p><font color=\"#FF0000\">Click "
             "on one of the buttons to select an answer.</font></p></body></html>");
-  EXPECT_EQ(question.AsPrintHTML(), "<p>Which way?</p><table border=\"0\" cellpadding=\"2\"><tr><td "
-                                    "width=\"24\" valign=\"top\">E.</td><td>Left</td></tr></table>");
+  EXPECT_EQ(question.AsPrintHTML(),
+            "<p>Which way?</p><table border=\"0\" cellpadding=\"2\"><tr><td "
+            "width=\"24\" valign=\"top\" style=\"white-space:nowrap\">E.</td><td>Left</td></tr></table>");
 }
 
 TEST(MechQuestions, SimpleMarkupPassesAndOtherMarkupIsEscaped)
@@ -144,9 +146,12 @@ TEST(MechQuestions, SimpleMarkupPassesAndOtherMarkupIsEscaped)
   EXPECT_EQ(question.AsPrintHTML(),
             "<p>H<sub>2</sub>O boils at 100&deg;C &amp; <B>fast</B><br/>3 &lt; 5 &amp; 6 &gt; 2 "
             "&lt;a href=&quot;x&quot;&gt;link&lt;/a&gt; &lt;img src=x&gt; &#8364; &#x20AC; &amp;nope</p>"
-            "<table border=\"0\" cellpadding=\"2\"><tr><td width=\"24\" valign=\"top\">A.</td><td><i>one</i>"
-            "</td></tr><tr><td width=\"24\" valign=\"top\">B.</td><td>&quot;two&quot; &lt;script&gt;</td></tr>"
-            "<tr><td width=\"24\" valign=\"top\">C.</td><td>&lt;bold&gt;three&lt;/bold&gt;</td></tr></table>");
+            "<table border=\"0\" cellpadding=\"2\"><tr><td width=\"24\" valign=\"top\" "
+            "style=\"white-space:nowrap\">A.</td><td><i>one</i>"
+            "</td></tr><tr><td width=\"24\" valign=\"top\" style=\"white-space:nowrap\">B.</td><td>&quot;two&quot; "
+            "&lt;script&gt;</td></tr>"
+            "<tr><td width=\"24\" valign=\"top\" "
+            "style=\"white-space:nowrap\">C.</td><td>&lt;bold&gt;three&lt;/bold&gt;</td></tr></table>");
   EXPECT_THAT(question.AsHTML(1).toStdString(),
               HasSubstr("<p>H<sub>2</sub>O boils at 100&deg;C &amp; <B>fast</B><br/>3 &lt; 5"));
   EXPECT_THAT(question.AsHTML(1).toStdString(), HasSubstr("<td>&quot;two&quot; &lt;script&gt;</td>"));

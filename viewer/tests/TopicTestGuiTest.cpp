@@ -6,13 +6,19 @@
 #include "platform/print/PrntPrevFrm.h"
 #include "platform/system/ProgramFolder.h"
 #include "questions/MechQuestions.h"
+#include "questions/tests/support/QuestionFixtures.h"
 #include "viewer/ViewerSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +255,59 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
   test->PrntBtnClick();
   EXPECT_GE(pages, 1);
   EXPECT_TRUE(test->DummyViewer->toPlainText().contains("Question 10"));
+}
+
+// The question editor writes this fixture back byte for byte (its own tests show it); the test
+// opens it, and the picture the editor copied into its images folder shows.
+TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
+{
+  QFile file(Dir.filePath("questions/test.qz"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(fixtures::ThreeAnswerFile());
+  file.close();
+  QDir(Dir.path()).mkpath("questions/Images");
+  QImage picture(12, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  picture.save(Dir.filePath("questions/Images/cogs.png"));
+
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
+  ASSERT_EQ(test.Questions.size(), 1u);
+  EXPECT_EQ(test.Questions[0]->Text, "Which gear turns faster?");
+  QStringList pictures;
+  for (THtmlPane *pane : {test.viewer, test.DummyViewer}) {
+    pane->LoadFromString(pane == test.viewer ? test.ShownPage() : test.PrintPage());
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+        if (image.isValid() && image.name().contains("cogs"))
+          pictures << image.name()
+                   << QString::number(pane->document()
+                                          ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                                          .value<QImage>()
+                                          .width());
+      }
+    }
+  }
+  EXPECT_EQ(pictures, QStringList({" /Images/cogs.png", "12", "/Images/cogs.png", "12"}));
+}
+
+// However large the pane's font, each printed answer letter keeps its full stop on its line.
+TEST_F(TopicTestTest, PrintedLettersStayWholeInALargeFont)
+{
+  auto test = Open(3);
+  QTextDocument page;
+  page.setDefaultFont(QFont("Arial", 30));
+  page.setHtml(test->PrintPage());
+  page.setTextWidth(900);
+  ASSERT_GT(page.size().height(), 0);
+  int letters = 0;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    if (QRegularExpression("^[A-E]\\.$").match(block.text()).hasMatch()) {
+      ++letters;
+      EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+    }
+  }
+  EXPECT_EQ(letters, 6);
 }
 
 TEST(TopicTestBounds, CoversTheViewAboveOrBelowTheScrollBar)

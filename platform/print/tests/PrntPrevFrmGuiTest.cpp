@@ -4,6 +4,8 @@
 #include "platform/print/Printers.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -88,6 +90,22 @@ TEST_F(PrntPrevFrmTest, PrintOffersEveryPageAndShowsAFailure)
   Printer().setOutputFileName(Dir.filePath("missing folder/out.pdf"));
   preview.PrintBtn->trigger();
   EXPECT_EQ(Messages, QStringList{"Printer corrupt or not installed!"});
+}
+
+TEST(PdfOutputFile, GoesToTheDocumentsFolderOrHomeWhenThereIsNone)
+{
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir dir;
+  qputenv("HOME", dir.path().toLocal8Bit());
+  qunsetenv("XDG_CONFIG_HOME");
+  const QString file = QCoreApplication::applicationName() + " printout.pdf";
+  EXPECT_EQ(PdfOutputFile(), QDir(dir.path()).filePath(file));
+  QDir(dir.path()).mkdir("Documents");
+  EXPECT_EQ(PdfOutputFile(), QDir(dir.path()).filePath("Documents/" + file));
+  qputenv("HOME", home);
+  if (!config.isEmpty())
+    qputenv("XDG_CONFIG_HOME", config);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "editor/QuestionPane.h"
+#include "questions/QuestionPane.h"
 
 #include "questions/MechQuestions.h"
 
