@@ -4,6 +4,7 @@
 #include "platform/scene/Extrusion.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Primitives.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 #include "scenes/SceneDispatch.h"
 #include "scenes/WhlConst.h"
 #include "scenes/mechanisms/MechanismNodes.h"
@@ -65,6 +66,20 @@ TEST(SeaShells, CompositionAtTheDefaults)
     EXPECT_GT(Shell->Children(SeaShellsRider)->Count(), 0);
   }
   EXPECT_EQ(Scene.Wheel().Children(SeaShellsHub)->Count(), 3);
+}
+
+// The seat's backing plate (its ellipse ends on its first point), the column and the smoothed
+// motor mount are closed solids with finite normals.
+TEST(SeaShells, ExtrusionsAreClosedSolids)
+{
+  TSeaShells Scene;
+  for (TGLBaseObject *Node : {&Scene.Seat(0), Scene.Root.Children(SeaShellsColumn), Scene.Root.Children(6)}) {
+    auto &Solid = dynamic_cast<TGLExtrusionSolid &>(*Node);
+    SCOPED_TRACE(Solid.Contours().Items(0).Nodes().Count());
+    const TRecordedTriangles Triangles = BuildTriangles(Solid);
+    EXPECT_EQ(NonFinite(Triangles), 0);
+    EXPECT_TRUE(IsClosedAndOriented(Triangles));
+  }
 }
 
 // Over drive, ratio and phase: the wheel's angle, every seat upright at its place on the wheel

@@ -5,6 +5,7 @@
 #include "platform/scene/Material.h"
 #include "platform/scene/Pipe.h"
 #include "platform/scene/Proxy.h"
+#include "platform/scene/tests/support/MeshChecks.h"
 #include "scenes/SceneDispatch.h"
 #include "scenes/WhlConst.h"
 #include "scenes/rides/SwingObjects.h"
@@ -133,6 +134,22 @@ TEST(Swings, RowCoversTheFramesAndGround)
   EXPECT_EQ(Row.CoverFrom, SwingsCoverFrom);
   EXPECT_NE(dynamic_cast<TGLExtrusionSolid *>(Root.Children(SwingsCoverFrom)), nullptr);
   EXPECT_NE(dynamic_cast<TGLProxyObject *>(Root.Children(SwingsCoverFrom - 1)), nullptr);
+}
+
+// The bracket, the end guard (whose two humps share a point), the A-frame leg and the seat are
+// closed solids with finite normals.
+TEST(Swings, ExtrusionsAreClosedSolids)
+{
+  TSwingsScene Scene;
+  TGLBaseObject &Gondola = Scene.Child(SwingsGondola);
+  for (TGLBaseObject *Node :
+       {&Scene.Child(9), Gondola.Children(3), &Scene.Child(SwingsCoverFrom), Gondola.Children(2)}) {
+    auto &Solid = dynamic_cast<TGLExtrusionSolid &>(*Node);
+    SCOPED_TRACE(Solid.Contours().Items(0).Nodes().Count());
+    const TRecordedTriangles Triangles = BuildTriangles(Solid);
+    EXPECT_EQ(NonFinite(Triangles), 0);
+    EXPECT_TRUE(IsClosedAndOriented(Triangles));
+  }
 }
 
 // Without the picture the sides keep their plain material; a short root is left alone.
