@@ -151,6 +151,7 @@ void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keyword
     if (keyword.Listed)
       NewEntry(KeywordList, keyword);
   FilterKeywords(SearchEdit->text());
+  ShowPage(ContentsPage);
 }
 
 void THelpFrm::ShowContents()

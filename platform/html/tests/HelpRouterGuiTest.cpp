@@ -101,6 +101,7 @@ TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
     }
     return texts;
   };
+  EXPECT_EQ(window->CurrentPage(), Folder.filePath("contents.htm")) << "the index opens beside the contents";
   EXPECT_EQ(shown(), QStringList({"Gone", "Speed"})) << "the program's own topic names are not listed";
   window->SearchEdit->setText("sp");
   EXPECT_EQ(shown(), QStringList({"Speed"}));
