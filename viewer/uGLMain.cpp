@@ -6,7 +6,6 @@
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/system/UserName.h"
 #include "platform/ui/MenuItems.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
@@ -137,7 +136,7 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   CreateScene();
   CreateLayout();
   CreateSplash();
-  PrintUserName = LogonUserName();
+  PrintUserName = GetLogonName();
   ReadIni();
   SetDefaultSpeeds();
   SetMechToolbar(0);

@@ -247,7 +247,7 @@ TEST_F(TContentFolders, EveryHelpKeywordAndLinkLeadsToAHelpPage)
       continue;
     const QStringList fields = line.split('|');
     ASSERT_EQ(fields.size(), 2) << line.toStdString();
-    keywords.insert(fields[0].trimmed());
+    keywords.insert(fields[0].trimmed().remove(QRegularExpression("^@")));
     const QString page = fields[1].trimmed();
     if (!Inside(ResolveDataPath(Help(), page.section('#', 0, 0)), Help()))
       faults << "keywords.txt: " + page;

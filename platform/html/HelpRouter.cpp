@@ -62,7 +62,10 @@ THelpKeywords ParseHelpKeywords(const QString &text)
     const qsizetype bar = trimmed.indexOf('|');
     if (bar < 0)
       continue;
-    const THelpKeyword keyword{trimmed.left(bar).trimmed(), trimmed.mid(bar + 1).trimmed()};
+    THelpKeyword keyword{trimmed.left(bar).trimmed(), trimmed.mid(bar + 1).trimmed()};
+    keyword.Listed = !keyword.Name.startsWith('@');
+    if (!keyword.Listed)
+      keyword.Name = keyword.Name.mid(1).trimmed();
     if (!keyword.Name.isEmpty() && !keyword.Page.isEmpty() && FindHelpKeyword(keywords, keyword.Name).isEmpty())
       keywords.append(keyword);
   }
@@ -145,8 +148,10 @@ void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keyword
     NewEntry(ContentsList, link);
   KeywordList->clear();
   for (const THelpKeyword &keyword : FKeywords)
-    NewEntry(KeywordList, keyword);
+    if (keyword.Listed)
+      NewEntry(KeywordList, keyword);
   FilterKeywords(SearchEdit->text());
+  ShowPage(ContentsPage);
 }
 
 void THelpFrm::ShowContents()

@@ -14,12 +14,15 @@ class QTextBrowser;
 struct THelpKeyword {
   QString Name;
   QString Page;  // relative to the help folder, with its "#anchor" if any
+  // False for a topic name that the program opens by itself: it is found, but not listed.
+  bool Listed = true;
 };
 using THelpKeywords = QList<THelpKeyword>;
 
 // The help of a program: a folder of HTML pages with a contents page "contents.htm" and a
 // keyword map "keywords.txt", one "keyword | page" line each (the page may carry "#anchor";
-// "#" lines are comments). Topics are found by keyword, without regard to letter case.
+// "#" lines are comments; "@keyword" names a topic that the program opens, left out of the
+// keyword index). Topics are found by keyword, without regard to letter case.
 class THelpFrm : public QWidget {
   Q_OBJECT
 

@@ -27,12 +27,17 @@ TEST(HelpRouterGuiTest, KeywordMapSkipsCommentsAndBrokenLinesAndIsSortedLetterCa
                                                    " | nameless.htm\n"
                                                    "Pageless | \n"
                                                    "animation | mechscreen.htm#animation\n"
+                                                   "@ SimpleShape | SimpleShape.htm\n"
                                                    "MECHSCREEN | second.htm\n");
-  ASSERT_EQ(keywords.size(), 3);
+  ASSERT_EQ(keywords.size(), 4);
   EXPECT_EQ(keywords[0].Name, "animation");
   EXPECT_EQ(keywords[1].Name, "mechscreen");
-  EXPECT_EQ(keywords[2].Name, "Zoom");
-  EXPECT_EQ(keywords[2].Page, "drawscreen.htm#zoom");
+  EXPECT_EQ(keywords[2].Name, "SimpleShape");
+  EXPECT_EQ(keywords[3].Name, "Zoom");
+  EXPECT_EQ(keywords[3].Page, "drawscreen.htm#zoom");
+  EXPECT_FALSE(keywords[2].Listed) << "a topic the program opens by name";
+  EXPECT_TRUE(keywords[1].Listed);
+  EXPECT_EQ(FindHelpKeyword(keywords, "simpleshape"), "SimpleShape.htm");
   EXPECT_EQ(FindHelpKeyword(keywords, "MechScreen"), "mechscreen.htm") << "the first line of a keyword holds";
   EXPECT_TRUE(FindHelpKeyword(keywords, "drawscreen").isEmpty());
 }
@@ -46,7 +51,8 @@ protected:
                                                "href=\"missing.htm\">Gone</a></body></html>");
     WriteFile(Folder.filePath("rides.htm"),
               "<html><body><h1>Rides</h1><a name=\"speed\"></a><p>Speed</p></body></html>");
-    WriteFile(Folder.filePath("keywords.txt"), "mechscreen | rides.htm\nSpeed | rides.htm#speed\nGone | missing.htm\n");
+    WriteFile(Folder.filePath("keywords.txt"),
+              "@mechscreen | rides.htm\nSpeed | rides.htm#speed\nGone | missing.htm\n");
   }
 
   QTemporaryDir Folder;
@@ -87,13 +93,18 @@ TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
   router.ShowSearch();
   THelpFrm *window = router.Window();
   ASSERT_NE(window, nullptr);
+  auto shown = [window] {
+    QStringList texts;
+    for (int i = 0; i < window->KeywordList->count(); ++i) {
+      if (!window->KeywordList->item(i)->isHidden())
+        texts << window->KeywordList->item(i)->text();
+    }
+    return texts;
+  };
+  EXPECT_EQ(window->CurrentPage(), Folder.filePath("contents.htm")) << "the index opens beside the contents";
+  EXPECT_EQ(shown(), QStringList({"Gone", "Speed"})) << "the program's own topic names are not listed";
   window->SearchEdit->setText("sp");
-  QStringList shown;
-  for (int i = 0; i < window->KeywordList->count(); ++i) {
-    if (!window->KeywordList->item(i)->isHidden())
-      shown << window->KeywordList->item(i)->text();
-  }
-  EXPECT_EQ(shown, QStringList({"Speed"}));
+  EXPECT_EQ(shown(), QStringList({"Speed"}));
   Q_EMIT window->SearchEdit->returnPressed();
   EXPECT_EQ(window->CurrentPage(), Folder.filePath("rides.htm") + "#speed");
 }
