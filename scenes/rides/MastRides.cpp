@@ -154,19 +154,33 @@ void AddCrownAndMast(TGLBaseObject &Top, TGLMaterialLibrary &MatLib, int Steps)
   AddCylinder(Top, MatLib, "Metal", 0.1f, 0.1f, 14, 16, {cySides, cyBottom})->Position().SetY(3.82f);
 }
 
-void AddPinionAndShaft(TGLBaseObject &Drive, TGLMaterialLibrary &MatLib, int Steps, float ShaftEndX)
+namespace {
+
+// The pinion 0.1 inside the crown's pitch circle, the shaft from that circle out to ShaftEndX;
+// the builders and the ratio routine place them alike.
+void PlacePinionAndShaft(TGLBaseObject &Drive, int Steps, float ShaftEndX)
 {
   const float R = CrownRadius(Steps);
+  const float Length = ShaftEndX - R;
+  if (TGLBaseObject *Pinion = NodeAt(Drive, {0}))
+    Pinion->Position().SetX(R - 0.1f);
+  if (auto *Shaft = dynamic_cast<TGLCylinder *>(NodeAt(Drive, {1}))) {
+    Shaft->Position().SetX(R + Length / 2);
+    Shaft->SetHeight(Length);
+  }
+}
+
+}  // namespace
+
+void AddPinionAndShaft(TGLBaseObject &Drive, TGLMaterialLibrary &MatLib, int Steps, float ShaftEndX)
+{
   auto *Pinion = Drive.AddNewChild<TBevelCogEx>(CreateSized, 16, ToothPitch, ToothDepth, 30.0f);
-  Pinion->Position().SetX(R - 0.1f);
   Pinion->FaceWidth = 0.1f;
   Pinion->SetTurnAngle(-90);
   Pinion->SetRollAngle(BevelMeshPhase(16));
   UseLibMaterial(*Pinion, MatLib, "Brass");
-  const float Length = ShaftEndX - R;
-  auto *Shaft = AddCylinder(Drive, MatLib, "Metal", 0.1f, 0.1f, Length, 16, {cySides, cyBottom});
-  Shaft->Position().SetX(R + Length / 2);
-  Shaft->SetRollAngle(90);
+  AddCylinder(Drive, MatLib, "Metal", 0.1f, 0.1f, 1, 16, {cySides, cyBottom})->SetRollAngle(90);
+  PlacePinionAndShaft(Drive, Steps, ShaftEndX);
 }
 
 TGLBaseObject &AddArms(TGLBaseObject &Top, TGLMaterialLibrary &MatLib)
@@ -214,8 +228,6 @@ void AddPanels(TGLBaseObject &Top, const TColorVector &Colour, const QString &Pi
 void SetRatio(TGLBaseObject *Top, TGLBaseObject *Drive, float Ratio, float ShaftEndX)
 {
   const int Steps = ClampedRatioSteps(Ratio);
-  const float R = CrownRadius(Steps);
-  const float Length = ShaftEndX - R;
   if (Top) {
     Top->SetTurnAngle(0);
     if (auto *Crown = dynamic_cast<TBevelCog *>(NodeAt(*Top, {0}))) {
@@ -226,12 +238,7 @@ void SetRatio(TGLBaseObject *Top, TGLBaseObject *Drive, float Ratio, float Shaft
   if (!Drive)
     return;
   Drive->SetPitchAngle(0);
-  if (TGLBaseObject *Pinion = NodeAt(*Drive, {0}))
-    Pinion->Position().SetX(R - 0.1f);
-  if (auto *Shaft = dynamic_cast<TGLCylinder *>(NodeAt(*Drive, {1}))) {
-    Shaft->Position().SetX(R + Length / 2);
-    Shaft->SetHeight(Length);
-  }
+  PlacePinionAndShaft(*Drive, Steps, ShaftEndX);
 }
 
 void AddBracket(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Radius)

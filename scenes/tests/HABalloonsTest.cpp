@@ -5,6 +5,7 @@
 #include "platform/scene/Proxy.h"
 #include "scenes/SceneDispatch.h"
 #include "support/MastRideChecks.h"
+#include "support/RideChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,14 @@ TEST(Balloons, CogsMeshFiveToOne)
   const auto &Motor = dynamic_cast<TCog &>(*Scene.Root.Children(BalloonsDrive)->Children(BalloonsMotorCog));
   EXPECT_NEAR(BalloonsCogDistance(), 0.430366f, kTol);
   EXPECT_NEAR(Motor.Position().X(), Ring.PitchRadius() + Motor.PitchRadius() - 0.03f + 0.002f, kTol);
-  for (float Phase : {0.0f, 100.0f, 400.0f}) {
+  for (float Phase : {0.0f, 7.0f, 100.0f, 400.0f}) {
     AnimateBalloons(Scene.Root, 0, Phase);
     const TAffineVector RingAt = AffineOf(Ring.AbsolutePosition());
     const TAffineVector MotorAt = AffineOf(Motor.AbsolutePosition());
     EXPECT_NEAR(RingAt.Y, MotorAt.Y, kTol);
     EXPECT_NEAR(std::hypot(MotorAt.X - RingAt.X, MotorAt.Z - RingAt.Z), 0.430366f, kTol);
     EXPECT_NEAR(Motor.RollAngle() * Motor.Teeth, -Phase * Ring.Teeth, 1e-2f);
+    EXPECT_LT(CogOverlap(Ring, Motor), 0.01f) << "phase " << Phase;
   }
 }
 
