@@ -34,6 +34,44 @@ void EmitFan(const TPoints &Outline, float Z, bool Up)
     EmitBackFan(Centre, Outline, Z, true);
 }
 
+// The triangle of outline points A, B, C at height Z, counter-clockwise seen from +Z when Up.
+void OutlineTriangle(const TPoints &Outline, size_t A, size_t B, size_t C, float Z, bool Up)
+{
+  VertexAt(Outline[A], Z);
+  VertexAt(Outline[Up ? B : C], Z);
+  VertexAt(Outline[Up ? C : B], Z);
+}
+
+// The outline's points First..Last (Last taken round the outline) halved again and again, with a
+// triangle on the chords of each halving.
+void SplitArc(const TPoints &Outline, size_t First, size_t Last, float Z, bool Up)
+{
+  if (Last - First < 2)
+    return;
+  const size_t Middle = (First + Last) / 2;
+  OutlineTriangle(Outline, First, Middle, Last % Outline.size(), Z, Up);
+  SplitArc(Outline, First, Middle, Z, Up);
+  SplitArc(Outline, Middle, Last, Z, Up);
+}
+
+// A disc inside a convex outline at height Z, facing +Z when Up, else -Z. A fan's slivers all
+// meet at the centre, where the software rasteriser shades every one of them over the same
+// pixels; halving the outline gives fat triangles inside and small ones at the rim.
+void EmitConvexDisc(const TPoints &Outline, float Z, bool Up)
+{
+  const size_t Count = Outline.size();
+  if (Count < 3)
+    return;
+  xgl::Begin(GL_TRIANGLES);
+  xgl::Normal3f(0, 0, Up ? 1 : -1);
+  const size_t Third = Count / 3, TwoThirds = 2 * Count / 3;
+  OutlineTriangle(Outline, 0, Third, TwoThirds, Z, Up);
+  SplitArc(Outline, 0, Third, Z, Up);
+  SplitArc(Outline, Third, TwoThirds, Z, Up);
+  SplitArc(Outline, TwoThirds, Count, Z, Up);
+  xgl::End();
+}
+
 // A ring between two outlines at height Z: First i then Second i for every point, closed.
 void EmitRing(const TPoints &First, const TPoints &Second, float Z, float NormalZ)
 {
@@ -170,8 +208,8 @@ void TBevelCog::BuildList(TGLRenderContext &)
     xgl::ColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
     xgl::Color3fv(BackColour.Data());
   }
-  EmitFan(Inner, -0.4f * BackThickness, true);
-  EmitFan(Inner, -0.8f * BackThickness, false);
+  EmitConvexDisc(Inner, -0.4f * BackThickness, true);
+  EmitConvexDisc(Inner, -0.8f * BackThickness, false);
   if (UseBackColour)
     xgl::PopAttrib();
 }

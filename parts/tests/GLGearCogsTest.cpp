@@ -1,5 +1,6 @@
 #include "parts/GLGearCogs.h"
 
+#include "parts/PartConventions.h"
 #include "parts/tests/support/PartChecks.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(GLGearCogs, CrownWheel)
 
   TGLRecorder Recorder;
   Record(Recorder, Crown);
-  EXPECT_EQ(ModeSequence(Recorder), "QSSSFF");
+  EXPECT_EQ(ModeSequence(Recorder), "QSSSTT");
   EXPECT_EQ(AgainstWinding(Recorder.Triangles()), 0);
   const float S = 0.6f * std::sin(25 * 3.14159265f / 180);
   const auto &Face = Recorder.Primitives().at(0).Vertices;
@@ -157,11 +158,28 @@ TEST(GLGearCogs, CrownBackDiscs)
   {
     TGLRecorder Recorder;
     Build(true, 4);
-    EXPECT_EQ(ModeSequence(Recorder), "QSSSFF");
+    EXPECT_EQ(ModeSequence(Recorder), "QSSSTT");
     const auto &Disc = Recorder.Primitives().at(4).Vertices;
     EXPECT_NEAR(Disc[0].Color.X, 0.71f, kTol);
-    EXPECT_NEAR(Disc[0].Position.Z, -0.4f, kTol);
-    EXPECT_NEAR(Recorder.Primitives().at(5).Vertices[0].Position.Z, -0.8f, kTol);
+    // Each disc fills the inner outline (80 points evenly round the axis) once, without gaps or
+    // overlaps: its triangles all face its side and add up to the outline's area.
+    const float r = PitchRadius(20, 0.4f) - 0.1f;
+    const float Outline = 40 * r * r * std::sin(2 * 3.14159265f / 80);
+    for (size_t k = 4; k < 6; ++k) {
+      const auto &V = Recorder.Primitives().at(k).Vertices;
+      ASSERT_EQ(V.size(), 3u * 78);
+      const float Facing = k == 4 ? 1.0f : -1.0f;
+      float Area = 0;
+      for (size_t i = 0; i < V.size(); i += 3) {
+        const TAffineVector Cross = VectorCrossProduct(VectorSubtract(V[i + 1].Position, V[i].Position),
+                                                       VectorSubtract(V[i + 2].Position, V[i].Position));
+        EXPECT_GE(Facing * Cross.Z, 0.0f) << i;
+        Area += Facing * Cross.Z / 2;
+      }
+      EXPECT_NEAR(Area, Outline, 1e-3f) << k;
+      EXPECT_NEAR(V[0].Position.Z, k == 4 ? -0.4f : -0.8f, kTol);
+      EXPECT_FLOAT_EQ(V[0].Normal.Z, Facing);
+    }
     EXPECT_EQ(Recorder.AttribDepth(), 0);
     EXPECT_FALSE(Recorder.Unbalanced());
   }

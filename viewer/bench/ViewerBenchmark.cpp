@@ -2,8 +2,9 @@
 // builds is selected and animated through the form's selection and the cadencer's progress, with
 // and without multisampling (wall-clock and processor time of a frame), and the program's start is
 // timed to the view's first frame. Every heap allocation is counted, so that an animation step
-// that allocates shows. Run it through scripts/bench; "--scene T" times type T only, "--shots DIR"
-// also saves pictures of the first scene timed while the camera orbits and zooms.
+// that allocates shows. Run it through scripts/bench; "--scene T" times type T only, "--frames N"
+// times N frames instead of 300 (fewer for a run under an instruction counter), "--shots DIR" also
+// saves pictures of the first scene timed while the camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
@@ -172,7 +173,6 @@ using TClock = std::chrono::steady_clock;
 const TClock::time_point gStart = TClock::now();
 
 constexpr QSize ViewSize(1280, 800);
-constexpr int FramesTimed = 300;
 constexpr int FramesWarm = 10;
 constexpr double StepSeconds = 1.0 / 60;
 
@@ -225,7 +225,7 @@ QString LoadAverage()
 
 class TBench {
 public:
-  TBench()
+  explicit TBench(int framesTimed) : FFramesTimed(framesTimed)
   {
     FForm.Cadencer.SetClock([this] { return FClock; });
     // The step as the form's progress makes it, with the allocations of the step itself counted.
@@ -281,7 +281,7 @@ public:
     std::vector<double> times, processor;
     double boxes = 0;
     FStepAllocations = 0;
-    for (int frame = 0; frame < FramesWarm + FramesTimed; ++frame) {
+    for (int frame = 0; frame < FramesWarm + FFramesTimed; ++frame) {
       if (frame == FramesWarm)
         FStepAllocations = 0;
       const TClock::time_point start = TClock::now();
@@ -298,7 +298,7 @@ public:
     }
     FForm.StopBtnClick();
     return {Percentile(times, 0.5), Percentile(times, 0.95), Percentile(processor, 0.5), FStepAllocations,
-            boxes / FramesTimed};
+            boxes / FFramesTimed};
   }
 
   long Triangles()
@@ -351,6 +351,7 @@ private:
   }
 
   TMechFrm FForm;
+  int FFramesTimed;
   double FClock = 0;
   long FStepAllocations = 0;
 };
@@ -365,8 +366,10 @@ int main(int argc, char **argv)
   const qsizetype shotsAt = arguments.indexOf("--shots");
   const qsizetype sceneAt = arguments.indexOf("--scene");
   const int only = sceneAt >= 0 && sceneAt + 1 < arguments.size() ? arguments[sceneAt + 1].toInt() : 0;
+  const qsizetype framesAt = arguments.indexOf("--frames");
+  const int frames = framesAt >= 0 && framesAt + 1 < arguments.size() ? arguments[framesAt + 1].toInt() : 300;
 
-  TBench bench;
+  TBench bench(std::max(frames, 1));
   const double firstFrame = bench.Start();
   std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s, load average %s\n", ViewSize.width(), ViewSize.height(),
               qPrintable(AllowedCpus()), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
