@@ -54,13 +54,18 @@ QImage Badge(const QColor &colour, const std::function<void(QPainter &)> &mark)
   return image;
 }
 
-// The GIF pictures have no transparency; they stand on the white page.
-QImage OnWhite(const QImage &image)
+// An answer of the topic test is chosen by clicking its button, so the button looks like a choice
+// not yet made: a ring round a white centre. GIF has no transparency here, so it is drawn on the
+// page's white.
+QImage AnswerButton()
 {
-  QImage white(image.size(), QImage::Format_RGB32);
-  white.fill(Qt::white);
-  QPainter(&white).drawImage(0, 0, image);
-  return white;
+  QImage image = NewImage(QSize(20, 20), Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(47, 109, 179), 2.5));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(3, 3, 14, 14));
+  return image;
 }
 
 void Triangle(QPainter &p, QPointF a, QPointF b, QPointF c)
@@ -175,8 +180,7 @@ void WriteDrawnPictures(const QString &folder)
        "Topic.png");
   Save(Badge(QColor(214, 48, 49), [](QPainter &p) { Triangle(p, {7, 5}, {15, 10}, {7, 15}); }), folder, "Select.png");
   Save(StripeLight(), folder, "StripeLight.gif");
-  Save(OnWhite(Badge(QColor(47, 109, 179), [](QPainter &p) { p.drawEllipse(QPointF(10, 10), 3, 3); })), folder,
-       "button.gif");
+  Save(AnswerButton(), folder, "button.gif");
   Save(HeaderTitle(), folder, "HdrTitle.png");
   Save(Face(true), folder, "Happy175.png");
   Save(Face(false), folder, "Sad175.png");
