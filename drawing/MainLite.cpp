@@ -431,8 +431,6 @@ TMainDrawFrm::~TMainDrawFrm()
   RotateToolbar->disconnect(this);
 }
 
-// ---- layout
-
 void TMainDrawFrm::CreateMenu()
 {
   DrawMainMenu = new QMenuBar(this);
@@ -804,8 +802,6 @@ void TMainDrawFrm::FormCreate()
   TentSidesCBChange();
 }
 
-// ---- tools
-
 QCursor TMainDrawFrm::ToolCursor(int32_t Tool) const
 {
   const TToolRow *row = ToolRow(Tool);
@@ -873,8 +869,6 @@ void TMainDrawFrm::Redraw()
     if (!shown.contains(message))
       Prompts().Information(message);
 }
-
-// ---- zoom, scrolling, rulers
 
 void TMainDrawFrm::SetScrollBar(QScrollBar &Bar, int32_t PagePixels, int32_t ViewPixels, int32_t Offset)
 {
@@ -991,8 +985,6 @@ void TMainDrawFrm::YRulePicPaint()
   DrawRuler(*YRulePic, true);
 }
 
-// ---- palette
-
 void TMainDrawFrm::PalPicPaint()
 {
   QImage image(32, 784, QImage::Format_RGB32);
@@ -1045,8 +1037,6 @@ void TMainDrawFrm::ColorBtnClick()
   }
 }
 
-// ---- switches
-
 void TMainDrawFrm::GridBtnClick()
 {
   Drawing->ShowGrid = GridBtn->isChecked();
@@ -1071,8 +1061,6 @@ void TMainDrawFrm::TentSidesCBChange()
   RadiusLabel->setText(QString::asprintf("Base radius %f mm", RoundaboutBaseRadius(TentSides(), SideLength->value())));
 }
 
-// ---- node pop-up
-
 void TMainDrawFrm::DeleteNode1Click()
 {
   const int32_t kind = Drawing->ShapeKind(HotShape);
@@ -1095,8 +1083,6 @@ void TMainDrawFrm::Addnode1Click()
   NodePoints.clear();
   Redraw();
 }
-
-// ---- the main window's calls
 
 void TMainDrawFrm::AppHint(const QString &Hint)
 {
@@ -1283,8 +1269,6 @@ bool TMainDrawFrm::event(QEvent *Event)
     return QWidget::event(Event);
   return QMainWindow::event(Event);
 }
-
-// ---- mouse
 
 void TMainDrawFrm::Snap(int32_t &X, int32_t &Y) const
 {
@@ -1658,8 +1642,6 @@ void TMainDrawFrm::DropperDown(Qt::MouseButton Button, int32_t X, int32_t Y)
   Redraw();
 }
 
-// ---- what follows the mouse, drawn over the drawing
-
 void TMainDrawFrm::DrawOverlay(QImage &Image) const
 {
   QPainter painter(&Image);
@@ -1790,8 +1772,6 @@ void TMainDrawFrm::DrawNodePreview(TCanvas &Canvas) const
   }
   DrawSquare(Canvas, p[size_t(k)], boxy ? 4 : 3);
 }
-
-// ---- the commands: files, recent files, edit, arrange, convert, line styles, library panel
 
 namespace {
 
@@ -2165,8 +2145,6 @@ void TMainDrawFrm::ConnectLibrary()
   });
 }
 
-// ---- prompts and files
-
 void TMainDrawFrm::SetTitle(const QString &File)
 {
   window()->setWindowTitle(File.isEmpty() ? QString(kTitle) : QString(kTitle) + " - " + File);
@@ -2395,8 +2373,6 @@ void TMainDrawFrm::HelpBtnClick()
     HelpRouter->ShowKeyword("drawscreen");
 }
 
-// ---- edit and arrange
-
 void TMainDrawFrm::Edit1Click()
 {
   const bool selected = Drawing->SelectedCount() > 0;
@@ -2504,8 +2480,6 @@ void TMainDrawFrm::HMirrorBtnClick(QAction *Sender)
   Drawing->MirrorSelection(Sender == VMirrorBtn);
   Redraw();
 }
-
-// ---- the rotation, scale and alignment toolbars
 
 void TMainDrawFrm::ToolsClick()
 {
@@ -2630,8 +2604,6 @@ void TMainDrawFrm::LineEndStyle1Click(QAction *Sender)
   Redraw();
 }
 
-// ---- the convert pop-up
-
 void TMainDrawFrm::ConvertPUMPopup()
 {
   QAction *const items[] = {Converttopolygon1,     ConvertToPolyline1, ConvertToOpenCurve1,
@@ -2731,8 +2703,6 @@ void TMainDrawFrm::Editgrid1Click()
   SelectTool();
   Redraw();
 }
-
-// ---- the library panel
 
 void TMainDrawFrm::OpenShapeLibrary()
 {
@@ -2862,8 +2832,6 @@ void TMainDrawFrm::LibPanelClose()
 {
   ShowLibrary1->setChecked(false);
 }
-
-// ---- the polygon and roundabout-tops toolbars
 
 namespace {
 

@@ -125,7 +125,6 @@ public:
   explicit TMainDrawFrm(QWidget *AOwner = nullptr, TPrompts *Prompts = nullptr);
   ~TMainDrawFrm() override;
 
-  // ---- fields
   QImage PicCanvas;  // the back buffer that Drawing paints and Pic shows
   std::unique_ptr<TDrawing> Drawing;
   int MouseState = msIdle;
@@ -156,7 +155,7 @@ public:
   std::function<void(QMenu &Menu, QPoint At)> PopupMenu;
   TPrompts &Prompts() { return *FPrompts; }
 
-  // ---- components: the menu bar, docked into the main window's menu dock
+  // Docked into the main window's menu dock.
   QMenuBar *DrawMainMenu;
   QMenu *File1;
   QAction *New1, *Open1, *Save1, *SaveAs1, *Import1, *Export1, *PrintAll1, *PrintSelected, *PrinterSetup1;
@@ -232,7 +231,6 @@ public:
   QAction *Converttopolygon1, *ConvertToPolyline1, *ConvertToOpenCurve1, *ConvertToClosedCurve1, *Converttopentagon1,
       *Converttohexagon1, *Coverttostar1, *EditText1, *Editgrid1;
 
-  // ---- handlers
   void FormCreate();
   void SetDrawStyle(QAction *Sender);
   void PicMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y);
@@ -258,7 +256,7 @@ public:
   void DeleteNode1Click();
   void Addnode1Click();
 
-  // ---- the polygon and roundabout-tops toolbars: patterns centred on (100, 100) mm
+  // The patterns of the polygon and roundabout-tops toolbars are centred on (100, 100) mm.
   TColor ColorPal1 = clRed;  // the colours chosen in Color1 and Color2
   TColor ColorPal2 = clYellow;
   // A radius text that is not a number creates nothing.
@@ -270,7 +268,6 @@ public:
   // A typed radius is kept when it is a number from 10 to 200.
   bool PolyRadiusAcceptText(const QString &Text) const;
 
-  // ---- operations of the main window and the commands
   void AppHint(const QString &Hint);
   void AppIdle(bool &Done);
   void ArrowKeyMove(int &Key, Qt::KeyboardModifiers Shift);
@@ -332,7 +329,6 @@ private:
   QStringList FShownErrors;
   QString FPolyRadiusText = "50";  // the last radius accepted
 
-  // ---- the commands: files, recent files, edit, arrange, convert, line styles, library panel
 public:
   std::unique_ptr<TMRUList> MRUFiles;  // the recent files, listed in MRUList
 

@@ -336,8 +336,6 @@ void TFrameFrm::CreateHelpMenu()
   connect(GLInfo1, &QAction::triggered, this, &TFrameFrm::GLInfo1Click);
 }
 
-// ---- creation and settings
-
 void TFrameFrm::FormCreate()
 {
   if (auto *app = qobject_cast<TApplication *>(qApp))
@@ -395,8 +393,6 @@ void TFrameFrm::FitToWorkArea()
   else
     setWindowState(windowState() | Qt::WindowMaximized);
 }
-
-// ---- screens
 
 void TFrameFrm::CreateScreens()
 {
@@ -496,8 +492,6 @@ void TFrameFrm::CallIdle()
     FIdle();
 }
 
-// ---- help
-
 void TFrameFrm::SetupHelp()
 {
   HelpRouter1->SetHelpFolder(DataDir(TDataFolder::Help));
@@ -538,8 +532,6 @@ void TFrameFrm::GLInfo1Click()
   if (CurrentScreen == 0 && FMechScreen)
     FMechScreen->ShowGLInfo();
 }
-
-// ---- keys, hints, closing
 
 bool TFrameFrm::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
 {

@@ -88,7 +88,6 @@ public:
   TViewerScreen *MechScreen() const { return FMechScreen.get(); }
   TDrawScreen *DrawScreen() const { return FDrawScreen.get(); }
 
-  // ---- components
   QWidget *MenuDock;
   QMenuBar *FrameMenu;
   QMenu *ProgramView;
@@ -114,7 +113,6 @@ public:
   THelpRouter *HelpRouter1;
   QStackedWidget *ScreenStack;
 
-  // ---- event handlers
   void FormCreate();
   void FormCloseQuery(bool &CanClose);
   void FormClose();

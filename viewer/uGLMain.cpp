@@ -897,8 +897,6 @@ void TMechFrm::AppHint(const QString &Hint)
   HintLabel->setText(Hint);
 }
 
-// ---- the HTML pane
-
 void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
 {
   const THotSpot hotSpot = ClassifyHotSpot(SRC, HTMLDir);
@@ -1058,8 +1056,6 @@ void TMechFrm::CopyImage1Click()
   QApplication::clipboard()->setImage(PicImage);
 }
 
-// ---- the 3D view and the mouse
-
 void TMechFrm::GLViewerMouseDown(Qt::MouseButton Button, int X, int Y)
 {
   LastMouseX = float(X);
@@ -1181,8 +1177,6 @@ void TMechFrm::ClearWireBtnClick()
   Cadencer.SetEnabled(false);
 }
 
-// ---- 3D view options
-
 void TMechFrm::GLColorsClick()
 {
   bool named = false;
@@ -1235,8 +1229,6 @@ void TMechFrm::FullScreenBtnClick()
   }
   TopDockResize();
 }
-
-// ---- toolbars
 
 // Each toolbar stands over its own side of the splitter.
 void TMechFrm::TopDockResize()

@@ -91,7 +91,6 @@ public:
   // Set while SelectMechanism runs: spin-edit changes are ignored meanwhile.
   std::uint8_t Building = 0;
 
-  // ---- fields
   QString HTMLDir;  // program folder + "HTML/"
   QString TestFileName;
   bool ProjectorMode = false;
@@ -104,7 +103,6 @@ public:
   int DragTerminal = 0;
   TVector4f DragPoint;
 
-  // ---- components
   TGLMaterialLibrary MatLib;
   TCadencer Cadencer;
   TGLCamera GLCamera;
@@ -175,7 +173,6 @@ public:
   QWidget *PRSeparator = nullptr;
   QLabel *HintLabel = nullptr;
 
-  // ---- event handlers
   // The animation step; it allocates nothing. The cadencer's progress shows the position after it.
   void CadencerProgress(double deltaTime);
   void GLHsbScroll(int ScrollPos);

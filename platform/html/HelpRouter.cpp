@@ -84,8 +84,6 @@ QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword)
   return {};
 }
 
-// ---- the window
-
 THelpFrm::THelpFrm(QWidget *parent)
     : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
       SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new QTextBrowser(this))
@@ -216,8 +214,6 @@ void THelpFrm::KeywordActivated()
   if (QListWidgetItem *item = KeywordList->currentItem())
     ShowPage(item->data(PageRole).toString());
 }
-
-// ---- the router
 
 THelpRouter::THelpRouter(QWidget *owner) : QObject(owner), FOwner(owner) {}
 

@@ -7,8 +7,6 @@
 #include <numbers>
 #include <stdexcept>
 
-// ---- TGLRenderContext
-
 void TGLRenderContext::NameGeometry(TGLBaseObject &node)
 {
   if (!PickNames)
@@ -33,8 +31,6 @@ void TGLRenderContext::LeaveProxy(const TProxyState &saved)
   PickOwner = saved.PickOwner;
   --ProxyDepth;
 }
-
-// ---- TGLCoordinates
 
 TGLCoordinates::TGLCoordinates(TGLBaseObject *owner, float x, float y, float z, float w) : FOwner(owner), F{x, y, z, w}
 {
@@ -64,8 +60,6 @@ void TGLCoordinates::SetVector(const TVector4f &v)
   F[3] = v.W;
   FOwner->NotifyChange();
 }
-
-// ---- TGLBaseObject
 
 namespace {
 

@@ -86,7 +86,6 @@ public:
   TGLBaseObject(const TGLBaseObject &) = delete;
   TGLBaseObject &operator=(const TGLBaseObject &) = delete;
 
-  // ---- tree
   TGLBaseObject *Parent() const { return FParent; }
   int Count() const { return int(FChildren.size()); }
   // std::out_of_range past Count.
@@ -108,7 +107,6 @@ public:
   // Frees every child with its subtree.
   void DeleteChildren();
 
-  // ---- transform
   TGLCoordinates &Position() { return FPosition; }
   const TGLCoordinates &Position() const { return FPosition; }
   TGLCoordinates &Scale() { return FScale; }
@@ -142,7 +140,6 @@ public:
   TVector4f LocalToAbsolute(const TVector4f &v) const;
   TVector4f AbsoluteToLocal(const TVector4f &v) const;
 
-  // ---- state
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
   int Tag = 0;
@@ -152,7 +149,6 @@ public:
   // Position, orientation, angles, scale, visibility and tag; not the children.
   virtual void Assign(const TGLBaseObject &source);
 
-  // ---- change signal (on the root of a tree)
   // Called once when something in the tree changes, then not again until AcknowledgeChanges.
   void SetOnChange(std::function<void()> handler);
   void AcknowledgeChanges() { FChangePending = false; }
@@ -160,7 +156,6 @@ public:
   void AddObserver(TGLNodeObserver *observer);
   void RemoveObserver(TGLNodeObserver *observer);
 
-  // ---- rendering
   // When visible: pushes the matrix, multiplies LocalMatrix, RenderContent, pops.
   virtual void Render(TGLRenderContext &rci);
   // Own geometry and visible children under the current matrix.

@@ -90,8 +90,6 @@ void TMatrixStack::Multiply(const TMatrix4f &m)
   FStack[FDepth] = ::Multiply(FStack[FDepth], m);
 }
 
-// ---- TListExtents
-
 void TListExtents::BeginList(int contextId, GLuint list)
 {
   FContext = contextId;
@@ -173,8 +171,6 @@ const TListExtent *TListExtents::Extent(int contextId, GLuint list) const
   const auto found = FExtents.find(Key(contextId, list));
   return found == FExtents.end() ? nullptr : &found->second;
 }
-
-// ---- TScreenBoxBackend
 
 TScreenBoxBackend::TScreenBoxBackend(int width, int height, int margin)
     : FWrapped(xgl::Backend()), FWidth(width), FHeight(height), FMargin(margin), FContext(FWrapped.ContextId()),
