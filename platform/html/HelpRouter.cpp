@@ -149,7 +149,6 @@ void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keyword
     if (keyword.Listed)
       NewEntry(KeywordList, keyword);
   FilterKeywords(SearchEdit->text());
-  ShowPage(ContentsPage);
 }
 
 void THelpFrm::ShowContents()
@@ -163,6 +162,9 @@ void THelpFrm::ShowIndex()
   Tabs->setCurrentIndex(1);
   SearchEdit->setFocus();
   SearchEdit->selectAll();
+  // Opened on the index, the window would otherwise show a blank page beside it.
+  if (Pane->document()->isEmpty())
+    ShowPage(ContentsPage);
 }
 
 void THelpFrm::ShowKeyword(const QString &keyword)

@@ -29,7 +29,7 @@ class THelpFrm : public QWidget {
 public:
   explicit THelpFrm(QWidget *parent = nullptr);
 
-  // Fills the keyword index and shows the contents page of folder.
+  // Fills the contents list and the keyword index from folder.
   void SetHelpFolder(const QString &folder, const THelpKeywords &keywords);
   void ShowContents();
   // The keyword index with the cursor in its search field.
