@@ -172,6 +172,15 @@ const TListExtent *TListExtents::Extent(int contextId, GLuint list) const
   return found == FExtents.end() ? nullptr : &found->second;
 }
 
+TScreenBox Union(const TScreenBox &a, const TScreenBox &b)
+{
+  if (a.Empty())
+    return b;
+  if (b.Empty())
+    return a;
+  return {std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom), std::max(a.Right, b.Right), std::max(a.Top, b.Top)};
+}
+
 TScreenBoxBackend::TScreenBoxBackend(int width, int height, int margin)
     : FWrapped(xgl::Backend()), FWidth(width), FHeight(height), FMargin(margin), FContext(FWrapped.ContextId()),
       FDrawn(EmptyRect())

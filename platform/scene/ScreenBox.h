@@ -36,6 +36,9 @@ struct TScreenBox {
   bool operator==(const TScreenBox &) const = default;
 };
 
+// The smallest box holding both; an empty one adds nothing.
+TScreenBox Union(const TScreenBox &a, const TScreenBox &b);
+
 // A GL matrix stack on the CPU, as deep as GL's modelview stack is at least; pushes beyond that
 // are counted, so that their pops match, as GL refuses them.
 class TMatrixStack {

@@ -35,6 +35,7 @@ protected:
   {
     // What the window showed is gone.
     FViewer.FDirty = true;
+    FViewer.FKept.Valid = false;
     FViewer.RenderFrame();
   }
 
@@ -175,6 +176,7 @@ bool TGLViewer::MakeContextCurrent()
     if (!FContext->makeCurrent(FSurface.get()))
       return false;
     ReadContextInformation();
+    FFrontCopy = TFrontBufferCopy::Make(*FContext);
   }
   if (!FContext->isValid())
     return false;
@@ -223,9 +225,29 @@ void TGLViewer::RenderFrame()
   if (!FDirty || !FWindow->isExposed() || !MakeContextCurrent())
     return;
   FDirty = false;
-  DrawFrame(nullptr, false);
-  FContext->swapBuffers(FWindow);
+  // A copy leaves the window's buffers as they are, at the size they were made; a swap makes the
+  // driver take the window's size again, and shows what the screen showed already.
+  if (FFrontCopy && !WindowKept(Settings()))
+    FContext->swapBuffers(FWindow);
+  Present(DrawFrame(nullptr, false));
   ++FFramesShown;
+}
+
+void TGLViewer::Present(const TScreenBox &changed)
+{
+  if (!FFrontCopy) {
+    FContext->swapBuffers(FWindow);
+    return;
+  }
+  const TRenderSettings settings = Settings();
+  FFrontCopy->Copy(*FWindow, changed);
+  FKept = {true, settings.Width, settings.Height, settings.Background, FDrawnBox};
+}
+
+bool TGLViewer::WindowKept(const TRenderSettings &settings) const
+{
+  return FKept.Valid && FKept.Width == settings.Width && FKept.Height == settings.Height &&
+         FKept.Background == settings.Background;
 }
 
 void TGLViewer::Prepare()
@@ -235,6 +257,7 @@ void TGLViewer::Prepare()
   FWindow->create();
   if (!MakeContextCurrent())
     return;
+  FKept.Valid = false;
   if (Samples() > 0)
     UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
   // A small model for this frame only, so that what draws a lit model is made as well.
@@ -244,6 +267,8 @@ void TGLViewer::Prepare()
   xgl::Finish();
   if (model)
     FScene->Remove(model);
+  // Never shown: what the window's buffer holds is the background.
+  ClearView(Settings());
 }
 
 void TGLViewer::BindTarget(QOpenGLFramebufferObject *target)
@@ -254,13 +279,11 @@ void TGLViewer::BindTarget(QOpenGLFramebufferObject *target)
     QOpenGLFramebufferObject::bindDefault();
 }
 
-void TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
+TScreenBox TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
 {
   const TRenderSettings settings = Settings();
-  if (Samples() > 0) {
-    DrawMultisampled(target, settings, wholeView);
-    return;
-  }
+  if (Samples() > 0)
+    return DrawMultisampled(target, settings, wholeView);
   FMultisampled.reset();
   BindTarget(target);
   if (FScene) {
@@ -270,56 +293,64 @@ void TGLViewer::DrawFrame(QOpenGLFramebufferObject *target, bool wholeView)
     ClearView(settings);
   }
   FDrawnBox = {0, 0, settings.Width, settings.Height};
+  return FDrawnBox;
 }
 
 // Clearing and resolving the samples costs by the pixel, so both keep to the box the scene
 // draws on; the target outside it gets the background, which the box's edge resolves to as well.
-// The box is drawn at the multisampled buffer's corner and the whole buffer cleared: Mesa clears
+// In a window that kept its last frame only the box that frame drew on needs the background
+// again, so the part redrawn takes in both boxes and the rest of the window is left as it is.
+// The part is drawn at the multisampled buffer's corner and the whole buffer cleared: Mesa clears
 // part of a buffer by drawing over it, several times slower than a clear of all of it.
-void TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView)
+TScreenBox TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings,
+                                       bool wholeView)
 {
   const TScreenBox whole{0, 0, settings.Width, settings.Height};
   FDrawnBox = wholeView ? whole : (FScene ? DrawnScreenBox(*FScene, *FCamera, settings) : TScreenBox{});
-  const TScreenBox &box = FDrawnBox;
-  if (!box.Empty()) {
-    UseMultisampled(QSize(box.Width(), box.Height()), QSize(settings.Width, settings.Height));
+  const bool kept = !target && WindowKept(settings);
+  const TScreenBox part = kept ? Union(FDrawnBox, FKept.Box) : FDrawnBox;
+  if (!part.Empty()) {
+    UseMultisampled(QSize(part.Width(), part.Height()), QSize(settings.Width, settings.Height));
     FMultisampled->bind();
-    TRenderSettings inBox = settings;
-    inBox.Left = -box.Left;
-    inBox.Bottom = -box.Bottom;
+    TRenderSettings inPart = settings;
+    inPart.Left = -part.Left;
+    inPart.Bottom = -part.Bottom;
     if (FScene)
-      RenderScene(*FScene, *FCamera, inBox);
+      RenderScene(*FScene, *FCamera, inPart);
     else
-      ClearView(inBox);
+      ClearView(inPart);
   } else if (FScene) {
     // Nothing drawn acknowledges the change that asked for this frame.
     FScene->AcknowledgeChanges();
   }
   BindTarget(target);
   xgl::Viewport(0, 0, settings.Width, settings.Height);
-  const TColorVector &bg = settings.Background;
-  xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
-  xgl::Clear(GL_COLOR_BUFFER_BIT);
-  if (!box.Empty()) {
-    const QRect drawn(box.Left, box.Bottom, box.Width(), box.Height());
+  if (!kept) {
+    const TColorVector &bg = settings.Background;
+    xgl::ClearColor(bg.X, bg.Y, bg.Z, bg.W);
+    xgl::Clear(GL_COLOR_BUFFER_BIT);
+  }
+  if (!part.Empty()) {
+    const QRect drawn(part.Left, part.Bottom, part.Width(), part.Height());
     QOpenGLFramebufferObject::blitFramebuffer(target, drawn, FMultisampled.get(), QRect(QPoint(0, 0), drawn.size()));
   }
+  return kept ? part : whole;
 }
 
-// Making a buffer costs as much as several frames, so one is made with room to grow (up to the
-// view's size), and one much larger than the box is made again only once the box has stayed
-// small for a while, as after a switch to a smaller model: its clear costs by its size.
+// Clearing the buffer costs by its size, and making one costs about half a frame more, so one is
+// made a little larger than the frames need (up to the view's size), and again once it has stayed
+// a third larger than they need for a while, as after a switch to a smaller model.
 void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
-  static constexpr int step = 64;  // Mesa's tile
+  static constexpr int step = 16;
   constexpr int shrinkAfter = 10;  // frames
   auto withRoom = [](int n, int limit) {
-    const int roomy = std::min(n + std::max(step, n / 8), limit);
+    const int roomy = std::min(n + std::max(step, n / 32), limit);
     return (roomy + step - 1) / step * step;
   };
   const QSize wanted(withRoom(size.width(), view.width()), withRoom(size.height(), view.height()));
   if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height()) {
-    const bool oversized = FMultisampled->width() * FMultisampled->height() > 2 * wanted.width() * wanted.height();
+    const bool oversized = 3 * FMultisampled->width() * FMultisampled->height() > 4 * wanted.width() * wanted.height();
     FOversizedFrames = oversized ? FOversizedFrames + 1 : 0;
     if (FOversizedFrames < shrinkAfter)
       return;

@@ -3,6 +3,7 @@
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
+#include "platform/sceneview/FrontBufferCopy.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,8 +24,10 @@ class TGLViewWindow;
 // The frames go straight into the back buffer of a native OpenGL window inside this widget, so
 // nothing composites them. Antialiasing renders into a multisampled framebuffer of its own that
 // is cleared and resolved into the window only over the screen box of what the scene draws (the
-// rest is cleared to the background), so it can be switched at run time without a new context
-// and costs in proportion to the model, not to the view. The window's mouse, wheel, enter and
+// rest is the background), so it can be switched at run time without a new context and costs in
+// proportion to the model, not to the view. Where the window's part can be put on the screen
+// without a swap (TFrontBufferCopy), the back buffer keeps the last frame, and a frame redraws
+// and sends only its box and the last one's. The window's mouse, wheel, enter and
 // leave events reach this widget (its event filters included), and its cursor is the window's.
 // Positions taken by the methods below are widget pixels with y down, as mouse events give them.
 class TGLViewer : public QWidget {
@@ -96,11 +99,16 @@ private:
   TRenderSettings Settings() const;
   bool MakeContextCurrent();
   void ReadContextInformation();
-  void DrawFrame(QOpenGLFramebufferObject *target, bool wholeView);
-  void DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView);
+  // Both return the part of the target they drew in.
+  TScreenBox DrawFrame(QOpenGLFramebufferObject *target, bool wholeView);
+  TScreenBox DrawMultisampled(QOpenGLFramebufferObject *target, const TRenderSettings &settings, bool wholeView);
   // A multisampled buffer at least size, kept to about the size the frames need, within view.
   void UseMultisampled(const QSize &size, const QSize &view);
   void BindTarget(QOpenGLFramebufferObject *target);
+  // Whether the window's back buffer holds the last frame shown, with the background outside
+  // its box, at this frame's size and background.
+  bool WindowKept(const TRenderSettings &settings) const;
+  void Present(const TScreenBox &changed);
   void ForwardEvent(QEvent *event);
 
   TGLViewWindow *FWindow = nullptr;
@@ -108,6 +116,14 @@ private:
   std::unique_ptr<QOpenGLContext> FContext;
   std::unique_ptr<QOffscreenSurface> FSurface;
   std::unique_ptr<QOpenGLFramebufferObject> FMultisampled;
+  std::unique_ptr<TFrontBufferCopy> FFrontCopy;
+  // What the window's back buffer holds: valid once a frame was put on the screen by a copy.
+  struct TKeptFrame {
+    bool Valid = false;
+    int Width = 0, Height = 0;
+    TColorVector Background;
+    TScreenBox Box;  // the rest is the background
+  } FKept;
   TGLBaseObject *FScene = nullptr;
   TGLCamera *FCamera = nullptr;
   TGLCamera FDefaultCamera;

@@ -98,9 +98,17 @@ TEST_F(TViewerGL, MultisampledFramesKeepTheModelInsideItsBox)
 }
 
 // The window gets only the boxes of what changed, so what it shows after the model has moved and
-// shrunk must still be the whole frame, with nothing left of the model where it was.
+// shrunk, or after the background or the view's size changed, must still be the whole frame, with
+// nothing left of the model where it was.
 TEST_F(TViewerGL, WindowShowsEachWholeFrameWhileTheCameraMoves)
 {
+  auto expectShownIsFrame = [this](const char *after) {
+    SCOPED_TRACE(after);
+    FViewer.RenderFrame();
+    const QPoint at = FViewer.mapToGlobal(QPoint(0, 0));
+    const QImage shown = FViewer.screen()->grabWindow(0, at.x(), at.y(), FViewer.width(), FViewer.height()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), FViewer.GrabImage());
+  };
   FViewer.SetBackgroundColor(QColor(0, 61, 132));
   const TAffineVector eyes[] = {{0, 0, 5}, {3, 1, 5}, {0, 0, 20}, {-4, 2, 3}};
   for (bool antialiasing : {true, false})
@@ -108,11 +116,18 @@ TEST_F(TViewerGL, WindowShowsEachWholeFrameWhileTheCameraMoves)
       SCOPED_TRACE(eye.X);
       FViewer.SetAntiAliasing(antialiasing);
       FScene.Camera.Position().SetPoint(eye);
-      FViewer.RenderFrame();
-      const QPoint at = FViewer.mapToGlobal(QPoint(0, 0));
-      const QImage shown = FViewer.screen()->grabWindow(0, at.x(), at.y(), FViewer.width(), FViewer.height()).toImage();
-      EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), FViewer.GrabImage());
+      expectShownIsFrame(antialiasing ? "a move with samples" : "a move without samples");
     }
+  FViewer.SetAntiAliasing(true);
+  FScene.Camera.Position().SetPoint(0, 0, 20);
+  expectShownIsFrame("samples again");
+  FViewer.SetBackgroundColor(QColor(200, 180, 0));
+  expectShownIsFrame("a new background");
+  const int shown = FViewer.FramesShown();
+  FViewer.resize(360, 240);
+  ASSERT_TRUE(QTest::qWaitFor([this, shown] { return FViewer.FramesShown() > shown; }));
+  ASSERT_EQ(FViewer.ViewWindow()->size(), QSize(360, 240));
+  expectShownIsFrame("a new size");
 }
 
 TEST_F(TViewerGL, WindowEventsAndCursorAreTheWidgets)
