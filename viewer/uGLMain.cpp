@@ -7,6 +7,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/MenuItems.h"
+#include "platform/ui/ScrollBar.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
@@ -196,7 +197,7 @@ void TMechFrm::CreateScene()
 void TMechFrm::CreateLayout()
 {
   LeftPanel = new QWidget(this);
-  GLHsb = new QScrollBar(Qt::Horizontal, LeftPanel);
+  GLHsb = new TScrollBar(Qt::Horizontal, LeftPanel);
   SetHint(GLHsb, "Scroll through the animation");
   GLHsb->setMinimumHeight(20);
   connect(GLHsb, &QScrollBar::valueChanged, this, &TMechFrm::GLHsbScroll);
