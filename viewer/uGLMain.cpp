@@ -704,9 +704,10 @@ void TMechFrm::SetDefaultSpeeds()
   FAnimation.SetDefaultSpeeds();
 }
 
+// The buttons show it stopped too: else Start stays disabled when the viewer is shown again.
 void TMechFrm::StopCadencer()
 {
-  Cadencer.SetEnabled(false);
+  ShowStopped();
 }
 
 void TMechFrm::SetScreenHeight(int Pixels)

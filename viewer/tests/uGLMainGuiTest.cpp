@@ -384,6 +384,18 @@ TEST_F(MechFrm, AssemblyOptionHidesTheCovers)
   EXPECT_TRUE(FForm.SceneBase->Children(6)->Visible());
 }
 
+// As when the main window switches to the drawing editor: back on the viewer, Start starts again.
+TEST_F(MechFrm, StoppingTheCadencerFromOutsideShowsTheAnimationStopped)
+{
+  FForm.SelectMechanism(19);
+  FForm.StartBtnClick();
+  ASSERT_TRUE(FForm.Cadencer.Enabled());
+  FForm.StopCadencer();
+  EXPECT_FALSE(FForm.Cadencer.Enabled());
+  EXPECT_TRUE(FForm.StartBtn->isEnabled());
+  EXPECT_FALSE(FForm.StopBtn->isEnabled());
+}
+
 TEST_F(MechFrm, SpinEditsRebuildWithTheirRanges)
 {
   FForm.SelectMechanism(19);
