@@ -10,8 +10,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWindow>
-#include <chrono>
-double gRenderMs;
 
 #ifndef GL_MAX_SAMPLES
 #define GL_MAX_SAMPLES 0x8D57
@@ -227,11 +225,6 @@ void TGLViewer::RenderFrame()
   if (!FDirty || !FWindow->isExposed() || !MakeContextCurrent())
     return;
   FDirty = false;
-  const auto t0 = std::chrono::steady_clock::now();
-  struct TT {
-    std::chrono::steady_clock::time_point t;
-    ~TT() { gRenderMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count(); }
-  } tt{t0};
   // A copy leaves the window's buffers as they are, at the size they were made; a swap makes the
   // driver take the window's size again, and shows what the screen showed already.
   if (FFrontCopy && !WindowKept(Settings()))
