@@ -175,6 +175,8 @@ public:
 
   // The animation step; it allocates nothing. The cadencer's progress shows the position after it.
   void CadencerProgress(double deltaTime);
+  // The scroll bar at the animation's position, without a scroll of its own.
+  void ShowPosition();
   void GLHsbScroll(int ScrollPos);
   void StartBtnClick();
   void StopBtnClick();
@@ -246,7 +248,6 @@ private:
   void BuildScene();
   void Animate(float AtPhase, std::uint8_t SpinUpFlag);
   void ShowRange();
-  void ShowPosition();
   void ShowDrive();
   void ShowStopped();
   TSceneArgs SceneArgs(std::uint8_t SpinUpFlag);

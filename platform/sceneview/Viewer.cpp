@@ -227,19 +227,19 @@ void TGLViewer::RenderFrame()
   FDirty = false;
   // A copy leaves the window's buffers as they are, at the size they were made; a swap makes the
   // driver take the window's size again, and shows what the screen showed already.
-  if (FFrontCopy && !WindowKept(Settings()))
+  const TRenderSettings settings = Settings();
+  if (FFrontCopy && !WindowKept(settings))
     FContext->swapBuffers(FWindow);
-  Present(DrawFrame(nullptr, false));
+  Present(DrawFrame(nullptr, false), settings);
   ++FFramesShown;
 }
 
-void TGLViewer::Present(const TScreenBox &changed)
+void TGLViewer::Present(const TScreenBox &changed, const TRenderSettings &settings)
 {
   if (!FFrontCopy) {
     FContext->swapBuffers(FWindow);
     return;
   }
-  const TRenderSettings settings = Settings();
   FFrontCopy->Copy(*FWindow, changed);
   FKept = {true, settings.Width, settings.Height, settings.Background, FDrawnBox};
 }

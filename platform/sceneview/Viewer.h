@@ -108,7 +108,7 @@ private:
   // Whether the window's back buffer holds the last frame shown, with the background outside
   // its box, at this frame's size and background.
   bool WindowKept(const TRenderSettings &settings) const;
-  void Present(const TScreenBox &changed);
+  void Present(const TScreenBox &changed, const TRenderSettings &settings);
   void ForwardEvent(QEvent *event);
 
   TGLViewWindow *FWindow = nullptr;

@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QWindow>
 
 #include <sched.h>
@@ -233,8 +231,7 @@ public:
       const long before = gAllocations.load();
       FForm.CadencerProgress(deltaTime);
       FStepAllocations += gAllocations.load() - before;
-      const QSignalBlocker blocker(FForm.GLHsb);
-      FForm.GLHsb->setValue(FForm.Animation().Position());
+      FForm.ShowPosition();
     };
   }
 
