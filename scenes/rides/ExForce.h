@@ -21,10 +21,8 @@ constexpr int ExForceSeatGroup = 5;  // the first seat; its copies follow
 constexpr int ExForceLastSeat = 20;
 constexpr int ExForceFirstLetter = 39;
 constexpr int ExForceArmChildren = 47;
-// Children of a seat group: the seat first, and a rider after the seat's own parts where one
-// sits.
+// Children of a seat group: the seat first.
 constexpr int ExForceSeat = 0;
-constexpr int ExForceRider = 6;
 
 void BuildExForce(TGLBaseObject &Root, TGLMaterialLibrary &MatLib);
 // The arm's angle for Phase (degrees, 0 to 1080), in degrees: the swing grows to and fro, goes
