@@ -2,6 +2,7 @@
 
 #include "platform/scene/Revolution.h"
 #include "scenes/rides/MastRides.h"
+#include "scenes/rides/RideRatio.h"
 
 #include <cmath>
 #include <numbers>
@@ -74,7 +75,7 @@ void AnimateChairPlanes(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase, f
 {
   const float Swing = SpinUp && Phase <= 120 ? 0.25f * Phase : 30;
   if (TGLBaseObject *Top = NodeAt(Root, {ChairPlanesTop}))
-    Top->SetTurnAngle(-(Phase * InvRatio));
+    Top->SetTurnAngle(-(Phase * ClampedInvRatio(InvRatio)));
   if (TGLBaseObject *Drive = NodeAt(Root, {ChairPlanesDrive}))
     Drive->SetPitchAngle(Phase);
   if (TGLBaseObject *Pivot = NodeAt(Root, {ChairPlanesTop, ChairPlanesArm, 0}))

@@ -21,10 +21,12 @@ constexpr int ChairPlanesRiders[] = {11, 13, 15};
 // Children of the drive.
 constexpr int ChairPlanesPinion = 0;
 constexpr int ChairPlanesShaft = 1;
+// The top looks the same again after half a turn: each rider has its copy opposite.
+constexpr int ChairPlanesSymmetry = 180;
 
 void BuildChairPlanes(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio);
-// The top turns by -Phase x InvRatio, the drive by Phase about its shaft; while SpinUp is set
-// the chairs swing out over the first 120 degrees.
+// The top turns by -Phase x InvRatio (InvRatio brought into 1/4..1), the drive by Phase about
+// its shaft; while SpinUp is set the chairs swing out over the first 120 degrees.
 void AnimateChairPlanes(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase, float InvRatio);
 void SetChairPlanesRatio(TGLBaseObject &Root, float Ratio);
 void ShowChairPlanesAssembly(TGLBaseObject &Root, bool Show);

@@ -6,6 +6,7 @@
 #include "parts/WhrlnObjects.h"
 #include "platform/scene/Extrusion.h"
 #include "scenes/rides/MastRides.h"
+#include "scenes/rides/RideRatio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,7 @@ void BuildChairRide(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio
 
 void AnimateChairRide(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase, float InvRatio)
 {
-  const float A = Phase * InvRatio;
+  const float A = Phase * ClampedInvRatio(InvRatio);
   const float Swing = SpinUp && Phase <= 120 ? 0.375f * Phase : 45;
   if (TGLBaseObject *Shaft = NodeAt(Root, {ChairRideShaft}))
     Shaft->SetRollAngle(A);

@@ -22,10 +22,12 @@ constexpr int ChairRidePinion = 1;
 // Children of the top.
 constexpr int ChairRideArm = 0;  // its child 0 is the chair pivot
 constexpr int ChairRideRiders[] = {16, 18, 20};
+// The top looks the same again after half a turn: each rider has its copy opposite.
+constexpr int ChairRideSymmetry = 180;
 
 void BuildChairRide(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio);
-// The motor pulley turns by Phase, the ride shaft, mast and top by Phase x InvRatio; while
-// SpinUp is set the chairs swing out over the first 120 degrees.
+// The motor pulley turns by Phase, the ride shaft, mast and top by Phase x InvRatio (InvRatio
+// brought into 1/4..1); while SpinUp is set the chairs swing out over the first 120 degrees.
 void AnimateChairRide(TGLBaseObject &Root, std::uint8_t SpinUp, float Phase, float InvRatio);
 // Resizes the ride pulley and the belt; the pose stays.
 void SetChairRideRatio(TGLBaseObject &Root, float Ratio);

@@ -7,6 +7,7 @@
 #include "platform/scene/FreeForm.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/rides/MastRides.h"
+#include "scenes/rides/RideRatio.h"
 
 #include <numbers>
 
@@ -177,7 +178,7 @@ void BuildRABRide(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio)
 void AnimateRABRide(TGLBaseObject &Root, float Phase, float InvRatio)
 {
   if (TGLBaseObject *Top = NodeAt(Root, {RABTop}))
-    Top->SetTurnAngle(-(Phase * InvRatio));
+    Top->SetTurnAngle(-(Phase * ClampedInvRatio(InvRatio)));
   if (TGLBaseObject *Drive = NodeAt(Root, {RABDrive}))
     Drive->SetPitchAngle(Phase);
   // The belt runs with the motor pulley's rim.

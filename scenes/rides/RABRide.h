@@ -23,10 +23,13 @@ constexpr int RABChickenPole = 35;
 constexpr int RABPinion = 0;
 constexpr int RABShaft = 1;
 constexpr int RABLargePulley = 2;
+// The top looks the same again after half a turn: each rider, swan and row of chickens has its
+// copy opposite.
+constexpr int RABSymmetry = 180;
 
 void BuildRABRide(TGLBaseObject &Root, TGLMaterialLibrary &MatLib, float Ratio);
 // The large pulley and pinion turn by Phase, the motor pulley and the belt with it by 3 x Phase,
-// the top by -Phase x InvRatio.
+// the top by -Phase x InvRatio (InvRatio brought into 1/4..1).
 void AnimateRABRide(TGLBaseObject &Root, float Phase, float InvRatio);
 // Resizes the crown, moves pinion and shaft, resets the pose and keeps the belt's travel.
 void SetRABRideRatio(TGLBaseObject &Root, float Ratio);

@@ -4,6 +4,7 @@
 #include "platform/scene/Proxy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/VectorGeometry.h"
+#include "scenes/rides/RideRatio.h"
 
 #include <GL/gl.h>
 
@@ -18,10 +19,6 @@ class TGLPathNodes;
 
 // Small helpers the ride scenes share to build, pose and draw their nodes (with those of
 // scenes/mechanisms/MechanismNodes.h).
-
-// The pulley ratio brought into 1..4, and its reciprocal into 1/4..1, whatever the caller passed.
-float ClampedRatio(float Ratio);
-float ClampedInvRatio(float InvRatio);
 
 // The eleven nodes (Radius cos(i a), Radius sin(i a)) for i = 0 to 10, a = pi / 10: a half
 // circle from (Radius, 0) over the top to (-Radius, 0).

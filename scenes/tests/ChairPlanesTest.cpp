@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -80,8 +81,11 @@ TEST(ChairPlanes, AnimatorPosesTopDriveAndSwing)
     std::uint8_t SpinUp;
     float Phase, InvRatio, TopTurn, DrivePitch, Swing;
   };
-  const TCase Cases[] = {{1, 0, 1, 0, 0, 0},         {1, 60, 1, -60, 60, 15}, {1, 120, 0.5f, -60, 120, 30},
-                         {1, 121, 1, -121, 121, 30}, {0, 60, 1, -60, 60, 30}, {0, 360, 0.25f, -90, 360, 30}};
+  // A reciprocal ratio outside 1/4..1 is brought into it.
+  const float NaN = std::numeric_limits<float>::quiet_NaN();
+  const TCase Cases[] = {{1, 0, 1, 0, 0, 0},         {1, 60, 1, -60, 60, 15},      {1, 120, 0.5f, -60, 120, 30},
+                         {1, 121, 1, -121, 121, 30}, {0, 60, 1, -60, 60, 30},      {0, 360, 0.25f, -90, 360, 30},
+                         {0, 360, 2, -360, 360, 30}, {0, 360, 0.1f, -90, 360, 30}, {0, 360, NaN, -90, 360, 30}};
   TChairPlanes Scene;
   for (const TCase &C : Cases) {
     SCOPED_TRACE(C.Phase);

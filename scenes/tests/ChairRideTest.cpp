@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -96,8 +97,11 @@ TEST(ChairRide, AnimatorPosesDriveTopAndSwing)
     std::uint8_t SpinUp;
     float Phase, InvRatio, ShaftRoll, Swing;
   };
-  const TCase Cases[] = {
-      {1, 80, 1, 80, 30}, {1, 120, 1, 120, 45}, {1, 500, 0.5f, 250, 45}, {0, 40, 1, 40, 45}, {0, 720, 0.25f, 180, 45}};
+  // A reciprocal ratio outside 1/4..1 is brought into it.
+  const float NaN = std::numeric_limits<float>::quiet_NaN();
+  const TCase Cases[] = {{1, 80, 1, 80, 30},   {1, 120, 1, 120, 45},     {1, 500, 0.5f, 250, 45},
+                         {0, 40, 1, 40, 45},   {0, 720, 0.25f, 180, 45}, {0, 720, 2, 720, 45},
+                         {0, 720, 0, 180, 45}, {0, 720, NaN, 180, 45}};
   TChairRide Scene;
   for (const TCase &C : Cases) {
     SCOPED_TRACE(C.Phase);

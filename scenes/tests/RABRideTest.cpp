@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -98,14 +99,23 @@ TEST(RABRide, RatioSizesCrownPinionAndShaft)
   }
 }
 
+// A reciprocal ratio outside 1/4..1 is brought into it; the drive follows the phase alone.
 TEST(RABRide, AnimatorTurnsTopDriveBeltAndMotor)
 {
+  struct TCase {
+    float InvRatio, TopTurn;
+  };
+  const TCase Cases[] = {
+      {0.25f, -180}, {1, -720}, {2, -720}, {0.1f, -180}, {std::numeric_limits<float>::quiet_NaN(), -180}};
   TRoundabout Scene;
-  AnimateRABRide(Scene.Root, 720, 0.25f);
-  EXPECT_NEAR(Scene.Top().TurnAngle(), -180, kTol);
-  EXPECT_NEAR(Scene.Drive().PitchAngle(), 720, kTol);
-  EXPECT_NEAR(Scene.Belt().Angle(), 2160, kTol);
-  EXPECT_NEAR(Scene.Root.Children(RABMotorPulley)->TurnAngle(), 2160, kTol);
+  for (const TCase &C : Cases) {
+    SCOPED_TRACE(C.InvRatio);
+    AnimateRABRide(Scene.Root, 720, C.InvRatio);
+    EXPECT_NEAR(Scene.Top().TurnAngle(), C.TopTurn, kTol);
+    EXPECT_NEAR(Scene.Drive().PitchAngle(), 720, kTol);
+    EXPECT_NEAR(Scene.Belt().Angle(), 2160, kTol);
+    EXPECT_NEAR(Scene.Root.Children(RABMotorPulley)->TurnAngle(), 2160, kTol);
+  }
 }
 
 // The belt's ends lie on the motor pulley and the large pulley, and its surface runs with both
