@@ -38,6 +38,10 @@ struct TFigureMaterials {
 
 const QString HandMaterial = QStringLiteral("Pink70");
 
+// Steps per span of the torso's and the arms' splines: a figure is a few dozen pixels high at
+// every camera, where more steps change no pixel that shows.
+constexpr int SplineSteps = 4;
+
 void UseMaterial(TGLSceneObject &Node, TGLMaterialLibrary *Library, const QString &Name)
 {
   Node.Material().MaterialLibrary = Library;
@@ -70,6 +74,7 @@ void AddTorso(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayo
   Torso->SetTurnAngle(45);
   Torso->SetParts({rspOutside, rspStartPolygon, rspStopPolygon});
   Torso->SetSplineMode(lsmCubicSpline);
+  Torso->SetDivision(SplineSteps);
   Torso->SetSlices(4);
   Torso->Position().SetPoint(L.Torso.X, L.Torso.Y, L.Torso.Z);
   UseMaterial(*Torso, M.Library, M.Top);
@@ -99,6 +104,7 @@ void AddArms(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayou
   TGLPipe *Arm = Parent.AddNewChild<TGLPipe>();
   Arm->Position().SetPoint(L.Arm1.X, L.Arm1.Y, L.Arm1.Z);
   Arm->SetSplineMode(lsmCubicSpline);
+  Arm->SetDivision(SplineSteps);
   Arm->SetParts({ppOutside, ppStopDisk});
   Arm->SetRollAngle(Arm1Roll);
   Arm->SetPitchAngle(Pitch);

@@ -64,6 +64,8 @@ TGLPipe *AddRail(TGLBaseObject &Parent, const TAffineVector &At, float Radius, T
 {
   TGLPipe *Rail = AddRod(Parent, Radius, Nodes);
   Rail->SetSplineMode(lsmCubicSpline);
+  // The seats' rails are a pixel or two thick at the camera: two steps a span look as round as ten.
+  Rail->SetDivision(2);
   Rail->SetParts(Parts);
   Rail->Position().SetPoint(At);
   return Rail;

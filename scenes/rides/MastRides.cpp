@@ -25,6 +25,8 @@ void AddSeatFrame(TGLBaseObject &Seat, TGLMaterialLibrary &MatLib)
 {
   auto *Frame = Seat.AddNewChild<TGLPipe>();
   Frame->SetSplineMode(lsmCubicSpline);
+  // Thin and small at the camera: four steps a span look as round as ten.
+  Frame->SetDivision(4);
   Frame->SetSlices(8);
   Frame->SetRadius(0.04f);
   UseLibMaterial(*Frame, MatLib, "Metal");

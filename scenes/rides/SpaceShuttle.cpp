@@ -69,6 +69,8 @@ TGLPipe *AddSplinePipe(TGLBaseObject &Parent, const std::vector<TAffineVector> &
 {
   auto *Pipe = AddPipe(Parent, 0.07f, Points);
   Pipe->SetSplineMode(lsmCubicSpline);
+  // The seats' rests and bars are small at the camera: four steps a span look as round as ten.
+  Pipe->SetDivision(4);
   Pipe->SetSlices(8);
   Pipe->SetParts({ppOutside});
   return Pipe;

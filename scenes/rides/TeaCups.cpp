@@ -97,6 +97,8 @@ void AddCup(TGLBaseObject &Turntable)
   Handle->SetTurnAngle(180);
   SetOwnColour(*Handle, {0.9f, 0.9f, 0.9f, 1});
   Handle->SetSplineMode(lsmCubicSpline);
+  // Its nodes lie close together: four steps a span already round the bends.
+  Handle->SetDivision(4);
   Handle->Position().SetPoint(-0.9f, 0.4f, 0);
   SetNodes(Handle->Nodes(), {{0, 0},
                              {0.2f, 0.2f},

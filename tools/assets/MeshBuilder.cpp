@@ -65,6 +65,12 @@ TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, con
   return section;
 }
 
+int TMeshBuilder::RoundSides(int sides) const
+{
+  constexpr int kFewestSides = 5;
+  return std::max(std::min(sides, kFewestSides), int(std::lround(float(sides) * FDetail)));
+}
+
 uint32_t TMeshBuilder::AddPoint(const TAffineVector &p, float u, float v)
 {
   FPoints.push_back(TransformPoint(FTransform, p));
@@ -141,6 +147,7 @@ void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect 
 void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii,
                            int sides, const TUVRect &uv, bool capStart, bool capEnd)
 {
+  sides = RoundSides(sides);
   std::vector<TSection> sections;
   for (size_t k = 0; k < path.size(); ++k) {
     const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];

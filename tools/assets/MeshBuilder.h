@@ -25,13 +25,20 @@ class TMeshBuilder {
 public:
   void SetTransform(const TMatrix4f &transform) { FTransform = transform; }
   void ResetTransform() { FTransform = TMatrix4f::Identity(); }
+  // The share of the sides asked for that round sections get from here on (1 gives them all): a
+  // model that stays small on the screen needs fewer.
+  float Detail() const { return FDetail; }
+  void SetDetail(float share) { FDetail = share; }
+  // sides at the current detail, and never fewer than a section needs to look round.
+  int RoundSides(int sides) const;
 
   // A smooth surface through the sections (all of one size): u runs round each section, v from
   // the first section to the last; the faces are turned to face away from the sections' centres.
   // Flat caps close the ends asked for.
   void AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart = true, bool capEnd = true);
   // A smooth tube along the path with an elliptic section of radii (width, height) at each node:
-  // width across the path in the horizontal, height in the plane of the path and the vertical.
+  // width across the path in the horizontal, height in the plane of the path and the vertical;
+  // its sides are taken at the current detail.
   void AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii, int sides,
                const TUVRect &uv, bool capStart = true, bool capEnd = true);
   // A grid of points rows[i][j]; its front is where (rows[i][j + 1] - rows[i][j]) x (rows[i + 1][j] -
@@ -63,4 +70,5 @@ private:
   std::vector<std::array<float, 2>> FTexCoords;
   std::vector<TFace> FFaces;
   int FSurfaces = 0;
+  float FDetail = 1;
 };

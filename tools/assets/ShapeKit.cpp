@@ -64,7 +64,7 @@ void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, cons
 {
   std::vector<TSection> sections;
   for (const TBodyStation &s : stations)
-    sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, z, 14, squareness));
+    sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, z, mesh.RoundSides(14), squareness));
   mesh.AddLoft(sections, uv);
 }
 
@@ -79,11 +79,12 @@ void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const s
 
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv)
 {
+  const int bands = mesh.RoundSides(6), sides = mesh.RoundSides(10);
   std::vector<TSection> sections;
-  for (int i = 0; i <= 6; ++i) {
-    const float lat = kPi * (float(i) / 6 - 0.5f);
+  for (int i = 0; i <= bands; ++i) {
+    const float lat = kPi * (float(i) / float(bands) - 0.5f);
     sections.push_back(EllipseSection({centre.X, centre.Y + radius * std::sin(lat), centre.Z},
-                                      {radius * std::cos(lat), 0, 0}, {0, 0, -radius * std::cos(lat)}, 10));
+                                      {radius * std::cos(lat), 0, 0}, {0, 0, -radius * std::cos(lat)}, sides));
   }
   mesh.AddLoft(sections, uv, false, false);
 }
@@ -126,10 +127,10 @@ void AddHull(TMeshBuilder &mesh, const THullShape &hull, const THullCells &cells
 
 void AddTub(TMeshBuilder &mesh, const TTubShape &tub, const TTubCells &cells)
 {
-  constexpr int kCount = 32;
-  const auto outerBottom = TubRing(tub, tub.Bottom, 0, kCount), outerTop = TubRing(tub, tub.Top, 0, kCount);
-  const auto innerTop = TubRing(tub, tub.Top, tub.Thickness, kCount),
-             innerFloor = TubRing(tub, tub.Floor, tub.Thickness, kCount);
+  const int count = mesh.RoundSides(32);
+  const auto outerBottom = TubRing(tub, tub.Bottom, 0, count), outerTop = TubRing(tub, tub.Top, 0, count);
+  const auto innerTop = TubRing(tub, tub.Top, tub.Thickness, count),
+             innerFloor = TubRing(tub, tub.Floor, tub.Thickness, count);
   auto reversed = [](std::vector<TAffineVector> ring) {
     return std::vector<TAffineVector>(ring.rbegin(), ring.rend());
   };

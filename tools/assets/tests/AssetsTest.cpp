@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -92,11 +94,11 @@ const TModelCase kModels[] = {
     {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 4170},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
     {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 1056},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 4548},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 2658},
     {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 3720},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 4452},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 4548},
-    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 3342},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 2676},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 2322},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 2016},
 };
 
 TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
@@ -173,6 +175,45 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
     }
   EXPECT_GT(boxPoints, 30);
   EXPECT_GT(roundPoints, 90);
+}
+
+// A capped tube at three details: the sides it takes, and at each a closed surface (every edge
+// between two faces) whose wall points lie on the tube's radius.
+TEST(Assets, LowerDetailTakesFewerSidesAndKeepsATubeClosedAndRound)
+{
+  struct TDetailCase {
+    float Detail;
+    int Sides;  // 12 asked for; never below five
+  };
+  const TDetailCase cases[] = {{1, 12}, {0.5f, 6}, {0.1f, 5}};
+  constexpr float kRadius = 0.4f;
+  for (const TDetailCase &c : cases) {
+    SCOPED_TRACE(c.Detail);
+    TMeshBuilder builder;
+    builder.SetDetail(c.Detail);
+    builder.AddTube({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {{kRadius, kRadius}, {kRadius, kRadius}, {kRadius, kRadius}}, 12,
+                    {});
+    const TThreeDsObject object = builder.Object("Tube");
+    // Two rows of quads and a fan at each end.
+    EXPECT_EQ(object.Faces.size(), size_t(4 * c.Sides + 2 * c.Sides));
+    auto key = [&](uint16_t i) {
+      const TAffineVector &p = object.Points[i];
+      return std::make_tuple(std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f));
+    };
+    std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
+    for (const auto &face : object.Faces)
+      for (int k = 0; k < 3; ++k) {
+        auto a = key(face[k]), b = key(face[(k + 1) % 3]);
+        ++edges[{std::min(a, b), std::max(a, b)}];
+      }
+    for (const auto &[edge, count] : edges)
+      EXPECT_EQ(count, 2);
+    for (const TAffineVector &p : object.Points) {
+      const float off = std::hypot(p.X, p.Z);
+      if (off > 1e-4f)
+        EXPECT_NEAR(off, kRadius, 1e-4f);
+    }
+  }
 }
 
 // Each picture: a power-of-two size, opaque, and art (more than one colour) in the part of the
