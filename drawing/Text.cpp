@@ -128,7 +128,10 @@ void TTextFrm::ListFonts()
 
 QString TTextFrm::MemoText() const
 {
-  return Memo->toPlainText();
+  const QString shown = Memo->toPlainText();
+  if (shown == FLoadedShown)
+    return FLoadedText;
+  return QString(shown).replace('\n', "\r\n");
 }
 
 void TTextFrm::SetMemoFont(const TFont &Font)
@@ -211,7 +214,10 @@ void TTextFrm::CancelBtnClick()
 
 void TTextFrm::LoadTextAndFont(const TFont &Font, const QString &Text)
 {
-  Memo->setPlainText(Text);
+  // The memo breaks lines at a carriage return, a line feed or both.
+  Memo->setPlainText(QString(Text).replace("\r\n", "\n").replace('\r', '\n'));
+  FLoadedText = Text;
+  FLoadedShown = Memo->toPlainText();
   TFont font = Font;
   font.SetSize(Font.Size() - 2);
   SetMemoFont(font);

@@ -33,6 +33,8 @@ public:
 
   // The memo's font: what the dialog hands back.
   const TFont &MemoFont() const { return FMemoFont; }
+  // The memo's lines joined by carriage return and line feed, as text shapes keep them; the text
+  // last loaded, byte for byte, while the memo still shows it unchanged.
   QString MemoText() const;
 
   void FormCreate();
@@ -57,4 +59,6 @@ private:
   void SelectFace(const QString &Face);
 
   TFont FMemoFont;
+  QString FLoadedText;   // what LoadTextAndFont was given
+  QString FLoadedShown;  // and what the memo made of it
 };

@@ -4,6 +4,7 @@
 #include "drawing/GridDlg.h"
 #include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
+#include "drawing/Polygons.h"
 #include "drawing/ShapeRecord.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
@@ -487,6 +488,68 @@ TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
   e.Doc().GetGridSpacing(0, spacing, major);
   EXPECT_EQ(spacing, 2);
   EXPECT_EQ(major, 2);
+}
+
+// The tops of the bands of rows of Image within Box that hold dark pixels.
+std::vector<int> InkRows(const QImage &Image, const TRect &Box)
+{
+  std::vector<int> tops;
+  bool inBand = false;
+  for (int y = Box.Top; y < Box.Bottom; ++y) {
+    bool ink = false;
+    for (int x = Box.Left; x < Box.Right && !ink; ++x)
+      ink = Image.valid(x, y) && qGray(Image.pixel(x, y)) < 100;
+    if (ink && !inBand)
+      tops.push_back(y);
+    inBand = ink;
+  }
+  return tops;
+}
+
+QByteArray FileBytes(const QString &Path)
+{
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lines typed into the dialog are kept with carriage returns, drawn one below the other, and an
+// edit that changes nothing leaves the text's bytes as they were, whatever its line ends.
+TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
+{
+  TEditor e;
+  e.Form->ShowModal = [&e](QDialog &) {
+    QPlainTextEdit *memo = e.Form->TextFrm->Memo;
+    memo->clear();
+    QTest::keyClicks(memo, "Ride");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "line 2");
+    return true;
+  };
+  e.Form->TextBtn->trigger();
+  QTest::mouseClick(e.Form->Pic, Qt::LeftButton, {}, QPoint(81, 121));
+  ASSERT_EQ(e.Doc().ShapeCount(), 1);
+  const TPolygon &text = *e.Doc().Shapes[0];
+  EXPECT_EQ(text.Text, "Ride\r\nline 2");
+  const int step = std::abs(ScreenFontHeight(text.Font.Size(), e.Doc().Scale, e.Form->Pic->logicalDpiY()));
+  const std::vector<int> rows = InkRows(e.Form->PicCanvas, text.Bounds);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(rows[1] - rows[0], step, 2);
+
+  e.SaveAs("two lines.sd");
+  const QByteArray saved = FileBytes(e.Path("two lines.sd"));
+  EXPECT_TRUE(saved.contains("Ride\r\nline 2"));
+
+  e.Form->ShowModal = [](QDialog &) { return true; };
+  e.Form->HotShape = 0;
+  e.Form->EditText1->trigger();
+  e.Form->Save1Click();
+  EXPECT_EQ(FileBytes(e.Path("two lines.sd")), saved);
+
+  // Older files may break lines with a line feed alone; an unchanged edit keeps it.
+  e.Doc().Shapes[0]->Text = "Ride\nline 2";
+  e.Form->HotShape = 0;
+  e.Form->EditText1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Text, "Ride\nline 2");
 }
 
 TEST(MainDrawFrmCommands, LineStylesAndEndsByTheirTags)
