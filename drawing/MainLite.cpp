@@ -2350,7 +2350,7 @@ void TMainDrawFrm::PrintSelectedClick()
 void TMainDrawFrm::DoPageSetup(QAction *Sender)
 {
   const bool a3 = Sender == A31;
-  const int32_t width = a3 ? 420 : 210, height = a3 ? 560 : 280;
+  const int32_t width = a3 ? kA3PageWidth : kA4PageWidth, height = a3 ? kA3PageHeight : kA4PageHeight;
   Sender->setChecked(true);
   if (PageWidth == width && PageHeight == height)
     return;

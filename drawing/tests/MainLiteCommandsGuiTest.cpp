@@ -1,6 +1,7 @@
 #include "drawing/MainLite.h"
 
 #include "drawing/DrawingGlobals.h"
+#include "drawing/DrawingPrint.h"
 #include "drawing/GridDlg.h"
 #include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
@@ -9,6 +10,7 @@
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
 #include "drawing/tests/support/ShapeFixtures.h"
+#include "platform/print/Printers.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
@@ -17,11 +19,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -725,14 +732,14 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
 {
   TEditor e;
   e.Form->A31->trigger();
-  EXPECT_EQ(PageWidth, 420);
-  EXPECT_EQ(PageHeight, 560);
+  EXPECT_EQ(PageWidth, kA3PageWidth);
+  EXPECT_EQ(PageHeight, kA3PageHeight);
   e.Form->A31->trigger();
   EXPECT_TRUE(e.Form->A31->isChecked());
-  EXPECT_EQ(PageWidth, 420);
+  EXPECT_EQ(PageWidth, kA3PageWidth);
   e.Form->A41->trigger();
-  EXPECT_EQ(PageWidth, 210);
-  EXPECT_EQ(PageHeight, 280);
+  EXPECT_EQ(PageWidth, kA4PageWidth);
+  EXPECT_EQ(PageHeight, kA4PageHeight);
 
   QRect previewBounds;
   e.Form->ShowModal = [&previewBounds](QDialog &Dialog) {
@@ -753,6 +760,40 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
   EXPECT_TRUE(e.Form->Align1->isChecked());
   EXPECT_FALSE(e.Form->Rotate1->isChecked());
   EXPECT_FALSE(e.Form->Scale1->isChecked());
+}
+
+// A3 from page setup reaches the preview: a printer with A3 paper shows its own page, one without
+// shows the warning on the fixed 297 x 420 mm sheet.
+TEST(MainDrawFrmCommands, PageSetupA3ReachesThePreviewsWarningAndSheet)
+{
+  TEditor e;
+  e.Form->A31->trigger();
+  EXPECT_EQ(e.Form->XHsb->maximum() + e.Form->Pic->width(), Round(kA3PageWidth * e.Doc().Scale));
+  Printer().setPageSize(QPageSize(QPageSize::A4));
+  const auto savedCheck = PrinterHasA3;
+  const struct {
+    bool HasA3;
+    const char *Label;
+    double SheetWidth, SheetHeight;
+  } rows[] = {{true, "", 210, 297}, {false, "The current printer cannot print to A3 paper", 297, 420}};
+  for (const auto &row : rows) {
+    // The program's printer, a PDF file, takes A3.
+    PrinterHasA3 = row.HasA3 ? savedCheck : [] { return false; };
+    QString label;
+    QSize sheet;
+    e.Form->ShowModal = [&](QDialog &Dialog) {
+      auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
+      preview.show();
+      label = preview.A3Label->text();
+      sheet = preview.PB->size();
+      return false;
+    };
+    e.Form->PrintBtn->trigger();
+    EXPECT_EQ(label, row.Label) << row.HasA3;
+    ASSERT_GT(sheet.height(), 0) << row.HasA3;
+    EXPECT_NEAR(double(sheet.width()) / sheet.height(), row.SheetWidth / row.SheetHeight, 0.01) << row.HasA3;
+  }
+  PrinterHasA3 = savedCheck;
 }
 
 TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing)
