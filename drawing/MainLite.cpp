@@ -2314,12 +2314,14 @@ void TMainDrawFrm::Import1Click()
     Prompts().Error(ErrorText(Error));
   }
   HasBackgroundPicture = Drawing->HasBackPicture();
+  Redraw();
 }
 
 void TMainDrawFrm::Clearbackgroundpicture1Click()
 {
   Drawing->ClearBackPicture();
   HasBackgroundPicture = false;
+  Redraw();
 }
 
 void TMainDrawFrm::Export1Click()

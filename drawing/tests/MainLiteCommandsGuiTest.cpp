@@ -338,6 +338,15 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   EXPECT_ANY_THROW(e.Form->Save1Click());
 }
 
+// The colour the screen shows at a point of Pic once the paints asked for are done: the window's
+// own pixels, which a grab of the widget would paint afresh.
+QRgb ShownOnPic(TMainDrawFrm &Form, QPoint At)
+{
+  QCoreApplication::processEvents();
+  const QPoint p = Form.Pic->mapTo(&Form, At);
+  return Form.screen()->grabWindow(Form.winId(), p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
+}
+
 TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
 {
   TEditor e;
@@ -345,9 +354,12 @@ TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(e.Path("photo.bmp")));
   WriteFile(e.Path("broken.jpg"), "not a picture");
+  const QPoint inPicture(10, 10);
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(255, 255, 255));
 
   e.Prompts.FileNames = {e.Path("photo.bmp")};
   e.Form->Import1Click();
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(0, 255, 0));
   EXPECT_EQ(e.Prompts.LastRequest.Filter,
             "All (*.jpg *.jpeg *.bmp)\nJPEG Image File (*.jpg)\nJPEG Image File (*.jpeg)\nBitmaps (*.bmp)");
   EXPECT_TRUE(e.Form->HasBackgroundPicture);
@@ -364,6 +376,7 @@ TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
   e.Form->Clearbackgroundpicture1->trigger();
   EXPECT_FALSE(e.Form->HasBackgroundPicture);
   EXPECT_FALSE(e.Doc().HasBackPicture());
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(255, 255, 255));
 }
 
 TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAMissingOneDoesNothing)
