@@ -163,6 +163,12 @@ QSpinBox *NewSpin(QWidget *Parent, int Min, int Max, int Value, const QString &H
   return spin;
 }
 
+// A spin changed by its buttons, the arrow keys and the wheel, never typed into.
+void SpinButtonsOnly(QSpinBox *Spin)
+{
+  Spin->findChild<QLineEdit *>()->setReadOnly(true);
+}
+
 QToolButton *NewDropDown(QToolBar *Toolbar, TDrawImage Image, const QString &Hint)
 {
   auto *button = new QToolButton(Toolbar);
@@ -584,6 +590,8 @@ void TMainDrawFrm::CreateHiddenToolbars()
   TentToolbar->addWidget(SideLength);
   TentToolbar->addWidget(new QLabel(" Tab length(mm) ", TentToolbar));
   TabLength = NewSpin(TentToolbar, 5, 30, 10, "Set the length of the tabs");
+  SpinButtonsOnly(SideLength);
+  SpinButtonsOnly(TabLength);
   TentToolbar->addWidget(TabLength);
   RadiusLabel = new QLabel("Base radius", TentToolbar);
   TentToolbar->addWidget(RadiusLabel);
@@ -614,6 +622,8 @@ void TMainDrawFrm::CreateHiddenToolbars()
   AddPolygonTabs = new QCheckBox("Tab length", PolygonToolbar);
   PolygonToolbar->addWidget(AddPolygonTabs);
   PolyTabLength = NewSpin(PolygonToolbar, 5, 30, 10);
+  SpinButtonsOnly(PolySides);
+  SpinButtonsOnly(PolyTabLength);
   PolygonToolbar->addWidget(PolyTabLength);
 
   for (QToolBar *toolbar : {RotateToolbar, ScaleToolbar, AlignToolbar, TentToolbar, PolygonToolbar})
@@ -2523,7 +2533,12 @@ void TMainDrawFrm::PolygonBtnClick()
 
 void TMainDrawFrm::AngleEditBeginEdit()
 {
-  new TEventHook(AngleEdit, [this](QEvent *Event) {
+  FilterTempEditKeys(*AngleEdit);
+}
+
+void TMainDrawFrm::FilterTempEditKeys(QLineEdit &Edit)
+{
+  new TEventHook(&Edit, [this](QEvent *Event) {
     if (Event->type() != QEvent::KeyPress)
       return false;
     const QString text = static_cast<QKeyEvent *>(Event)->text();
@@ -2871,12 +2886,8 @@ void TMainDrawFrm::ConnectGenerators()
   connect(CreatePolyBtn, &QAction::triggered, this, &TMainDrawFrm::CreatePolyBtnClick);
   connect(TentBtn, &QAction::triggered, this, &TMainDrawFrm::TentBtnClick);
   connect(SideLength, &QSpinBox::valueChanged, this, &TMainDrawFrm::SideLengthClick);
-  connect(PolyRadius, &QLineEdit::editingFinished, this, [this] {
-    if (PolyRadiusAcceptText(PolyRadius->text()))
-      FPolyRadiusText = PolyRadius->text();
-    else
-      PolyRadius->setText(FPolyRadiusText);
-  });
+  connect(PolyRadius, &QLineEdit::editingFinished, this, &TMainDrawFrm::TakePolyRadius);
+  PolyRadiusBeginEdit();
   for (QToolButton *button : {Color1, Color2}) {
     for (const TColor colour : kTopColours)
       connect(button->menu()->addAction(SwatchIcon(colour), ""), &QAction::triggered, this, [this, button, colour] {
@@ -2892,12 +2903,27 @@ TColor &TMainDrawFrm::PaletteColourOf(const QToolButton *Button)
   return Button == Color1 ? ColorPal1 : ColorPal2;
 }
 
+void TMainDrawFrm::PolyRadiusBeginEdit()
+{
+  FilterTempEditKeys(*PolyRadius);
+}
+
+bool TMainDrawFrm::TakePolyRadius()
+{
+  if (!PolyRadiusAcceptText(PolyRadius->text())) {
+    PolyRadius->setText(FPolyRadiusText);
+    return false;
+  }
+  FPolyRadiusText = PolyRadius->text();
+  return true;
+}
+
+// The button takes no focus, so the radius being typed is checked here too.
 void TMainDrawFrm::CreatePolyBtnClick()
 {
-  bool converted = false;
-  const float radius = PolyRadius->text().toFloat(&converted);
-  if (!converted)
+  if (!TakePolyRadius())
     return;
+  const float radius = FPolyRadiusText.toFloat();
   if (AddPolygonTabs->isChecked())
     Drawing->AddTabbedPolygon(PolySides->value(), kPatternCentre, kPatternCentre, radius,
                               float(PolyTabLength->value()));
