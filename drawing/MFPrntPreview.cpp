@@ -188,19 +188,26 @@ void TMFPrntPrevFrm::SpeedButton1Click()
 void TMFPrntPrevFrm::PrintBtnClick()
 {
   QPrinter &printer = Printer();
-  const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
-  if (!PrintPrompts().PrintDialog(printer, this, 1))
-    return;
+  const QPageLayout shown = printer.pageLayout();
+  if (PrintPrompts().PrintDialog(printer, this, 1))
+    PrintJob(printer, shown.orientation());
+  // The dialog may have given the printer other paper.
+  if (!(printer.pageLayout() == shown))
+    ScrollboxResize();
+}
+
+void TMFPrntPrevFrm::PrintJob(QPrinter &Printer, QPageLayout::Orientation Remembered)
+{
   QString error;
   {
     const TWaitCursor wait;
-    printer.setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Printer.setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     try {
-      PrintPage(printer);
+      PrintPage(Printer);
     } catch (const std::exception &e) {
       error = QString::fromUtf8(e.what());
     }
-    printer.setPageOrientation(remembered);
+    Printer.setPageOrientation(Remembered);
   }
   if (!error.isEmpty())
     PrintPrompts().Message(this, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPageLayout>
 #include <QSize>
 
 class QAction;
@@ -63,6 +64,8 @@ private:
   bool PreviewPage(TPageRects &R) const;
   void Render(TCanvas &Canvas, const TPageRects &R) const;
   void PrintPage(QPrinter &Printer) const;
+  // The job itself, the printer's orientation given back afterwards.
+  void PrintJob(QPrinter &Printer, QPageLayout::Orientation Remembered);
 
   const TDrawing &Drawing;
   bool SelectedOnly;
