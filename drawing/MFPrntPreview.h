@@ -13,6 +13,7 @@ class TCanvas;
 class TDrawing;
 class TZqPaintPanel;
 struct TPageRects;
+enum class TDrawImage;
 
 // The size on the screen of the page R when it fills ClientHeight less 20 pixels of a screen of
 // ScreenDpi pixels per inch, in the page's proportions.
@@ -59,7 +60,8 @@ protected:
 
 private:
   void CreateToolbar();
-  QAction *AddCheckButton(const QString &Caption, const QString &Hint, void (TMFPrntPrevFrm::*Click)(QAction *));
+  QAction *AddCheckButton(TDrawImage Image, const QString &Caption, const QString &Hint,
+                          void (TMFPrntPrevFrm::*Click)(QAction *));
   bool Landscape() const;
   bool PreviewPage(TPageRects &R) const;
   void Render(TCanvas &Canvas, const TPageRects &R) const;

@@ -581,7 +581,9 @@ void TMainDrawFrm::CreateHiddenToolbars()
     AddTextButton(AlignToolbar, caption, hint)->setData(tag++);
 
   TentToolbar = NewToolbar(this, "Roundabout tops", Qt::TopToolBarArea);
+  TentToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   TentBtn = AddTextButton(TentToolbar, "Create top with ", "Draw a top for a roundabout");
+  TentBtn->setIcon(DrawImageIcon(TDrawImage::RoundaboutTop));
   TentSidesCB = new QComboBox(TentToolbar);
   TentSidesCB->addItems({"6 side", "8 sides", "10 sides", "12 sides", "14 sides", "16 sides"});
   TentToolbar->addWidget(TentSidesCB);
@@ -609,7 +611,9 @@ void TMainDrawFrm::CreateHiddenToolbars()
   TentToolbar->addWidget(ColorTabs);
 
   PolygonToolbar = NewToolbar(this, "Polygon toolbar", Qt::TopToolBarArea);
+  PolygonToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   CreatePolyBtn = AddTextButton(PolygonToolbar, "Create a polygon with ", "Draw a polygon");
+  CreatePolyBtn->setIcon(DrawImageIcon(TDrawImage::RegularPolygon));
   PolySides = NewSpin(PolygonToolbar, 6, 16, 6, "Set the number of sides");
   PolygonToolbar->addWidget(PolySides);
   PolygonToolbar->addWidget(new QLabel(" sides ", PolygonToolbar));

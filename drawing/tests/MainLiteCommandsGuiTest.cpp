@@ -809,6 +809,51 @@ TEST(MainDrawFrmCommands, PageSetupA3ReachesThePreviewsWarningAndSheet)
   PrinterHasA3 = savedCheck;
 }
 
+// The pixels drawn in a button's picture.
+int DrawnPixels(const QIcon &Icon)
+{
+  const QImage picture = Icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      drawn += qAlpha(picture.pixel(x, y)) > 0;
+  return drawn;
+}
+
+TEST(MainDrawFrmCommands, PreviewAndGeneratorButtonsShowAPictureWithTheirCaption)
+{
+  TEditor e;
+  std::vector<std::pair<QString, Qt::ToolButtonStyle>> shown;
+  const auto look = [&shown](QToolBar &Toolbar, QAction *Button) {
+    const auto *button = qobject_cast<QToolButton *>(Toolbar.widgetForAction(Button));
+    ASSERT_NE(button, nullptr) << Button->text().toStdString();
+    EXPECT_GT(DrawnPixels(Button->icon()), 40) << Button->text().toStdString();
+    shown.emplace_back(Button->text(), button->toolButtonStyle());
+  };
+  e.Form->ShowModal = [&look](QDialog &Dialog) {
+    auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
+    for (QAction *button : {preview.CloseBtn, preview.PrintBtn, preview.PortraitBtn, preview.LandscapeBtn,
+                            preview.DefBtn, preview.CenterBtn, preview.PageBtn})
+      look(*preview.Toolbar, button);
+    return false;
+  };
+  e.Form->PrintBtn->trigger();
+  look(*e.Form->PolygonToolbar, e.Form->CreatePolyBtn);
+  look(*e.Form->TentToolbar, e.Form->TentBtn);
+  const std::vector<std::pair<QString, Qt::ToolButtonStyle>> want = {
+      {"Close", Qt::ToolButtonTextUnderIcon},
+      {"Print", Qt::ToolButtonTextUnderIcon},
+      {"Portrait", Qt::ToolButtonTextUnderIcon},
+      {"Landscape", Qt::ToolButtonTextUnderIcon},
+      {"Default", Qt::ToolButtonTextUnderIcon},
+      {"Centre", Qt::ToolButtonTextUnderIcon},
+      {"Fit to page", Qt::ToolButtonTextUnderIcon},
+      {"Create a polygon with ", Qt::ToolButtonTextBesideIcon},
+      {"Create top with ", Qt::ToolButtonTextBesideIcon},
+  };
+  EXPECT_EQ(shown, want);
+}
+
 TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing)
 {
   TEditor missing("[UserDir]\r\ndir=\r\n");
