@@ -49,6 +49,17 @@ int SizeOfListIndex(int Index)
   return Index >= 0 && Index < int(kSizes.size()) ? kSizes[size_t(Index)] : 10;
 }
 
+QStringList FamilyNames(const QStringList &Families)
+{
+  static const QRegularExpression foundry(R"(\s*\[[^\]]*\]$)");
+  QStringList names;
+  for (const QString &family : Families)
+    names << QString(family).remove(foundry);
+  names.removeDuplicates();
+  names.sort();
+  return names;
+}
+
 TTextFrm::TTextFrm(QWidget *Parent) : QDialog(Parent)
 {
   setWindowTitle("Text properties");
@@ -121,9 +132,8 @@ void TTextFrm::ListFonts()
   for (const QString &family : QFontDatabase::families())
     if (QFontDatabase::isSmoothlyScalable(family))
       faces << family;
-  faces.sort();
   FontListbox->clear();
-  FontListbox->addItems(faces);
+  FontListbox->addItems(FamilyNames(faces));
 }
 
 QString TTextFrm::MemoText() const

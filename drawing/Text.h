@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QListWidget;
@@ -12,6 +13,9 @@ class QToolButton;
 
 // Points of the size list's items; any other index gives 10.
 int SizeOfListIndex(int Index);
+// The names a user knows of font families as Qt lists them: a foundry's tag, as in "C059 [urw]",
+// left off, one name a family, sorted.
+QStringList FamilyNames(const QStringList &Families);
 
 // The text dialog: a text with its face, size and style. The one instance keeps what it shows
 // from one use to the next. The size it shows is two points below the size a text shape keeps.
