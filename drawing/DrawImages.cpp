@@ -115,6 +115,48 @@ void Mirror(QPainter &p, bool vertical)
   p.restore();
 }
 
+// A page in portrait with a blue box on it: where the layouts put the drawing.
+void Layout(QPainter &p, QRectF box)
+{
+  Page(p, QRectF(5, 2, 14, 20));
+  p.setPen(Ink(1));
+  p.setBrush(kBlueFill);
+  p.drawRect(box);
+}
+
+// A hexagon with a tab on every side.
+void TabbedHexagon(QPainter &p)
+{
+  p.save();
+  p.translate(12, 12);
+  for (int i = 0; i < 6; ++i) {
+    p.setBrush(kYellowFill);
+    p.drawRect(QRectF(6.2, -3.5, 3.5, 7));
+    p.rotate(60);
+  }
+  QPolygonF hexagon;
+  for (int i = 0; i < 6; ++i) {
+    const double a = (i * 60 - 30) * std::numbers::pi / 180;
+    hexagon << QPointF(7.2 * std::cos(a), 7.2 * std::sin(a));
+  }
+  p.setBrush(kBlueFill);
+  p.drawPolygon(hexagon);
+  p.restore();
+}
+
+// The net of a roof: a fan of faces in two colours about the apex.
+void RoofNet(QPainter &p)
+{
+  const QPointF apex(4, 12);
+  constexpr double half = 16 * std::numbers::pi / 180, reach = 18;
+  for (int i = 0; i < 5; ++i) {
+    const double a = (i - 2) * 2 * half;
+    p.setBrush(i % 2 == 0 ? kRed : kYellowFill);
+    p.drawPolygon(QPolygonF({apex, apex + QPointF(reach * std::cos(a - half), reach * std::sin(a - half)),
+                             apex + QPointF(reach * std::cos(a + half), reach * std::sin(a + half))}));
+  }
+}
+
 void DrawCommand(QPainter &p, TDrawImage image)
 {
   p.setPen(Ink(1.2));
@@ -269,6 +311,42 @@ void DrawCommand(QPainter &p, TDrawImage image)
     }
     break;
   }
+  case TDrawImage::Close:
+    p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    break;
+  case TDrawImage::Portrait:
+    Page(p, QRectF(6, 2, 12, 20));
+    for (int y = 8; y <= 17; y += 3)
+      p.drawLine(QPointF(9, y), QPointF(15, y));
+    break;
+  case TDrawImage::Landscape:
+    Page(p, QRectF(2, 6, 20, 12));
+    for (int y = 10; y <= 15; y += 3)
+      p.drawLine(QPointF(5, y), QPointF(18, y));
+    break;
+  case TDrawImage::AsPlaced:
+    Layout(p, QRectF(7, 5, 6, 5));
+    break;
+  case TDrawImage::Centre:
+    Layout(p, QRectF(9, 9, 6, 6));
+    p.setPen(QPen(kRed, 1, Qt::DotLine));
+    p.drawLine(QPointF(12, 4), QPointF(12, 20));
+    p.drawLine(QPointF(7, 12), QPointF(17, 12));
+    break;
+  case TDrawImage::FitToPage:
+    Layout(p, QRectF(7, 7, 10, 10));
+    p.setPen(QPen(kRed, 1.2, Qt::SolidLine, Qt::RoundCap));
+    Arrow(p, {12, 12}, {8, 8}, 2.5);
+    Arrow(p, {12, 12}, {16, 16}, 2.5);
+    break;
+  case TDrawImage::RegularPolygon:
+    TabbedHexagon(p);
+    break;
+  case TDrawImage::RoundaboutTop:
+    RoofNet(p);
+    break;
   }
 }
 

@@ -32,6 +32,14 @@ enum class TDrawImage {
   LineEnd,
   Help,
   Colour,
+  Close,
+  Portrait,
+  Landscape,
+  AsPlaced,
+  Centre,
+  FitToPage,
+  RegularPolygon,
+  RoundaboutTop,
 };
 
 QIcon DrawImageIcon(TDrawImage Image);

@@ -106,7 +106,7 @@ bool GetPageRects(const QPrinter &Printer, TPageRects &R, bool Landscape, bool F
   return true;
 }
 
-bool PrinterHasA3()
+bool ProgramPrinterHasA3()
 {
   const QPrinter &printer = Printer();
   if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class TDrawing;
 struct TPageMetrics;
@@ -33,7 +35,9 @@ TPageRects PageRectsFromMetrics(const TPageMetrics &M, bool PrinterLandscape, bo
 // The page of Printer; false, with R untouched, when the printer has no valid page.
 bool GetPageRects(const QPrinter &Printer, TPageRects &R, bool Landscape, bool FixedA3);
 // Whether the program's printer takes A3 paper; a PDF file takes any.
-bool PrinterHasA3();
+bool ProgramPrinterHasA3();
+// What the print preview asks; tests stand a printer without A3 paper in here.
+inline std::function<bool()> PrinterHasA3 = ProgramPrinterHasA3;
 
 // The largest box of Content's proportions centred in Page; a Content without width or height
 // gives an empty box at Page's centre.

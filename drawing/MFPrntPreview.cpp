@@ -1,5 +1,6 @@
 #include "drawing/MFPrntPreview.h"
 
+#include "drawing/DrawImages.h"
 #include "drawing/Drawing.h"
 #include "drawing/DrawingGlobals.h"
 #include "drawing/DrawingPrint.h"
@@ -90,18 +91,19 @@ TMFPrntPrevFrm::TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawin
 void TMFPrntPrevFrm::CreateToolbar()
 {
   Toolbar = new QToolBar(this);
-  Toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  CloseBtn = Toolbar->addAction("Close", this, &TMFPrntPrevFrm::SpeedButton1Click);
+  Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  Toolbar->setIconSize(QSize(24, 24));
+  CloseBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Close), "Close", this, &TMFPrntPrevFrm::SpeedButton1Click);
   CloseBtn->setToolTip("Close the print preview");
-  PrintBtn = Toolbar->addAction("Print", this, &TMFPrntPrevFrm::PrintBtnClick);
+  PrintBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Print), "Print", this, &TMFPrntPrevFrm::PrintBtnClick);
   Toolbar->addSeparator();
-  PortraitBtn = AddCheckButton("Portrait", "Portrait", &TMFPrntPrevFrm::PortraitBtnClick);
-  LandscapeBtn = AddCheckButton("Landscape", "Landscape", &TMFPrntPrevFrm::PortraitBtnClick);
+  PortraitBtn = AddCheckButton(TDrawImage::Portrait, "Portrait", "Portrait", &TMFPrntPrevFrm::PortraitBtnClick);
+  LandscapeBtn = AddCheckButton(TDrawImage::Landscape, "Landscape", "Landscape", &TMFPrntPrevFrm::PortraitBtnClick);
   PortraitBtn->setChecked(true);
   Toolbar->addSeparator();
-  DefBtn = AddCheckButton("Default", "Default position", &TMFPrntPrevFrm::DefBtnClick);
-  CenterBtn = AddCheckButton("Centre", "Centre pict on page", &TMFPrntPrevFrm::DefBtnClick);
-  PageBtn = AddCheckButton("Fit to page", "Fit picture to page", &TMFPrntPrevFrm::DefBtnClick);
+  DefBtn = AddCheckButton(TDrawImage::AsPlaced, "Default", "Default position", &TMFPrntPrevFrm::DefBtnClick);
+  CenterBtn = AddCheckButton(TDrawImage::Centre, "Centre", "Centre pict on page", &TMFPrntPrevFrm::DefBtnClick);
+  PageBtn = AddCheckButton(TDrawImage::FitToPage, "Fit to page", "Fit picture to page", &TMFPrntPrevFrm::DefBtnClick);
   DefBtn->setChecked(true);
   Toolbar->addSeparator();
   A3Label = new QLabel(Toolbar);
@@ -109,10 +111,10 @@ void TMFPrntPrevFrm::CreateToolbar()
   Toolbar->addWidget(A3Label);
 }
 
-QAction *TMFPrntPrevFrm::AddCheckButton(const QString &Caption, const QString &Hint,
+QAction *TMFPrntPrevFrm::AddCheckButton(TDrawImage Image, const QString &Caption, const QString &Hint,
                                         void (TMFPrntPrevFrm::*Click)(QAction *))
 {
-  QAction *button = Toolbar->addAction(Caption);
+  QAction *button = Toolbar->addAction(DrawImageIcon(Image), Caption);
   button->setToolTip(Hint);
   button->setCheckable(true);
   connect(button, &QAction::triggered, this, [this, button, Click] { (this->*Click)(button); });
@@ -188,19 +190,26 @@ void TMFPrntPrevFrm::SpeedButton1Click()
 void TMFPrntPrevFrm::PrintBtnClick()
 {
   QPrinter &printer = Printer();
-  const QPageLayout::Orientation remembered = printer.pageLayout().orientation();
-  if (!PrintPrompts().PrintDialog(printer, this, 1))
-    return;
+  const QPageLayout shown = printer.pageLayout();
+  if (PrintPrompts().PrintDialog(printer, this, 1))
+    PrintJob(printer, shown.orientation());
+  // The dialog may have given the printer other paper.
+  if (!(printer.pageLayout() == shown))
+    ScrollboxResize();
+}
+
+void TMFPrntPrevFrm::PrintJob(QPrinter &Printer, QPageLayout::Orientation Remembered)
+{
   QString error;
   {
     const TWaitCursor wait;
-    printer.setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Printer.setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
     try {
-      PrintPage(printer);
+      PrintPage(Printer);
     } catch (const std::exception &e) {
       error = QString::fromUtf8(e.what());
     }
-    printer.setPageOrientation(remembered);
+    Printer.setPageOrientation(Remembered);
   }
   if (!error.isEmpty())
     PrintPrompts().Message(this, error);

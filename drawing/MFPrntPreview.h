@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPageLayout>
 #include <QSize>
 
 class QAction;
@@ -12,6 +13,7 @@ class TCanvas;
 class TDrawing;
 class TZqPaintPanel;
 struct TPageRects;
+enum class TDrawImage;
 
 // The size on the screen of the page R when it fills ClientHeight less 20 pixels of a screen of
 // ScreenDpi pixels per inch, in the page's proportions.
@@ -58,11 +60,14 @@ protected:
 
 private:
   void CreateToolbar();
-  QAction *AddCheckButton(const QString &Caption, const QString &Hint, void (TMFPrntPrevFrm::*Click)(QAction *));
+  QAction *AddCheckButton(TDrawImage Image, const QString &Caption, const QString &Hint,
+                          void (TMFPrntPrevFrm::*Click)(QAction *));
   bool Landscape() const;
   bool PreviewPage(TPageRects &R) const;
   void Render(TCanvas &Canvas, const TPageRects &R) const;
   void PrintPage(QPrinter &Printer) const;
+  // The job itself, the printer's orientation given back afterwards.
+  void PrintJob(QPrinter &Printer, QPageLayout::Orientation Remembered);
 
   const TDrawing &Drawing;
   bool SelectedOnly;

@@ -267,6 +267,8 @@ public:
   void Color1DrawItem(QToolButton *Sender);
   // A typed radius is kept when it is a number from 10 to 200.
   bool PolyRadiusAcceptText(const QString &Text) const;
+  // The radius takes only the keys TempEditKeyPress lets through.
+  void PolyRadiusBeginEdit();
 
   void AppHint(const QString &Hint);
   void AppIdle(bool &Done);
@@ -321,6 +323,9 @@ private:
   void ConnectGenerators();
   int TentSides() const;
   TColor &PaletteColourOf(const QToolButton *Button);
+  // Keeps the radius typed when it is accepted, else puts the last one kept back; true when kept.
+  bool TakePolyRadius();
+  void FilterTempEditKeys(QLineEdit &Edit);
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;

@@ -49,6 +49,17 @@ int SizeOfListIndex(int Index)
   return Index >= 0 && Index < int(kSizes.size()) ? kSizes[size_t(Index)] : 10;
 }
 
+QStringList FamilyNames(const QStringList &Families)
+{
+  static const QRegularExpression foundry(R"(\s*\[[^\]]*\]$)");
+  QStringList names;
+  for (const QString &family : Families)
+    names << QString(family).remove(foundry);
+  names.removeDuplicates();
+  names.sort();
+  return names;
+}
+
 TTextFrm::TTextFrm(QWidget *Parent) : QDialog(Parent)
 {
   setWindowTitle("Text properties");
@@ -121,14 +132,16 @@ void TTextFrm::ListFonts()
   for (const QString &family : QFontDatabase::families())
     if (QFontDatabase::isSmoothlyScalable(family))
       faces << family;
-  faces.sort();
   FontListbox->clear();
-  FontListbox->addItems(faces);
+  FontListbox->addItems(FamilyNames(faces));
 }
 
 QString TTextFrm::MemoText() const
 {
-  return Memo->toPlainText();
+  const QString shown = Memo->toPlainText();
+  if (shown == FLoadedShown)
+    return FLoadedText;
+  return QString(shown).replace('\n', "\r\n");
 }
 
 void TTextFrm::SetMemoFont(const TFont &Font)
@@ -211,7 +224,10 @@ void TTextFrm::CancelBtnClick()
 
 void TTextFrm::LoadTextAndFont(const TFont &Font, const QString &Text)
 {
-  Memo->setPlainText(Text);
+  // The memo breaks lines at a carriage return, a line feed or both.
+  Memo->setPlainText(QString(Text).replace("\r\n", "\n").replace('\r', '\n'));
+  FLoadedText = Text;
+  FLoadedShown = Memo->toPlainText();
   TFont font = Font;
   font.SetSize(Font.Size() - 2);
   SetMemoFont(font);

@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QLineEdit;
 class QListWidget;
@@ -12,6 +13,9 @@ class QToolButton;
 
 // Points of the size list's items; any other index gives 10.
 int SizeOfListIndex(int Index);
+// The names a user knows of font families as Qt lists them: a foundry's tag, as in "C059 [urw]",
+// left off, one name a family, sorted.
+QStringList FamilyNames(const QStringList &Families);
 
 // The text dialog: a text with its face, size and style. The one instance keeps what it shows
 // from one use to the next. The size it shows is two points below the size a text shape keeps.
@@ -33,6 +37,8 @@ public:
 
   // The memo's font: what the dialog hands back.
   const TFont &MemoFont() const { return FMemoFont; }
+  // The memo's lines joined by carriage return and line feed, as text shapes keep them; the text
+  // last loaded, byte for byte, while the memo still shows it unchanged.
   QString MemoText() const;
 
   void FormCreate();
@@ -57,4 +63,6 @@ private:
   void SelectFace(const QString &Face);
 
   TFont FMemoFont;
+  QString FLoadedText;   // what LoadTextAndFont was given
+  QString FLoadedShown;  // and what the memo made of it
 };

@@ -102,8 +102,17 @@ TEST(TextFrm, ApplyNeedsATextAndTheListHoldsScalableFacesSorted)
   QStringList sorted = faces;
   sorted.sort();
   EXPECT_EQ(faces, sorted);
-  for (const QString &face : faces)
+  for (const QString &face : faces) {
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(face)) << face.toStdString();
+    EXPECT_FALSE(face.contains('[')) << face.toStdString();
+  }
+  EXPECT_EQ(faces.removeDuplicates(), 0);
+}
+
+TEST(TextFrm, FamilyNamesDropTheFoundryAndListAFamilyOnce)
+{
+  EXPECT_EQ(FamilyNames({"C059 [urw]", "Arial", "C059 [UKWN]", "Nimbus Sans [UKWN]", "Nimbus Sans"}),
+            (QStringList{"Arial", "C059", "Nimbus Sans"}));
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -60,6 +64,39 @@ TEST_F(GeneratorToolbars, RadiusKeepsOnlyAcceptedTexts)
     Form.PolyRadius->setText(row.Typed);
     Q_EMIT Form.PolyRadius->editingFinished();
     EXPECT_EQ(Form.PolyRadius->text(), row.Kept) << row.Typed;
+  }
+}
+
+// The radius takes only number keys, and a radius still being typed is checked before the button
+// uses it; the spins take no typing at all.
+TEST_F(GeneratorToolbars, RadiusTakesNumberKeysAndIsCheckedBeforeTheButtonUsesIt)
+{
+  Form.show();
+  Form.Polygon1->trigger();
+  ASSERT_TRUE(Form.PolygonToolbar->isVisible());
+  QLineEdit *radius = Form.PolyRadius;
+  radius->setFocus();
+  radius->selectAll();
+  QTest::keyClicks(radius, "a1b2x0");
+  EXPECT_EQ(radius->text(), "120");
+  Q_EMIT radius->editingFinished();
+
+  radius->selectAll();
+  QTest::keyClicks(radius, "300");
+  QTest::mouseClick(Form.PolygonToolbar->widgetForAction(Form.CreatePolyBtn), Qt::LeftButton);
+  EXPECT_EQ(Form.Drawing->ShapeCount(), 0);
+  EXPECT_EQ(radius->text(), "120");
+  QTest::mouseClick(Form.PolygonToolbar->widgetForAction(Form.CreatePolyBtn), Qt::LeftButton);
+  ASSERT_EQ(Form.Drawing->ShapeCount(), 1);
+  EXPECT_NEAR(Added().Points[0].X, 100 + 120 * std::cos(M_PI / 6), 1e-3);
+
+  for (QSpinBox *spin : {Form.PolySides, Form.PolyTabLength, Form.SideLength, Form.TabLength}) {
+    const int value = spin->value();  // never 12, which each would take
+    spin->selectAll();
+    QTest::keyClicks(spin, "12");
+    EXPECT_EQ(spin->value(), value) << spin->toolTip().toStdString();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->value(), value + 1) << spin->toolTip().toStdString();
   }
 }
 

@@ -168,6 +168,22 @@ TEST_F(MFPrntPreview, LandscapeTurnsThePreviewAndOnlyThePrintJob)
   EXPECT_NEAR(InkBox(rendered).Width(), 100, 0.5);
 }
 
+// Other paper chosen in the print dialog shows at once.
+TEST_F(MFPrntPreview, PaperChosenInThePrintDialogReshapesThePage)
+{
+  TSquareDrawing d;
+  TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+  preview.show();
+  const auto ratio = [&preview] { return double(preview.PB->width()) / preview.PB->height(); };
+  EXPECT_NEAR(ratio(), 210 / 297.0, 0.01);
+  PrintPrompts().PrintDialog = [](QPrinter &Printer, QWidget *, int) {
+    Printer.setPageSize(QPageSize(QPageSize::Letter));
+    return true;
+  };
+  preview.PrintBtnClick();
+  EXPECT_NEAR(ratio(), 215.9 / 279.4, 0.01);
+}
+
 // A job that cannot start is reported, and the printer keeps its orientation.
 TEST_F(MFPrntPreview, PrinterFailureIsShown)
 {

@@ -1,13 +1,16 @@
 #include "drawing/MainLite.h"
 
 #include "drawing/DrawingGlobals.h"
+#include "drawing/DrawingPrint.h"
 #include "drawing/GridDlg.h"
 #include "drawing/MFPrntPreview.h"
 #include "drawing/PolyLib.h"
+#include "drawing/Polygons.h"
 #include "drawing/ShapeRecord.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
 #include "drawing/tests/support/ShapeFixtures.h"
+#include "platform/print/Printers.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
@@ -16,11 +19,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -330,6 +338,15 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   EXPECT_ANY_THROW(e.Form->Save1Click());
 }
 
+// The colour the screen shows at a point of Pic once the paints asked for are done: the window's
+// own pixels, which a grab of the widget would paint afresh.
+QRgb ShownOnPic(TMainDrawFrm &Form, QPoint At)
+{
+  QCoreApplication::processEvents();
+  const QPoint p = Form.Pic->mapTo(&Form, At);
+  return Form.screen()->grabWindow(Form.winId(), p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
+}
+
 TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
 {
   TEditor e;
@@ -337,9 +354,12 @@ TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
   picture.fill(Qt::green);
   ASSERT_TRUE(picture.save(e.Path("photo.bmp")));
   WriteFile(e.Path("broken.jpg"), "not a picture");
+  const QPoint inPicture(10, 10);
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(255, 255, 255));
 
   e.Prompts.FileNames = {e.Path("photo.bmp")};
   e.Form->Import1Click();
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(0, 255, 0));
   EXPECT_EQ(e.Prompts.LastRequest.Filter,
             "All (*.jpg *.jpeg *.bmp)\nJPEG Image File (*.jpg)\nJPEG Image File (*.jpeg)\nBitmaps (*.bmp)");
   EXPECT_TRUE(e.Form->HasBackgroundPicture);
@@ -356,6 +376,7 @@ TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
   e.Form->Clearbackgroundpicture1->trigger();
   EXPECT_FALSE(e.Form->HasBackgroundPicture);
   EXPECT_FALSE(e.Doc().HasBackPicture());
+  EXPECT_EQ(ShownOnPic(*e.Form, inPicture), qRgb(255, 255, 255));
 }
 
 TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAMissingOneDoesNothing)
@@ -487,6 +508,68 @@ TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
   e.Doc().GetGridSpacing(0, spacing, major);
   EXPECT_EQ(spacing, 2);
   EXPECT_EQ(major, 2);
+}
+
+// The tops of the bands of rows of Image within Box that hold dark pixels.
+std::vector<int> InkRows(const QImage &Image, const TRect &Box)
+{
+  std::vector<int> tops;
+  bool inBand = false;
+  for (int y = Box.Top; y < Box.Bottom; ++y) {
+    bool ink = false;
+    for (int x = Box.Left; x < Box.Right && !ink; ++x)
+      ink = Image.valid(x, y) && qGray(Image.pixel(x, y)) < 100;
+    if (ink && !inBand)
+      tops.push_back(y);
+    inBand = ink;
+  }
+  return tops;
+}
+
+QByteArray FileBytes(const QString &Path)
+{
+  QFile file(Path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lines typed into the dialog are kept with carriage returns, drawn one below the other, and an
+// edit that changes nothing leaves the text's bytes as they were, whatever its line ends.
+TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
+{
+  TEditor e;
+  e.Form->ShowModal = [&e](QDialog &) {
+    QPlainTextEdit *memo = e.Form->TextFrm->Memo;
+    memo->clear();
+    QTest::keyClicks(memo, "Ride");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "line 2");
+    return true;
+  };
+  e.Form->TextBtn->trigger();
+  QTest::mouseClick(e.Form->Pic, Qt::LeftButton, {}, QPoint(81, 121));
+  ASSERT_EQ(e.Doc().ShapeCount(), 1);
+  const TPolygon &text = *e.Doc().Shapes[0];
+  EXPECT_EQ(text.Text, "Ride\r\nline 2");
+  const int step = std::abs(ScreenFontHeight(text.Font.Size(), e.Doc().Scale, e.Form->Pic->logicalDpiY()));
+  const std::vector<int> rows = InkRows(e.Form->PicCanvas, text.Bounds);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NEAR(rows[1] - rows[0], step, 2);
+
+  e.SaveAs("two lines.sd");
+  const QByteArray saved = FileBytes(e.Path("two lines.sd"));
+  EXPECT_TRUE(saved.contains("Ride\r\nline 2"));
+
+  e.Form->ShowModal = [](QDialog &) { return true; };
+  e.Form->HotShape = 0;
+  e.Form->EditText1->trigger();
+  e.Form->Save1Click();
+  EXPECT_EQ(FileBytes(e.Path("two lines.sd")), saved);
+
+  // Older files may break lines with a line feed alone; an unchanged edit keeps it.
+  e.Doc().Shapes[0]->Text = "Ride\nline 2";
+  e.Form->HotShape = 0;
+  e.Form->EditText1->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Text, "Ride\nline 2");
 }
 
 TEST(MainDrawFrmCommands, LineStylesAndEndsByTheirTags)
@@ -662,14 +745,14 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
 {
   TEditor e;
   e.Form->A31->trigger();
-  EXPECT_EQ(PageWidth, 420);
-  EXPECT_EQ(PageHeight, 560);
+  EXPECT_EQ(PageWidth, kA3PageWidth);
+  EXPECT_EQ(PageHeight, kA3PageHeight);
   e.Form->A31->trigger();
   EXPECT_TRUE(e.Form->A31->isChecked());
-  EXPECT_EQ(PageWidth, 420);
+  EXPECT_EQ(PageWidth, kA3PageWidth);
   e.Form->A41->trigger();
-  EXPECT_EQ(PageWidth, 210);
-  EXPECT_EQ(PageHeight, 280);
+  EXPECT_EQ(PageWidth, kA4PageWidth);
+  EXPECT_EQ(PageHeight, kA4PageHeight);
 
   QRect previewBounds;
   e.Form->ShowModal = [&previewBounds](QDialog &Dialog) {
@@ -690,6 +773,85 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
   EXPECT_TRUE(e.Form->Align1->isChecked());
   EXPECT_FALSE(e.Form->Rotate1->isChecked());
   EXPECT_FALSE(e.Form->Scale1->isChecked());
+}
+
+// A3 from page setup reaches the preview: a printer with A3 paper shows its own page, one without
+// shows the warning on the fixed 297 x 420 mm sheet.
+TEST(MainDrawFrmCommands, PageSetupA3ReachesThePreviewsWarningAndSheet)
+{
+  TEditor e;
+  e.Form->A31->trigger();
+  EXPECT_EQ(e.Form->XHsb->maximum() + e.Form->Pic->width(), Round(kA3PageWidth * e.Doc().Scale));
+  Printer().setPageSize(QPageSize(QPageSize::A4));
+  const auto savedCheck = PrinterHasA3;
+  const struct {
+    bool HasA3;
+    const char *Label;
+    double SheetWidth, SheetHeight;
+  } rows[] = {{true, "", 210, 297}, {false, "The current printer cannot print to A3 paper", 297, 420}};
+  for (const auto &row : rows) {
+    // The program's printer, a PDF file, takes A3.
+    PrinterHasA3 = row.HasA3 ? savedCheck : [] { return false; };
+    QString label;
+    QSize sheet;
+    e.Form->ShowModal = [&](QDialog &Dialog) {
+      auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
+      preview.show();
+      label = preview.A3Label->text();
+      sheet = preview.PB->size();
+      return false;
+    };
+    e.Form->PrintBtn->trigger();
+    EXPECT_EQ(label, row.Label) << row.HasA3;
+    ASSERT_GT(sheet.height(), 0) << row.HasA3;
+    EXPECT_NEAR(double(sheet.width()) / sheet.height(), row.SheetWidth / row.SheetHeight, 0.01) << row.HasA3;
+  }
+  PrinterHasA3 = savedCheck;
+}
+
+// The pixels drawn in a button's picture.
+int DrawnPixels(const QIcon &Icon)
+{
+  const QImage picture = Icon.pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      drawn += qAlpha(picture.pixel(x, y)) > 0;
+  return drawn;
+}
+
+TEST(MainDrawFrmCommands, PreviewAndGeneratorButtonsShowAPictureWithTheirCaption)
+{
+  TEditor e;
+  std::vector<std::pair<QString, Qt::ToolButtonStyle>> shown;
+  const auto look = [&shown](QToolBar &Toolbar, QAction *Button) {
+    const auto *button = qobject_cast<QToolButton *>(Toolbar.widgetForAction(Button));
+    ASSERT_NE(button, nullptr) << Button->text().toStdString();
+    EXPECT_GT(DrawnPixels(Button->icon()), 40) << Button->text().toStdString();
+    shown.emplace_back(Button->text(), button->toolButtonStyle());
+  };
+  e.Form->ShowModal = [&look](QDialog &Dialog) {
+    auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
+    for (QAction *button : {preview.CloseBtn, preview.PrintBtn, preview.PortraitBtn, preview.LandscapeBtn,
+                            preview.DefBtn, preview.CenterBtn, preview.PageBtn})
+      look(*preview.Toolbar, button);
+    return false;
+  };
+  e.Form->PrintBtn->trigger();
+  look(*e.Form->PolygonToolbar, e.Form->CreatePolyBtn);
+  look(*e.Form->TentToolbar, e.Form->TentBtn);
+  const std::vector<std::pair<QString, Qt::ToolButtonStyle>> want = {
+      {"Close", Qt::ToolButtonTextUnderIcon},
+      {"Print", Qt::ToolButtonTextUnderIcon},
+      {"Portrait", Qt::ToolButtonTextUnderIcon},
+      {"Landscape", Qt::ToolButtonTextUnderIcon},
+      {"Default", Qt::ToolButtonTextUnderIcon},
+      {"Centre", Qt::ToolButtonTextUnderIcon},
+      {"Fit to page", Qt::ToolButtonTextUnderIcon},
+      {"Create a polygon with ", Qt::ToolButtonTextBesideIcon},
+      {"Create top with ", Qt::ToolButtonTextBesideIcon},
+  };
+  EXPECT_EQ(shown, want);
 }
 
 TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing)
