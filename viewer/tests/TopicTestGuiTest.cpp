@@ -279,7 +279,7 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   picture.save(Dir.filePath("questions/Images/cogs.png"));
-  picture.fill(Qt::red);
+  picture.fill(Qt::magenta);
   picture.save(Dir.filePath("HTML/Images/Cogs.png"));
 
   TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
@@ -288,7 +288,7 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   test.show();
   const QImage screen = test.viewer->grab().toImage();
   EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the teacher's picture";
-  EXPECT_EQ(ColourCount(screen, Qt::red), 0) << "not the topic pages' picture";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0) << "not the topic pages' picture";
 
   test.DummyViewer->LoadFromString(test.PrintPage());
   const QImage printed =
