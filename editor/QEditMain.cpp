@@ -3,6 +3,7 @@
 #include "editor/PictureBox.h"
 #include "editor/QPrintPreview.h"
 #include "editor/uQEAbout.h"
+#include "platform/html/HelpRouter.h"
 #include "platform/print/Printers.h"
 #include "platform/spell/SpellChecker.h"
 #include "platform/spell/SpellDialog.h"
@@ -191,7 +192,8 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   Viewer = new TQuestionPane(RightArea);
   Viewer->SetDefaultFont("Arial", 12);
   RightArea->addWidget(Viewer);
-  DummyViewer = new THtmlPane(this);
+  // Printouts find their pictures as the preview does.
+  DummyViewer = new TQuestionPane(this);
   DummyViewer->SetDefaultFont("Times New Roman", 12);
   DummyViewer->SetPreFontName("Courier New");
   DummyViewer->hide();
@@ -201,6 +203,7 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   setCentralWidget(Splitter1);
   CreateStatusBar();
   connect(Viewer, &THtmlPane::HotSpotClick, this, &TEditFrm::ViewerHotSpotClick);
+  HelpRouter1 = new THelpRouter(this);
   FormCreate(startFile);
 }
 
@@ -230,7 +233,7 @@ void TEditFrm::CreateActions()
   UpdateBtn =
       action("Update", "Save changes to the current question", TQEDataMod::UpdateImage, &TEditFrm::SetEditStatus);
   CancelBtn = action("Cancel", "Cancel changes", TQEDataMod::CancelImage, &TEditFrm::SetEditStatus);
-  HTMLBtn = action("Preview", "Preview question as HTML", TQEDataMod::PreviewImage, &TEditFrm::HTMLBtnClick);
+  HTMLBtn = action("Preview", "Show preview", TQEDataMod::PreviewImage, &TEditFrm::HTMLBtnClick);
   HTMLBtn->setCheckable(true);
   UpBtn = action("Up", "Move selected question up", TQEDataMod::UpImage, &TEditFrm::UpBtnClick);
   DownBtn = action("Down", "Move selected question down", TQEDataMod::DownImage, &TEditFrm::UpBtnClick);
@@ -433,7 +436,7 @@ void TEditFrm::FormCreate(const QString &startFile)
   FImagesDir = ResolveDataPath(ProgramDir(), "Questions/Images");
   FPictureDir = FImagesDir;
   Viewer->SetServerRoot(FQuestionsDir);
-  OpenStartFile(startFile.isEmpty() ? ResolveDataPath(FQuestionsDir, "Test.qz") : startFile);
+  OpenStartFile(startFile);
   UpdateCaption();
   if (QuestionCount() > 0)
     SelectQuestion(0);
@@ -444,15 +447,24 @@ void TEditFrm::FormCreate(const QString &startFile)
   UpdateListButtons();
 }
 
-// A start file that cannot be read is reported as Open reports it; the editor then starts with
-// an empty untitled list.
+// A file named on the command line that is not there is reported, and the editor starts as
+// without one. A start file that cannot be read is reported as Open reports it; the editor then
+// starts with an empty untitled list.
 void TEditFrm::OpenStartFile(const QString &startFile)
 {
   ShowPicture(QString());
-  if (!QFileInfo::exists(startFile))
+  // The full path, as the save prompts name it, whatever the working folder becomes.
+  QString file = startFile.isEmpty() ? QString() : QFileInfo(startFile).absoluteFilePath();
+  if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+    Prompts().Information("File not found " + file);
+    file.clear();
+  }
+  if (file.isEmpty())
+    file = ResolveDataPath(FQuestionsDir, "Test.qz");
+  if (!QFileInfo(file).isFile())
     return;
-  if (ShowReadError(startFile, [&] { LoadQuestionFile(startFile); }))
-    SetFileName(startFile);
+  if (ShowReadError(file, [&] { LoadQuestionFile(file); }))
+    SetFileName(file);
 }
 
 int TEditFrm::QuestionCount() const
@@ -1312,7 +1324,7 @@ void TEditFrm::CheckTabs(TSpellSequence &sequence, TMechQuestion &question)
 void TEditFrm::SpellCheckQuestion()
 {
   TMechQuestion *selected = Question(QListBox->currentRow());
-  if (!selected && FEditMode != NewMode)
+  if (!selected)
     return;
   ShowPane(EditPane);
   const bool editing = FEditMode != BrowseMode;
@@ -1359,20 +1371,20 @@ void TEditFrm::Spellcheck2Click()
 
 void TEditFrm::SetupHelp()
 {
-  FHelpFile = ResolveDataPath(ProgramDir(), "Help/QEditHelp.chm");
-  const bool available = QFileInfo(FHelpFile).isFile();
+  HelpRouter1->SetHelpFolder(ResolveDataPath(ProgramDir(), "Help/QEditHelp"));
+  const bool available = HelpRouter1->Available();
   Contents1->setEnabled(available);
   SearchforHelpOn1->setEnabled(available);
 }
 
 void TEditFrm::Contents1Click()
 {
-  Prompts().Information("Unable to show the help file " + FHelpFile);
+  HelpRouter1->ShowContents();
 }
 
 void TEditFrm::SearchforHelpOn1Click()
 {
-  Prompts().Information("Unable to show the help file " + FHelpFile);
+  HelpRouter1->ShowSearch();
 }
 
 void TEditFrm::About1Click()

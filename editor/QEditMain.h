@@ -21,6 +21,7 @@ class QStackedWidget;
 class QTabBar;
 class QTextEdit;
 class QToolBar;
+class THelpRouter;
 class TNamedMutex;
 class TPictureBox;
 class TPrompts;
@@ -39,8 +40,9 @@ public:
   enum TEditMode : uint8_t { BrowseMode, NewMode, EditingMode };
   enum TFileState : uint8_t { Untitled, UntitledModified, Saved, SavedModified };
 
-  // Prompts and dialogs go through prompts (Qt's boxes when null). startFile replaces the
-  // start file "Questions/Test.qz" when not empty.
+  // Prompts and dialogs go through prompts (Qt's boxes when null). startFile, from the command
+  // line, replaces the start file "Questions/Test.qz" when not empty; relative to the working
+  // folder.
   explicit TEditFrm(TPrompts *prompts = nullptr, const QString &startFile = QString());
   ~TEditFrm() override;
 
@@ -104,7 +106,9 @@ public:
   QTextEdit *QEdit;
   TQuestionPane *Viewer;
   // Hidden: lays out the printouts.
-  THtmlPane *DummyViewer;
+  TQuestionPane *DummyViewer;
+  // The help window over the folder "Help/QEditHelp".
+  THelpRouter *HelpRouter1;
 
 public Q_SLOTS:
   void SetEditStatus();
@@ -229,7 +233,6 @@ private:
   QString FPictureName;
   QString FFileName;
   QString FQuestionsDir;
-  QString FHelpFile;
   QString FBaseCaption;
   TFileState FFileState = Untitled;
   int FCurrentTab = 0;

@@ -286,8 +286,10 @@ QString FindQuestionImage(const QString &serverRoot, const QString &src)
   const QString name = SafeFileName(src);
   if (name.isEmpty())
     return {};
-  for (const QString &folder : {ResolveDataPath(serverRoot, QStringLiteral("Images")),
-                                ResolveDataPath(ProgramDir(), QStringLiteral("Questions/Images")),
+  // The editor's folder first: a teacher's "circuit.png" must not give way to a topic page's
+  // "Circuit.png", names being matched without regard to letter case.
+  for (const QString &folder : {ResolveDataPath(ProgramDir(), QStringLiteral("Questions/Images")),
+                                ResolveDataPath(serverRoot, QStringLiteral("Images")),
                                 ResolveDataPath(ProgramDir(), QStringLiteral("HTML/Images"))}) {
     const QString file = ResolveDataFile(folder, name);
     if (!file.isEmpty() && QFileInfo(file).isFile())

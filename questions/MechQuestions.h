@@ -84,7 +84,8 @@ QByteArray QuestionsToBytes(std::span<const TMechQuestion *const> questions);
 void WriteQuestionFile(const QString &fileName, std::span<const TMechQuestion *const> questions);
 
 // The picture file that an image address of a question page ("/Images/cogs.png") stands for: the
-// name in the images folder under serverRoot, else in the question editor's images folder
-// ("Questions/Images"), else in the topic pages' ("HTML/Images"), so that a picture added in the
-// editor also shows in a topic test. Empty when none of them holds it.
+// name in the question editor's images folder ("Questions/Images"), where the editor copies the
+// pictures it adds, else in the images folder under serverRoot, else in the topic pages'
+// ("HTML/Images"). So a question shows the picture its author chose in the editor, its preview
+// and print, and the topic test alike. Empty when none of them holds it.
 QString FindQuestionImage(const QString &serverRoot, const QString &src);

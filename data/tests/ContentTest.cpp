@@ -238,26 +238,40 @@ TEST_F(TContentFolders, ThePicturesTheProgramNamesExist)
     EXPECT_TRUE(IsPicture(ResolveDataPath(Html(), name))) << name;
 }
 
+// Whrln's help and the question editor's, each with the topics its program opens by name.
 TEST_F(TContentFolders, EveryHelpKeywordAndLinkLeadsToAHelpPage)
 {
-  QSet<QString> keywords;
-  QStringList faults;
-  for (const QString &line : ReadText(Help() + "keywords.txt").split('\n')) {
-    if (line.trimmed().isEmpty() || line.startsWith('#'))
-      continue;
-    const QStringList fields = line.split('|');
-    ASSERT_EQ(fields.size(), 2) << line.toStdString();
-    keywords.insert(fields[0].trimmed().remove(QRegularExpression("^@")));
-    const QString page = fields[1].trimmed();
-    if (!Inside(ResolveDataPath(Help(), page.section('#', 0, 0)), Help()))
-      faults << "keywords.txt: " + page;
-  }
-  for (const char *keyword : {"SimpleShape", "PatternStrip", "RoundaboutBase", "mechscreen", "drawscreen"})
-    EXPECT_TRUE(keywords.contains(keyword)) << keyword;
+  const struct {
+    QString Folder;
+    QStringList Topics;
+  } helps[] = {
+      {Help(), {"SimpleShape", "PatternStrip", "RoundaboutBase", "mechscreen", "drawscreen"}},
+      {Help() + "QEditHelp/", {}},
+  };
   THtmlPane pane;
-  for (const QString &page : FilesIn(Help(), "*.htm"))
-    faults << TPageWalk(pane, page, Help(), -1).Faults();
-  EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  for (const auto &help : helps) {
+    SCOPED_TRACE(help.Folder.toStdString());
+    QSet<QString> keywords;
+    QStringList faults;
+    for (const QString &line : ReadText(help.Folder + "keywords.txt").split('\n')) {
+      if (line.trimmed().isEmpty() || line.startsWith('#'))
+        continue;
+      const QStringList fields = line.split('|');
+      ASSERT_EQ(fields.size(), 2) << line.toStdString();
+      keywords.insert(fields[0].trimmed().remove(QRegularExpression("^@")));
+      const QString page = fields[1].trimmed();
+      if (!Inside(ResolveDataPath(help.Folder, page.section('#', 0, 0)), help.Folder))
+        faults << "keywords.txt: " + page;
+    }
+    EXPECT_FALSE(keywords.isEmpty());
+    for (const QString &topic : help.Topics)
+      EXPECT_TRUE(keywords.contains(topic)) << topic.toStdString();
+    const QStringList pages = FilesIn(help.Folder, "*.htm");
+    EXPECT_TRUE(pages.contains(help.Folder + "contents.htm"));
+    for (const QString &page : pages)
+      faults << TPageWalk(pane, page, help.Folder, -1).Faults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+  }
 }
 
 }  // namespace

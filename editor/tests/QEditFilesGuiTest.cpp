@@ -2,6 +2,8 @@
 
 #include "editor/QPrintPreview.h"
 #include "editor/tests/support/EditorFixture.h"
+#include "platform/html/HelpRouter.h"
+#include "platform/print/HtmlPrint.h"
 #include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Skins.h"
@@ -11,14 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -269,6 +277,94 @@ TEST_F(EditorFiles, ABadStartFileIsReportedAndLeavesAnEmptyUntitledList)
   EXPECT_EQ(Form->QuestionCount(), 2);
   EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
   EXPECT_EQ(Form->QListBox->currentRow(), 0);
+}
+
+// A file named on the command line that is not there is told, with its full path, and the editor
+// starts with the start file as without one; a relative name is taken from the working folder,
+// and the save prompt names its full path.
+TEST_F(EditorFiles, AStartFileFromTheCommandLineIsTakenByItsFullPath)
+{
+  WriteQuestions("Test.qz", 2);
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(ProgramPath("Questions")));
+  Restart("gone.qz");
+  EXPECT_EQ(Prompts.Shown, QStringList{"File not found " + ProgramPath("Questions/gone.qz")});
+  EXPECT_EQ(Form->QuestionCount(), 2);
+  EXPECT_EQ(Form->FileName(), ProgramPath("Questions/Test.qz"));
+
+  WriteQuestions("lesson.qz", 3);
+  Prompts.Shown.clear();
+  Restart("lesson.qz");
+  ASSERT_TRUE(QDir::setCurrent(working));
+  EXPECT_TRUE(Prompts.Shown.isEmpty());
+  EXPECT_EQ(Form->QuestionCount(), 3);
+  Form->Renumber1Click();
+  Prompts.Answers = {TPromptAnswer::Cancel};
+  Form->New1->trigger();
+  EXPECT_EQ(Prompts.Shown, QStringList{ProgramPath("Questions/lesson.qz") + ChangedPrompt});
+  EXPECT_EQ(Form->QuestionCount(), 3);
+}
+
+// A question file may name a picture of the topic pages; the printout finds it where the preview
+// does.
+TEST_F(EditorFiles, APictureOnlyInTheTopicPagesFolderPrints)
+{
+  QDir(Dir.path()).mkpath("HTML/Images");
+  QImage picture(200, 150, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(ProgramPath("HTML/Images/gears.png")));
+  TMechQuestion question;
+  question.Text = "Which gear turns faster?";
+  question.Picture = "gears.png";
+  question.CorrectAnswer = 0;
+  const std::vector<const TMechQuestion *> questions{&question};
+  WriteQuestionFile(ProgramPath("Questions/shipped.qz"), questions);
+  Restart(ProgramPath("Questions/shipped.qz"));
+  ASSERT_EQ(Form->QuestionCount(), 1);
+
+  const TPrintPrompts saved = PrintPrompts();
+  QImage page;
+  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+    const THtmlPaginator &pages = dynamic_cast<TQPrntPrevFrm &>(dialog).Pages();
+    page = QImage(pages.PaperSize() / 4, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(0.25, 0.25);
+    painter.drawPicture(0, 0, pages.Page(0));
+  };
+  Form->AllQuestions1->trigger();
+  PrintPrompts() = saved;
+  int green = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      green += page.pixelColor(x, y) == QColor(Qt::green) ? 1 : 0;
+  EXPECT_GT(green, 1000);
+}
+
+TEST_F(EditorFiles, HelpOpensItsContentsAndItsIndexInTheHelpWindow)
+{
+  EXPECT_FALSE(Form->Contents1->isEnabled()) << "no help folder";
+  EXPECT_FALSE(Form->SearchforHelpOn1->isEnabled());
+  QDir(Dir.path()).mkpath("Help/QEditHelp");
+  WriteFile("Help/QEditHelp/contents.htm", "<html><body><a href=\"files.htm\">Question files</a></body></html>");
+  WriteFile("Help/QEditHelp/files.htm", "<html><body><a name=\"save\"></a>Saving</body></html>");
+  WriteFile("Help/QEditHelp/keywords.txt", "Saving | files.htm#save\n");
+  Restart();
+  ASSERT_TRUE(Form->Contents1->isEnabled());
+  ASSERT_TRUE(Form->SearchforHelpOn1->isEnabled());
+
+  Form->Contents1->trigger();
+  THelpFrm *help = Form->HelpRouter1->Window();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->CurrentPage(), ProgramPath("Help/QEditHelp/contents.htm"));
+  EXPECT_EQ(help->ContentsList->count(), 2) << "the contents page and its link";
+
+  Form->SearchforHelpOn1->trigger();
+  EXPECT_EQ(help->Tabs->currentIndex(), 1);
+  EXPECT_EQ(help->SearchEdit->text(), "");
+  ASSERT_EQ(help->KeywordList->count(), 1);
+  EXPECT_EQ(help->KeywordList->item(0)->text(), "Saving");
 }
 
 // The question file of the topic test, opened and saved by the editor, comes back byte for byte;

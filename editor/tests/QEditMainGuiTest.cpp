@@ -266,6 +266,7 @@ TEST_F(EditModes, PicturesAreCopiedIntoTheImagesFolderAskingBeforeReplacing)
 TEST_F(EditModes, PreviewAnswerButtonsOnlyReportTheChoice)
 {
   Restart(WriteQuestions("three.qz", 3));
+  EXPECT_EQ(Form->HTMLBtn->toolTip(), "Show preview");
   Form->QListBox->setCurrentRow(2);
   Click(Form->HTMLBtn);
   EXPECT_EQ(Form->RightArea->currentWidget(), static_cast<QWidget *>(Form->Viewer));
@@ -278,6 +279,7 @@ TEST_F(EditModes, PreviewAnswerButtonsOnlyReportTheChoice)
   EXPECT_EQ(Form->FileState(), TEditFrm::Saved);
   Click(Form->NewBtn);
   EXPECT_EQ(Form->RightArea->currentWidget(), Form->EditPanel) << "New shows the edit panel";
+  EXPECT_EQ(Form->HTMLBtn->toolTip(), "Preview question as HTML");
 }
 
 }  // namespace

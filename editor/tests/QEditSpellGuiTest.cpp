@@ -67,6 +67,22 @@ TEST_F(EditorSpelling, CheckingWhileEditingKeepsWhatWasTypedInTheCurrentTab)
   EXPECT_EQ(Prompts.Shown.last(), "Please switch back to browse mode\r\nbefore checking spelling");
 }
 
+TEST_F(EditorSpelling, CheckingTheCurrentQuestionWithNoneSelectedChecksNothing)
+{
+  Click(Form->NewBtn);
+  TypeIntoEdit("A new gaer");
+  Form->Spellcheck2->trigger();
+  EXPECT_TRUE(Asker.Asked.isEmpty()) << "a new question in an empty list";
+  EXPECT_EQ(Form->QEdit->toPlainText(), "A new gaer");
+  ChooseAnswer(0);
+  Click(Form->UpdateBtn);
+
+  Form->QListBox->setCurrentRow(-1);
+  Form->Spellcheck2->trigger();
+  EXPECT_TRUE(Asker.Asked.isEmpty()) << "browsing with no question selected";
+  EXPECT_EQ(Form->Question(0)->Text, "A new gaer");
+}
+
 TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
 {
   AddQuestion("Which gaer is bigger?", 0);

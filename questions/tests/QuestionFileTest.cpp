@@ -150,25 +150,36 @@ TEST(QuestionFile, CharactersOutsideTheCodePageAreStoredAsReferencesAndLineBreak
   EXPECT_EQ(QuestionsToBytes(Pointers(back)), QuestionsToBytes(one)) << "a second save writes the same bytes";
 }
 
-TEST(QuestionFile, ImagesAreFoundUnderTheRootThenInTheEditorsAndTheTopicPagesFolders)
+// The editor's folder comes first in every pane, so a teacher's picture is never shadowed by a
+// topic page's picture of the same name in another letter case.
+TEST(QuestionFile, ImagesAreFoundInTheEditorsFolderThenUnderTheRootThenInTheTopicPages)
 {
   QTemporaryDir program;
   SetProgramDir(program.path());
-  QDir(program.path()).mkpath("questions/images");
-  QDir(program.path()).mkpath("HTML/Images");
-  WriteFile(program.filePath("questions/images/cogs.png"), "png");
+  for (const char *folder : {"questions/images", "HTML/Images", "Other/Images"})
+    QDir(program.path()).mkpath(folder);
+  WriteFile(program.filePath("questions/images/circuit.png"), "teacher");
+  WriteFile(program.filePath("HTML/Images/Circuit.png"), "shipped");
   WriteFile(program.filePath("HTML/Images/button.gif"), "gif");
-  WriteFile(program.filePath("HTML/Images/cogs.png"), "other");
+  WriteFile(program.filePath("HTML/Images/belt.png"), "shipped");
+  WriteFile(program.filePath("Other/Images/belt.png"), "other");
   const QString html = program.filePath("HTML");
   const QString questions = program.filePath("questions");
-
-  EXPECT_EQ(FindQuestionImage(html, " /Images/cogs.png"), program.filePath("HTML/Images/cogs.png"));
-  EXPECT_EQ(FindQuestionImage(questions, "/Images/COGS.PNG"), program.filePath("questions/images/cogs.png"));
-  EXPECT_EQ(FindQuestionImage(questions, "/Images/button.gif"), program.filePath("HTML/Images/button.gif"));
-  QFile::remove(program.filePath("HTML/Images/cogs.png"));
-  EXPECT_EQ(FindQuestionImage(html, "/Images/cogs.png"), program.filePath("questions/images/cogs.png"));
-  EXPECT_EQ(FindQuestionImage(html, "/Images/none.png"), "");
-  EXPECT_EQ(FindQuestionImage(html, "/Images/.."), "");
+  const QString other = program.filePath("Other");
+  const struct {
+    QString Root;
+    const char *Src;
+    QString Want;
+  } rows[] = {
+      {html, " /Images/circuit.png", program.filePath("questions/images/circuit.png")},
+      {html, "/Images/CIRCUIT.PNG", program.filePath("questions/images/circuit.png")},
+      {questions, "/Images/button.gif", program.filePath("HTML/Images/button.gif")},
+      {other, "/Images/belt.png", program.filePath("Other/Images/belt.png")},
+      {html, "/Images/none.png", ""},
+      {html, "/Images/..", ""},
+  };
+  for (const auto &row : rows)
+    EXPECT_EQ(FindQuestionImage(row.Root, row.Src), row.Want) << row.Src << " under " << row.Root.toStdString();
   SetProgramDir({});
 }
 

@@ -12,19 +12,27 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
+
+int ColourCount(const QImage &image, const QColor &colour)
+{
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
 
 // A program folder with a question file of Count questions "Q1".."Qn", each with the answers
 // "right" (A, correct) and "wrong" (B); question i has the topic bits i.
@@ -258,7 +266,8 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
 }
 
 // The question editor writes this fixture back byte for byte (its own tests show it); the test
-// opens it, and the picture the editor copied into its images folder shows.
+// opens it, and the picture the editor copied into its images folder shows, on screen and in
+// print, also where a topic page's picture has the same name in another letter case.
 TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
 {
   QFile file(Dir.filePath("questions/test.qz"));
@@ -266,29 +275,25 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   file.write(fixtures::ThreeAnswerFile());
   file.close();
   QDir(Dir.path()).mkpath("questions/Images");
-  QImage picture(12, 8, QImage::Format_RGB32);
+  QDir(Dir.path()).mkpath("HTML/Images");
+  QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   picture.save(Dir.filePath("questions/Images/cogs.png"));
+  picture.fill(Qt::magenta);
+  picture.save(Dir.filePath("HTML/Images/Cogs.png"));
 
   TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
   ASSERT_EQ(test.Questions.size(), 1u);
   EXPECT_EQ(test.Questions[0]->Text, "Which gear turns faster?");
-  QStringList pictures;
-  for (THtmlPane *pane : {test.viewer, test.DummyViewer}) {
-    pane->LoadFromString(pane == test.viewer ? test.ShownPage() : test.PrintPage());
-    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
-      for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
-        if (image.isValid() && image.name().contains("cogs"))
-          pictures << image.name()
-                   << QString::number(pane->document()
-                                          ->resource(QTextDocument::ImageResource, QUrl(image.name()))
-                                          .value<QImage>()
-                                          .width());
-      }
-    }
-  }
-  EXPECT_EQ(pictures, QStringList({" /Images/cogs.png", "12", "/Images/cogs.png", "12"}));
+  test.show();
+  const QImage screen = test.viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the teacher's picture";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0) << "not the topic pages' picture";
+
+  test.DummyViewer->LoadFromString(test.PrintPage());
+  const QImage printed =
+      test.DummyViewer->document()->resource(QTextDocument::ImageResource, QUrl("/Images/cogs.png")).value<QImage>();
+  EXPECT_EQ(printed.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 // However large the pane's font, each printed answer letter keeps its full stop on its line.
