@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -45,6 +46,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -86,6 +88,14 @@ QToolButton *AddMenuButton(QToolBar *toolbar, const QString &caption, const QStr
   button->setIconSize(toolbar->iconSize());
   QObject::connect(toolbar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
   button->setMenu(new QMenu(button));
+  // The menu takes the mouse while it is open, so the button never sees it leave; once the menu
+  // has gone, the button is drawn as under the mouse only when it is.
+  QObject::connect(button->menu(), &QMenu::aboutToHide, button, [button] {
+    QTimer::singleShot(0, button, [button] {
+      button->setAttribute(Qt::WA_UnderMouse, button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+      button->update();
+    });
+  });
   return button;
 }
 
