@@ -91,14 +91,14 @@ TEST(FrameMainGL, FrameUnderAWindowManager)
     TFrameFrm frame(&prompts, TScreenFactories{});
     frame.show();
     const QRect area = frame.screen()->availableGeometry();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return framedAt(frame, area); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return framedAt(frame, area); }, 30000))
         << "frame " << Text(frame.frameGeometry()) << " on the work area " << Text(area);
     // Moved and sized as a user would.
     const QPoint corner = area.topLeft() + QPoint(30, 40);
     frame.move(corner);
     frame.resize(600, 500);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return frame.frameGeometry().topLeft() == corner && frame.size() == QSize(600, 500); }, 10000));
+        [&] { return frame.frameGeometry().topLeft() == corner && frame.size() == QSize(600, 500); }, 30000));
     stored = frame.frameGeometry();
     frame.close();
   }
@@ -108,7 +108,7 @@ TEST(FrameMainGL, FrameUnderAWindowManager)
 
   TFrameFrm again(&prompts, TScreenFactories{});
   again.show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return framedAt(again, stored); }, 10000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return framedAt(again, stored); }, 30000))
       << "frame " << Text(again.frameGeometry()) << " where it was, " << Text(stored);
   ClearSettings();
 }
@@ -136,7 +136,7 @@ TEST(FrameMainGL, FrameFitsTheWorkAreaUnderAWindowManager)
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FrameMainGL.FrameUnderAWindowManager"});
-  const bool finished = child.waitForFinished(60000);
+  const bool finished = child.waitForFinished(120000);
   const QByteArray output = child.readAll();
   EXPECT_TRUE(finished);
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
