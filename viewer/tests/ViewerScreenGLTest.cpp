@@ -209,6 +209,7 @@ TEST_F(ViewerScreen, AMissingPageOrIndexIsToldAndThePaneStays)
 
 TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
 {
+  WriteFile(Html + "/WORMGEAR.HTM", Page("Worm gear"));
   Make();
   struct Row {
     const char *Src;
