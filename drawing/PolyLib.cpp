@@ -4,6 +4,7 @@
 #include "drawing/ShapeRecord.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/ProgramCaption.h"
 #include "platform/system/SafeSave.h"
 
 #include <QListWidget>
@@ -27,7 +28,7 @@ QStringList CategoryLines(const QByteArray &text)
 
 void ShowErrorBox(const QString &message)
 {
-  QMessageBox::critical(nullptr, QString(), message);
+  QMessageBox::critical(nullptr, ProgramCaption(), message);
 }
 
 }  // namespace

@@ -247,8 +247,7 @@ TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
 TFrameFrm::~TFrameFrm()
 {
   qApp->removeEventFilter(this);
-  if (auto *app = qobject_cast<TApplication *>(qApp))
-    app->OnException = nullptr;
+  ApplicationErrorHandler() = nullptr;
   FIdle = nullptr;
   // The screens go first, each with its menu bar, while the main window is still whole.
   for (TScreen *screen : {Screen(1), Screen(0)}) {
@@ -338,8 +337,7 @@ void TFrameFrm::CreateHelpMenu()
 
 void TFrameFrm::FormCreate()
 {
-  if (auto *app = qobject_cast<TApplication *>(qApp))
-    app->OnException = [this](const std::exception &E) { AppException(E); };
+  ApplicationErrorHandler() = [this](const std::exception &E) { AppException(E); };
   if (!LoadSettings()) {
     ApplySkin(DefaultSkinName);
     FitToWorkArea();
@@ -370,7 +368,7 @@ bool TFrameFrm::LoadSettings()
     for (const QScreen *screen : QGuiApplication::screens())
       workAreas << screen->availableGeometry();
     if (const std::optional<QRect> bounds = PositionBounds(*position, workAreas))
-      setGeometry(*bounds);
+      SetFrameBounds(*bounds);
     else
       FitToWorkArea();
   }
@@ -382,16 +380,44 @@ void TFrameFrm::SaveSettings()
   TRegistry registry;
   if (!registry.OpenKey(SettingsKey, true))
     return;
-  registry.WriteBinaryData("position", PositionBytes(geometry()));
+  registry.WriteBinaryData("position", PositionBytes(frameGeometry()));
   registry.WriteString("Skin", CurrentSkin());
 }
 
 void TFrameFrm::FitToWorkArea()
 {
   if (const QScreen *screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->availableGeometry());
+    SetFrameBounds(screen->availableGeometry());
   else
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFrameFrm::SetFrameBounds(const QRect &Bounds)
+{
+  FFrameBounds = Bounds;
+  FFittedMargins = FrameMargins();
+  if (FFittedMargins.isNull()) {
+    // Placed by its frame's corner, so that a window manager puts the frame there.
+    move(Bounds.topLeft());
+    resize(Bounds.size());
+  } else {
+    setGeometry(Bounds.marginsRemoved(FFittedMargins));
+    FFrameBounds.reset();
+  }
+}
+
+QMargins TFrameFrm::FrameMargins() const
+{
+  const QRect frame = frameGeometry(), client = geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Once the window manager has put its frame around the window, the frame is fitted to the bounds.
+void TFrameFrm::RefitFrame()
+{
+  if (FFrameBounds && FrameMargins() != FFittedMargins)
+    SetFrameBounds(*FFrameBounds);
 }
 
 void TFrameFrm::CreateScreens()
@@ -561,6 +587,16 @@ bool TFrameFrm::eventFilter(QObject *watched, QEvent *event)
 
 bool TFrameFrm::event(QEvent *event)
 {
+  switch (event->type()) {
+  case QEvent::Move:
+  case QEvent::Resize:
+  case QEvent::Show:
+  case QEvent::WindowActivate:
+    RefitFrame();
+    break;
+  default:
+    break;
+  }
   if (event->type() == QEvent::StatusTip) {
     if (TScreen *screen = Screen(CurrentScreen))
       screen->AppHint(static_cast<QStatusTipEvent *>(event)->tip());

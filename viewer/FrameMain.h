@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <cstdint>
 #include <exception>
@@ -137,6 +138,9 @@ public:
   bool LoadSettings();
   void SaveSettings();
   void FitToWorkArea();
+  // Bounds are the whole window's, its frame included, as "position" holds them. A window
+  // manager frames the window only once it is shown, so the window is fitted again then.
+  void SetFrameBounds(const QRect &Bounds);
   void CreateScreens();
   void SwitchScreen(int Screen);
   void SetupHelp();
@@ -157,6 +161,8 @@ private:
   void ShowScreenMarks();
   void CallIdle();
   TPrompts &Prompts() { return *FPrompts; }
+  QMargins FrameMargins() const;
+  void RefitFrame();
 
   TScreenFactories FFactories;
   std::unique_ptr<TPrompts> FOwnPrompts;
@@ -165,4 +171,7 @@ private:
   std::unique_ptr<TViewerScreen> FMechScreen;
   QHBoxLayout *FDockLayout = nullptr;
   std::function<void()> FIdle;
+  // The bounds to keep the frame in until the window manager has framed the window.
+  std::optional<QRect> FFrameBounds;
+  QMargins FFittedMargins;
 };

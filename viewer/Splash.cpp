@@ -4,11 +4,14 @@
 #include "platform/system/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -40,14 +43,29 @@ void TSplashFrm::showEvent(QShowEvent *event)
     move(where->geometry().center() - rect().center());
 }
 
-TSplashFrm *ShowSplash()
+void TSplashFrm::paintEvent(QPaintEvent *event)
+{
+  QWidget::paintEvent(event);
+  FPainted = FPainted || (windowHandle() && windowHandle()->isExposed());
+}
+
+// A window manager maps the window in its own time, and the program is busy building its main
+// window afterwards: until the window is exposed, nothing painted shows, so the events are
+// handled until the first paint of the exposed window.
+TSplashFrm *ShowSplash(std::chrono::milliseconds Wait)
 {
   FreeSplash();
   TheSplash() = new TSplashFrm;
-  TheSplash()->show();
-  TheSplash()->repaint();
-  QApplication::processEvents();
-  return TheSplash();
+  TSplashFrm *splash = TheSplash();
+  splash->show();
+  const QDeadlineTimer deadline(Wait);
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(Wait);
+  while (!splash->Painted() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QGuiApplication::sync();
+  return splash;
 }
 
 void FreeSplash()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QLabel;
 
 // The picture shown while the program starts: borderless, on top, centred on the screen.
@@ -12,13 +14,20 @@ public:
   explicit TSplashFrm(QWidget *parent = nullptr);
 
   QLabel *Pic;
+  // Whether the form has been painted while its window was exposed, so that it shows.
+  bool Painted() const { return FPainted; }
 
 protected:
   void showEvent(QShowEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  bool FPainted = false;
 };
 
-// The program's one splash form: shown and painted at once by ShowSplash, freed by FreeSplash,
-// which may be called any number of times.
-TSplashFrm *ShowSplash();
+// The program's one splash form, shown by ShowSplash, which returns once it shows on the screen
+// (or after Wait, when the window system does not show it by then); freed by FreeSplash, which
+// may be called any number of times.
+TSplashFrm *ShowSplash(std::chrono::milliseconds Wait = std::chrono::seconds(2));
 void FreeSplash();
 TSplashFrm *SplashFrm();

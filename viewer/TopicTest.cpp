@@ -4,7 +4,9 @@
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
+#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "questions/QuestionPane.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,6 +24,9 @@ namespace {
 
 constexpr int BarWidth = 301;
 constexpr int BarHeight = 31;
+constexpr int NumberHeight = 13;
+// Room left around the print preview for its frame.
+constexpr int PreviewMargin = 50;
 constexpr int MarkSize = 16;
 
 const char *const AllRightPage =
@@ -91,15 +97,32 @@ TRandomSource SeededRandomSource()
 
 void ShowInformation(QWidget *parent, const QString &text)
 {
-  QMessageBox::information(parent, QString(), text);
+  QMessageBox::information(parent, ProgramCaption(), text);
 }
 
-void ShowError(QWidget *parent, const QString &text)
+void ShowError(QWidget *, const QString &text)
 {
-  QMessageBox::critical(parent, QString(), text);
+  ReportError(text);
 }
 
 }  // namespace
+
+QRect PreviewBounds(const QSize &Size, const QRect &WorkArea)
+{
+  const QRect room = WorkArea.adjusted(PreviewMargin, PreviewMargin, -PreviewMargin, -PreviewMargin);
+  QRect bounds(QPoint(), Size.boundedTo(room.size()));
+  bounds.moveCenter(room.center());
+  return bounds;
+}
+
+QFont AnswerBarFont()
+{
+  QFont font("Arial");
+  font.setPixelSize(NumberHeight);
+  const QFontMetricsF metrics(font);
+  font.setPixelSize(qRound(NumberHeight * NumberHeight / (metrics.ascent() + metrics.descent())));
+  return font;
+}
 
 QRect TopicTestBounds(const QRect &LeftPanel, int MechType, int ScrollBarHeight, bool ScrollBarAtTop)
 {
@@ -270,9 +293,7 @@ QImage TTestFrm::AnswerBarImage() const
   QImage bar(BarWidth, BarHeight, QImage::Format_RGB32);
   bar.fill(Qt::white);
   QPainter painter(&bar);
-  QFont font("Arial");
-  font.setPixelSize(11);
-  painter.setFont(font);
+  painter.setFont(AnswerBarFont());
   painter.setPen(Qt::black);
   painter.drawRect(0, 0, BarWidth - 1, BarHeight - 2);
   for (int i = 0; i < static_cast<int>(Questions.size()); ++i) {
@@ -348,6 +369,8 @@ void TTestFrm::PrntBtnClick()
   THtmlPrintOptions options;
   options.Footer = [this](int page, bool) { return DummyViewerPrintHTMLFooter(page); };
   TPrntPrevFrm preview(this, DummyViewer, options);
+  if (const QScreen *where = screen())
+    preview.setGeometry(PreviewBounds(preview.size(), where->availableGeometry()));
   PrintPrompts().ShowModal(preview);
 }
 

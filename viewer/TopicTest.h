@@ -3,6 +3,7 @@
 #include "questions/MechQuestions.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -31,10 +32,16 @@ struct TTestPrompts {
 };
 TTestPrompts &TestPrompts();
 
+// The answer bar's numbers: "Arial" with a character cell (ascent and descent) 13 pixels high.
+QFont AnswerBarFont();
+// The print preview's bounds: its own size where the work area has room for it with its frame,
+// centred on the work area.
+QRect PreviewBounds(const QSize &Size, const QRect &WorkArea);
+
 // Opens the topic test of FileName over Bounds (screen coordinates), in the viewer pane's font,
 // modally, and frees it when it is closed. A missing file is told and nothing else happens; a
-// file that cannot be read, or is no question file, is told in an error box with the file's
-// error and no test opens.
+// file that cannot be read, or is no question file, is told in the application's error box
+// with the file's error and no test opens.
 void RunTopicTest(QWidget *Owner, const QString &FileName, uint16_t Mask, const QRect &Bounds, const QString &FontName,
                   int FontSize);
 

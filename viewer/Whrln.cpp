@@ -2,7 +2,9 @@
 #include "viewer/Splash.h"
 
 #include "platform/scene/GLFormat.h"
+#include "platform/system/ProgramCaption.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FontSubstitutes.h"
 
 int main(int argc, char **argv)
 {
@@ -12,8 +14,9 @@ int main(int argc, char **argv)
   TApplication app(argc, argv);
   app.setApplicationName("Whrln");
   app.setApplicationVersion(WHRLN_VERSION);
+  SubstituteFonts();
   ShowSplash();
-  app.setApplicationDisplayName("Whirlane Rides");
+  SetProgramCaption("Whirlane Rides");
   TFrameFrm frame;
   frame.show();
   return app.exec();

@@ -12,7 +12,8 @@ TFlashVideoFrm::TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QStr
     : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       Player(new QMediaPlayer(this)), FPControl(new QVideoWidget(this)), FVideoFile(VideoFile), FFullScreen(FullScreen)
 {
-  setWindowTitle(QString());
+  // No caption: an empty title would show the program's name.
+  setWindowTitle(" ");
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FPControl);

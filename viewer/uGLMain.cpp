@@ -5,7 +5,9 @@
 #include "platform/print/Printers.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/ScrollBar.h"
 #include "scenes/MatLib.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -43,6 +46,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -78,10 +82,20 @@ QToolButton *AddMenuButton(QToolBar *toolbar, const QString &caption, const QStr
   button->setText(caption);
   SetHint(button, hint);
   button->setPopupMode(QToolButton::InstantPopup);
+  // Flat until the mouse is over it, as the toolbar's own buttons are.
+  button->setAutoRaise(true);
   button->setToolButtonStyle(toolbar->toolButtonStyle());
   button->setIconSize(toolbar->iconSize());
   QObject::connect(toolbar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
   button->setMenu(new QMenu(button));
+  // The menu takes the mouse while it is open, so the button never sees it leave; once the menu
+  // has gone, the button is drawn as under the mouse only when it is.
+  QObject::connect(button->menu(), &QMenu::aboutToHide, button, [button] {
+    QTimer::singleShot(0, button, [button] {
+      button->setAttribute(Qt::WA_UnderMouse, button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+      button->update();
+    });
+  });
   return button;
 }
 
@@ -180,7 +194,7 @@ void TMechFrm::CreateDialogs()
     window.exec();
   };
   OpenUrl = [](const QUrl &address) { QDesktopServices::openUrl(address); };
-  ShowMessage = [this](const QString &text) { QMessageBox::information(this, QApplication::applicationName(), text); };
+  ShowMessage = [this](const QString &text) { QMessageBox::information(this, ProgramCaption(), text); };
 }
 
 void TMechFrm::CreateScene()
@@ -393,12 +407,6 @@ void TMechFrm::CreateMenus()
   connect(Backcolor1, &QMenu::aboutToShow, this, &TMechFrm::GLColorsClick);
   Antialias1 = AddItem(Animation1, "Antialias", true);
   connect(Antialias1, &QAction::triggered, this, &TMechFrm::Antialias1Click);
-  connect(Animation1, &QMenu::aboutToShow, this, [this] {
-    if (GLViewer->HasRenderingContext() && !GLViewer->MultisampleSupported()) {
-      Antialias1->setChecked(false);
-      Antialias1->setEnabled(false);
-    }
-  });
 
   Test = MechMenu->addMenu("Test");
   Test1 = Test->addAction("Test..");
@@ -463,12 +471,16 @@ void TMechFrm::ReadIni()
   ProjectorMode = ini.ProjectorMode;
 }
 
-// Whether the driver can take the samples is known once the view has its context; the
-// Animation menu then disables the item.
+// Whether the driver can take the samples is known once the view has its context, so the
+// context is made now.
 void TMechFrm::SetupAntialias()
 {
-  Antialias1->setChecked(true);
-  GLViewer->SetAntiAliasing(true);
+  GLViewer->MakeCurrent();
+  GLViewer->Release();
+  const bool supported = GLViewer->MultisampleSupported();
+  Antialias1->setChecked(supported);
+  Antialias1->setEnabled(supported);
+  GLViewer->SetAntiAliasing(supported);
 }
 
 void TMechFrm::SetupHTML()
@@ -484,6 +496,8 @@ void TMechFrm::SetupHTML()
   const QString indexFile = ResolveDataPath(HTMLDir, "WLIndex.ix");
   if (QFileInfo(indexFile).isFile())
     TopicIndex->LoadFromFile(indexFile);
+  else
+    ReportMissingFile(indexFile);
 }
 
 void TMechFrm::SetupHints()
@@ -919,10 +933,30 @@ void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
   case THotSpotKind::Ignored:
     break;
   case THotSpotKind::Page:
-    if (const int t = MechTypeFromPage(SRC); t != FAnimation.MechType())
+    if (const QString missing = MissingPage(SRC); !missing.isEmpty()) {
+      Handled = true;
+      ReportMissingFile(missing);
+    } else if (const int t = MechTypeFromPage(SRC); t != FAnimation.MechType()) {
       SelectMechanism(t);
+    }
     break;
   }
+}
+
+// The file a page link names when it is not there; empty when it is, and for links the pane
+// does not follow to a file (anchors on the same page, other schemes).
+QString TMechFrm::MissingPage(const QString &Link) const
+{
+  const QString path = Link.left(Link.indexOf('#'));
+  if (path.trimmed().isEmpty())
+    return {};
+  const QString file = Viewer->ResolveName(path);
+  return file.isEmpty() || QFileInfo(file).isFile() ? QString() : file;
+}
+
+void TMechFrm::ReportMissingFile(const QString &File)
+{
+  ReportError("Unable to find file " + File);
 }
 
 void TMechFrm::ShowBigPictureOf(const QString &File)
@@ -989,10 +1023,17 @@ void TMechFrm::IndexBtnClick()
 void TMechFrm::FwdBtnClick(QAction *Sender)
 {
   const int index = Viewer->HistoryIndex();
-  if (Sender == BackBtn && index + 1 >= Viewer->HistoryCount())
+  if (Sender == BackBtn && index + 1 >= Viewer->HistoryCount()) {
     ShowIndexPage();
-  else
-    Viewer->SetHistoryIndex(Sender == BackBtn ? index + 1 : index - 1);
+  } else {
+    // A page gone since it was shown leaves the pane where it is.
+    const int entry = Sender == BackBtn ? index + 1 : index - 1;
+    if (const QString file = Viewer->HistoryEntry(entry); !QFileInfo(file).isFile()) {
+      ReportMissingFile(file);
+      return;
+    }
+    Viewer->SetHistoryIndex(entry);
+  }
   SelectPageOnShow();
 }
 
@@ -1009,12 +1050,10 @@ void TMechFrm::ViewerMouseUp()
 void TMechFrm::FontBtnClick()
 {
   const int size = Viewer->DefaultFontSize();
-  bool listed = false;
   for (int i = 0; i < 3; ++i) {
     FontItems[i]->setChecked(size == FontSizes[i]);
-    listed = listed || size == FontSizes[i];
   }
-  FontItems[3]->setChecked(!listed);
+  FontItems[3]->setChecked(size < FontSizes[0] || size > FontSizes[2]);
 }
 
 void TMechFrm::N8point1Click(QAction *Sender)

@@ -272,6 +272,9 @@ private:
   void SelectPageOnShow();
   void ShowIndexPage();
   void ShowBigPictureOf(const QString &File);
+  QString MissingPage(const QString &Link) const;
+  // Told once in the application's error box; the caller goes on without the file.
+  void ReportMissingFile(const QString &File);
   void SetLargeButtons(bool On);
   void SetToolbarsAtBottom(bool Bottom);
   void CopyAnimationPicture();

@@ -2,6 +2,7 @@
 
 #include "platform/print/MechPPFrm.h"
 #include "platform/print/UserFrm.h"
+#include "platform/system/ProgramCaption.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ namespace {
 
 void ShowMessage(QWidget *parent, const QString &text)
 {
-  QMessageBox::information(parent, QCoreApplication::applicationName(), text);
+  QMessageBox::information(parent, ProgramCaption(), text);
 }
 
 bool ShowPrintDialog(QPrinter &printer, QWidget *parent, int pageCount)

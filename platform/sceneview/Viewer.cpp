@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +53,8 @@ protected:
     case QEvent::Wheel:
     case QEvent::Enter:
     case QEvent::Leave:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
       FViewer.ForwardEvent(event);
       return true;
     default:
@@ -425,6 +428,16 @@ void TGLViewer::ForwardEvent(QEvent *event)
   case QEvent::Leave: {
     QEvent copy(QEvent::Leave);
     QCoreApplication::sendEvent(this, &copy);
+    return;
+  }
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease: {
+    // Keys the view does not take go on to its parents, as a widget's do.
+    auto *key = static_cast<QKeyEvent *>(event);
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count(), key->device());
+    QCoreApplication::sendEvent(this, &copy);
+    event->setAccepted(copy.isAccepted());
     return;
   }
   default:

@@ -27,7 +27,7 @@ class TGLViewWindow;
 // rest is the background), so it can be switched at run time without a new context and costs in
 // proportion to the model, not to the view. Where the window's part can be put on the screen
 // without a swap (TFrontBufferCopy), the back buffer keeps the last frame, and a frame redraws
-// and sends only its box and the last one's. The window's mouse, wheel, enter and
+// and sends only its box and the last one's. The window's mouse, wheel, key, enter and
 // leave events reach this widget (its event filters included), and its cursor is the window's.
 // Positions taken by the methods below are widget pixels with y down, as mouse events give them.
 class TGLViewer : public QWidget {

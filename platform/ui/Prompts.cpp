@@ -1,6 +1,7 @@
 #include "platform/ui/Prompts.h"
 
-#include <QApplication>
+#include "platform/system/ProgramCaption.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -15,7 +16,7 @@ QString BoxText(const QString &text)
 QMessageBox::StandardButton ShowBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                     QMessageBox::StandardButtons buttons)
 {
-  QMessageBox box(icon, QApplication::applicationDisplayName(), BoxText(text), buttons, parent);
+  QMessageBox box(icon, ProgramCaption(), BoxText(text), buttons, parent);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

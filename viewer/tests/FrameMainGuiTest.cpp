@@ -1,11 +1,16 @@
 #include "viewer/FrameMain.h"
 
+#include "indexfile/IndexFile.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/print/Printers.h"
+#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
 #include "viewer/Splash.h"
+#include "viewer/TopicTest.h"
+#include "viewer/uGLMain.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -16,6 +21,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -23,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -413,9 +420,11 @@ TEST_F(FrameMainGuiTest, TheNavigationToolbarIsShownAndHiddenFromTheProgramMenu)
 
 TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerAndTheDrawingEditor)
 {
-  // The drawing editor reads its shape library from the program folder, and says so when there is none.
+  // The drawing editor reads its shape library from the program folder and the viewer its topic
+  // index, and each says so when there is none.
   ASSERT_TRUE(QDir(Folder.path()).mkpath("library"));
   ASSERT_TRUE(QFile::copy(WHRLN_BIN_DIR "/library/WhlLib.sdl", Folder.filePath("library/WhlLib.sdl")));
+  WriteFile(Folder.filePath("HTML/WLIndex.ix"), IndexFileBytes(TIndexFile{}));
   TFrameFrm frame(&Prompts);
   ASSERT_NE(frame.MechScreen(), nullptr);
   ASSERT_NE(frame.DrawScreen(), nullptr);
@@ -429,6 +438,49 @@ TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerAndTheDrawingEditor)
     menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Tools"}));
   EXPECT_EQ(frame.DrawScreen()->CopyCommand()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+// A question file that is none is told in the main window's error box, with the box's lines.
+TEST_F(FrameMainGuiTest, ABadQuestionFileIsToldInTheErrorBox)
+{
+  TFrameFrm frame(&Prompts, Screens());
+  const QString file = Folder.filePath("questions/test.qz");
+  WriteFile(file, "GIF89a not questions");
+  RunTopicTest(&frame, file, 0, QRect(), "Arial", 10);
+  ASSERT_FALSE(Prompts.Shown.isEmpty());
+  EXPECT_EQ(Prompts.Shown.last(), AppExceptionText("test.qz\r\nThis is not a valid question file."));
+}
+
+// The caption of the box that Show opens, which is closed at once.
+QString CaptionOf(const std::function<void()> &Show)
+{
+  QString caption = "no box";
+  QTimer::singleShot(0, [&caption] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      caption = box->windowTitle();
+      box->accept();
+    }
+  });
+  Show();
+  return caption;
+}
+
+// Every message box of the program has its caption: the prompts, printing, the topic test and
+// the viewer's own messages about pictures and videos.
+TEST_F(FrameMainGuiTest, EveryMessageBoxHasTheProgramsCaption)
+{
+  SetProgramCaption("Whirlane Rides");
+  TMessagePrompts prompts(nullptr);
+  TMechFrm viewer;
+  const std::function<void()> boxes[] = {
+      [&prompts] { prompts.Error("error"); },
+      [] { PrintPrompts().Message(nullptr, "printing"); },
+      [] { TestPrompts().Information(nullptr, "test"); },
+      [&viewer] { viewer.ShowMessage("picture"); },
+  };
+  for (size_t i = 0; i < std::size(boxes); ++i)
+    EXPECT_EQ(CaptionOf(boxes[i]), "Whirlane Rides") << "box " << i;
+  SetProgramCaption(QString());
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -188,6 +190,8 @@ TEST_F(TopicTestTest, AnswerBarHasABoxPerQuestionWithItsMark)
   for (int x : {0, 30, 60, 90})
     EXPECT_EQ(bar.pixel(x, 5), qRgb(0, 0, 0)) << "line at " << x;
   EXPECT_EQ(bar.pixel(120, 5), qRgb(255, 255, 255)) << "no fourth box";
+  const QFontMetricsF numbers(AnswerBarFont());
+  EXPECT_NEAR(numbers.ascent() + numbers.descent(), 13, 0.75) << "the numbers' character cell";
   const auto inkIn = [&bar](int left, auto colourTest) {
     int count = 0;
     for (int y = 13; y < 29; ++y)
@@ -245,6 +249,19 @@ TEST_F(TopicTestTest, OpensOverTheGivenBoundsInThePanesFont)
   EXPECT_TRUE(Told.isEmpty());
 }
 
+// The preview keeps its own size where the screen has room for it and its frame.
+TEST(TopicTestPreview, FitsTheWorkArea)
+{
+  const struct {
+    QRect Area;
+    QRect Bounds;
+  } rows[] = {{QRect(0, 0, 1600, 1200), QRect(450, 200, 700, 800)},
+              {QRect(0, 0, 1280, 800), QRect(290, 50, 700, 700)},
+              {QRect(100, 20, 640, 480), QRect(150, 70, 540, 380)}};
+  for (const auto &row : rows)
+    EXPECT_EQ(PreviewBounds(QSize(700, 800), row.Area), row.Bounds) << row.Area.width() << "x" << row.Area.height();
+}
+
 TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
 {
   auto test = Open(12);
@@ -259,6 +276,8 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
     auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
     ASSERT_NE(preview, nullptr);
     pages = preview->Pages().PageCount();
+    const QRect area = preview->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(preview->geometry())) << area.height() << " pixels high";
   };
   test->PrntBtnClick();
   EXPECT_GE(pages, 1);

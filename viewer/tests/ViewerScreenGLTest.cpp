@@ -4,6 +4,7 @@
 #include "platform/html/HtmlPane.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
 
@@ -84,6 +85,7 @@ protected:
 
   void TearDown() override
   {
+    ApplicationErrorHandler() = nullptr;
     Form.reset();
     SetProgramDir(QString());
     ClearStore();
@@ -170,8 +172,44 @@ TEST_F(ViewerScreen, HistoryButtonsFollowPagesIndexAndBackMoves)
   EXPECT_EQ(Form->Viewer->HistoryCount(), 0);
 }
 
+// A page or index that is not there is told once, by its path, in the application's error box;
+// the pane stays where it was, and so does the model.
+TEST_F(ViewerScreen, AMissingPageOrIndexIsToldAndThePaneStays)
+{
+  QStringList errors;
+  ApplicationErrorHandler() = [&errors](const std::exception &error) {
+    errors << QString::fromLocal8Bit(error.what());
+  };
+  const TIndexFile index{
+      .Headings = {{0, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Gone", "/GONE.HTM", ""}}}}};
+  WriteFile(Html + "/WLIndex.ix", IndexFileBytes(index));
+  Make();
+  ClickLink("*0");
+  ClickLink("/GONE.HTM");
+  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/GONE.HTM"});
+  ExpectButtons(false, false, false, "");
+  EXPECT_TRUE(Form->Viewer->toPlainText().contains("Two cogs"));
+  EXPECT_EQ(Form->Animation().MechType(), 0);
+
+  errors.clear();
+  ClickLink("/TWOCOG.HTM");
+  ClickLink("BEVELGEAR.HTM");
+  ASSERT_TRUE(QFile::remove(Html + "/TWOCOG.HTM"));
+  Form->BackBtn->trigger();
+  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/TWOCOG.HTM"});
+  ExpectButtons(false, true, true, "BEVELGEAR.HTM");
+  EXPECT_EQ(Form->Animation().MechType(), 26);
+
+  errors.clear();
+  Form.reset();
+  ASSERT_TRUE(QFile::remove(Html + "/WLIndex.ix"));
+  Make();
+  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/WLIndex.ix"});
+}
+
 TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
 {
+  WriteFile(Html + "/WORMGEAR.HTM", Page("Worm gear"));
   Make();
   struct Row {
     const char *Src;

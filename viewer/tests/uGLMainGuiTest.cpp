@@ -2,11 +2,18 @@
 
 #include "parts/GearUtils.h"
 #include "parts/Qb3GLObjects.h"
+#include "platform/html/HtmlPane.h"
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Lights.h"
+#include "platform/sceneview/Viewer.h"
+#include "platform/ui/FontSubstitutes.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -474,6 +481,62 @@ TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
   answer = std::nullopt;
   FForm.DoAnimationSpeed();
   EXPECT_EQ(FForm.Animation().Speed(), 200);
+}
+
+// Dark pixels of a line of text in font.
+int Ink(const QFont &font)
+{
+  QImage image(600, 80, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(5, 55, "The big wheel turns slowly");
+  painter.end();
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
+
+// The settings keep "Comic Sans MS", for which fontconfig may offer a chancery italic without a
+// bold; the pages show in an upright face whose bold words stand out.
+TEST_F(MechFrm, ThePagesFontIsUprightAndItsBoldIsBolder)
+{
+  SubstituteFonts();
+  EXPECT_EQ(FForm.Viewer->DefaultFontName(), "Comic Sans MS");
+  QFont font = FForm.Viewer->font();
+  const QFontInfo shown(font);
+  EXPECT_FALSE(shown.italic()) << shown.family().toStdString();
+  EXPECT_NE(shown.family(), "Z003");
+  const int regular = Ink(font);
+  font.setBold(true);
+  EXPECT_GT(Ink(font), regular * 5 / 4) << shown.family().toStdString();
+}
+
+// "Other.." stands for the sizes the menu does not list, beyond either end of it.
+TEST_F(MechFrm, FontMenuChecksTheSizeInUse)
+{
+  const struct {
+    int Size;
+    int Checked;  // -1 none
+  } rows[] = {{9, 3}, {10, 0}, {11, -1}, {12, 1}, {13, -1}, {14, 2}, {15, 3}};
+  for (const auto &row : rows) {
+    FForm.Viewer->SetDefaultFont("Comic Sans MS", row.Size);
+    Q_EMIT FForm.FontBtn->menu()->aboutToShow();
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(FForm.FontItems[i]->isChecked(), i == row.Checked) << row.Size << " point, item " << i;
+  }
+}
+
+// The driver's multisampling decides "Antialias" before the Animation menu is ever opened.
+TEST_F(MechFrm, AntialiasFollowsTheDriverFromTheStart)
+{
+  const bool supported = FForm.GLViewer->MultisampleSupported();
+  EXPECT_EQ(FForm.Antialias1->isChecked(), supported);
+  EXPECT_EQ(FForm.Antialias1->isEnabled(), supported);
+  EXPECT_EQ(FForm.GLViewer->AntiAliasing(), supported);
 }
 
 }  // namespace
