@@ -452,9 +452,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "the view could not be made %d x %d\n", LargeView.width(), LargeView.height());
     return 1;
   }
-  std::printf("%-4s %-16s %9s | %-39s | %s\n", "", "", "", qPrintable(QString("view %1 x %2")
-                                                                         .arg(programView.width())
-                                                                         .arg(programView.height())),
+  std::printf("%-4s %-16s %9s | %-39s | %s\n", "", "", "",
+              qPrintable(QString("view %1 x %2").arg(programView.width()).arg(programView.height())),
               qPrintable(QString("view %1 x %2").arg(LargeView.width()).arg(LargeView.height())));
   std::printf("%-4s %-16s %9s", "type", "page", "triangles");
   for (int column = 0; column < 2; ++column)
