@@ -83,12 +83,11 @@ namespace {
 // Corners of one belt section: 0 outer front, 1 inner front, 2 inner back, 3 outer back.
 using TBeltSection = std::array<TAffineVector, 4>;
 
-std::vector<TBeltSection> BeltSections(const TBelt &Belt, const TBeltPath &Path)
+void FillBeltSections(std::vector<TBeltSection> &Sections, const TBelt &Belt, const TBeltPath &Path)
 {
   const float L = Path.Length();
   const float Start = Belt.DriveRadius * Belt.Angle() * Pi / 180.0f + Belt.Travel;
-  std::vector<TBeltSection> Sections;
-  Sections.reserve(Belt.Segments + 1);
+  Sections.clear();
   for (int k = 0; k <= Belt.Segments; ++k) {
     float T = float(k) * L / float(Belt.Segments) + Start;
     if (T > L)
@@ -97,7 +96,6 @@ std::vector<TBeltSection> BeltSections(const TBelt &Belt, const TBeltPath &Path)
     Sections.push_back({WithZ(P.Outer, Belt.Width / 2), WithZ(P.Inner, Belt.Thickness / 2),
                         WithZ(P.Inner, -Belt.Thickness / 2), WithZ(P.Outer, -Belt.Width / 2)});
   }
-  return Sections;
 }
 
 // The four faces as corner pairs: front side, outer face, back side, inner face.
@@ -145,15 +143,22 @@ void TBelt::BuildList(TGLRenderContext &)
     return;
   // The mark needs a main part to close against, so it is kept below the segment count.
   const int Marks = std::clamp(MarkSegments, 0, Segments - 1);
-  const std::vector<TBeltSection> Sections = BeltSections(*this, Loop);
-  EmitBeltBands(Sections, Marks, Segments, true);
+  FillBeltSections(FSections, *this, Loop);
+  EmitBeltBands(FSections, Marks, Segments, true);
   if (Marks == 0)
     return;
   xgl::PushAttrib(GL_ALL_ATTRIB_BITS);
   xgl::Enable(GL_COLOR_MATERIAL);
   EmitColour(BeltMarkColour);
-  EmitBeltBands(Sections, 0, Marks + 1, false);
+  EmitBeltBands(FSections, 0, Marks + 1, false);
   xgl::PopAttrib();
+}
+
+void TBelt::DrawGeometry(TGLRenderContext &rci)
+{
+  rci.NameGeometry(*this);
+  Material().Apply();
+  BuildList(rci);
 }
 
 void AdvanceBelt(TBelt &Belt)

@@ -3,7 +3,9 @@
 #include "parts/PartConventions.h"
 #include "platform/scene/SceneObject.h"
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 // Belts, pulleys, linkages, cams, the battery and the open box. Every part draws in its own local
 // frame; lengths are in scene units, angles in degrees unless a field says otherwise.
@@ -43,7 +45,7 @@ private:
 };
 
 // A closed V-belt in the XY plane (mid-plane z = 0) whose mark moves round the loop as Angle
-// grows.
+// grows. Its sections slide round the loop with every angle, so it draws without a display list.
 class TBelt : public TGLSceneObject {
 public:
   TBelt();
@@ -66,9 +68,15 @@ public:
   float Length() const { return Path().Length(); }
 
   void BuildList(TGLRenderContext &rci) override;
+  // Emits the geometry itself: a list would be compiled on every step to be called once, which
+  // costs more than emitting it.
+  void DrawGeometry(TGLRenderContext &rci) override;
 
 private:
   float FAngle = 0.0f;
+  // The corners of each section, kept from one drawing to the next so that drawing allocates
+  // nothing once the belt has been drawn.
+  std::vector<std::array<TAffineVector, 4>> FSections;
 };
 
 // Folds the distance the drive pulley's rim has travelled at the current Angle into Travel, so

@@ -120,6 +120,22 @@ TEST(TBelt, MarkStartsWhereTheAngleCarriesIt)
   EXPECT_LT(Distance(WithZ(Mark[0].World, 0), Start.Inner), kTol);
 }
 
+// Every step of a belt ride turns the belt; a list compiled for it would be called once.
+TEST(TBelt, TurningShowsTheNewAngleWithoutCompilingAList)
+{
+  TBelt Belt;
+  TGLRecorder Recorder;
+  TGLRenderContext Rci;
+  Belt.Render(Rci);
+  Belt.SetAngle(90);
+  Recorder.Clear();
+  Belt.Render(Rci);
+  EXPECT_EQ(Recorder.ListsCompiled(), 0);
+  const TBeltPoint Start = Belt.Path().At(Belt.DriveRadius * Pi / 2);
+  ASSERT_EQ(Recorder.Primitives().size(), 8u);
+  EXPECT_LT(Distance(WithZ(Recorder.Primitives()[4].Vertices[0].World, 0), Start.Inner), kTol);
+}
+
 TEST(TBelt, SetAngleNotifiesOnlyOnChange)
 {
   TCounting<TBelt> Belt;

@@ -3,7 +3,14 @@
 #include "platform/scene/GLReleases.h"
 #include "platform/scene/XOpenGL.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
@@ -33,6 +40,88 @@ bool IsMipmapFilter(TGLMinFilter filter)
   return filter != miNearest && filter != miLinear;
 }
 
+QImage Stored(const QImage &image)
+{
+  return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+}
+
+// Larger files are not pictures of ours.
+constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
+
+// Pictures decoded so far, by path, with the bytes they were decoded from: a scene shows the
+// same few files on many nodes and is built again on every switch to it, and reading a file
+// costs little beside decoding it. A file whose bytes changed is decoded again.
+struct TCachedPicture {
+  QByteArray Bytes;
+  QImage Image;  // as stored
+};
+
+QImage StoredPictureOf(const QString &path)
+{
+  static auto &cache = *new std::unordered_map<std::string, TCachedPicture>;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureBytes)
+    return {};
+  const QByteArray bytes = file.readAll();
+  const std::string key = QFile::encodeName(path).toStdString();
+  if (auto cached = cache.find(key); cached != cache.end() && cached->second.Bytes == bytes)
+    return cached->second.Image;
+  const QImage image = Stored(QImage::fromData(bytes));
+  if (image.isNull())
+    cache.erase(key);
+  else
+    cache[key] = {bytes, image};
+  return image;
+}
+
+// Uploads shared by the textures that hold the same picture (the same image data, as QImage's
+// cache key tells) in one context: a scene shows one picture on many nodes, and each upload
+// builds the picture's mipmaps.
+using TUploadKey = std::tuple<qint64, int, bool>;  // picture, context, mipmaps
+struct TSharedUpload {
+  GLuint Handle = 0;
+  int Users = 0;
+};
+// Never destroyed: a texture may outlive the other statics.
+std::map<TUploadKey, TSharedUpload> &Uploads()
+{
+  static auto *uploads = new std::map<TUploadKey, TSharedUpload>;
+  return *uploads;
+}
+
+// Bound on return.
+GLuint AcquireUpload(const QImage &image, int context, bool mipmaps)
+{
+  TSharedUpload &upload = Uploads()[{image.cacheKey(), context, mipmaps}];
+  ++upload.Users;
+  if (upload.Handle != 0) {
+    xgl::BindTexture(GL_TEXTURE_2D, upload.Handle);
+    return upload.Handle;
+  }
+  xgl::GenTextures(1, &upload.Handle);
+  xgl::BindTexture(GL_TEXTURE_2D, upload.Handle);
+  xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  // Rows of a 32-bit image are 4-byte aligned, as GL unpacks them by default.
+  xgl::Backend().TexImage2D(image.width(), image.height(), image.constBits(), mipmaps);
+  return upload.Handle;
+}
+
+void ReleaseUpload(int context, GLuint handle)
+{
+  if (handle == 0)
+    return;
+  auto &uploads = Uploads();
+  const auto shared = std::find_if(uploads.begin(), uploads.end(), [=](const auto &entry) {
+    return std::get<1>(entry.first) == context && entry.second.Handle == handle;
+  });
+  if (shared != uploads.end() && --shared->second.Users > 0)
+    return;
+  if (shared != uploads.end())
+    uploads.erase(shared);
+  xgl::ReleaseTexture(context, handle);
+}
+
 }  // namespace
 
 TGLTexture::TGLTexture(const TGLTexture &other)
@@ -43,7 +132,7 @@ TGLTexture::TGLTexture(const TGLTexture &other)
 TGLTexture &TGLTexture::operator=(const TGLTexture &other)
 {
   if (this != &other) {
-    xgl::ReleaseTexture(FContext, FHandle);
+    ReleaseUpload(FContext, FHandle);
     FHandle = 0;
     FContext = 0;
     FUploadedVersion = -1;
@@ -54,7 +143,7 @@ TGLTexture &TGLTexture::operator=(const TGLTexture &other)
 
 TGLTexture::~TGLTexture()
 {
-  xgl::ReleaseTexture(FContext, FHandle);
+  ReleaseUpload(FContext, FHandle);
 }
 
 void TGLTexture::Copy(const TGLTexture &other)
@@ -71,29 +160,25 @@ void TGLTexture::Copy(const TGLTexture &other)
 
 bool TGLTexture::LoadImageFromFile(const QString &path)
 {
-  QImage image;
-  if (!image.load(path)) {
-    FImage = QImage();
-    ++FVersion;
+  FImage = StoredPictureOf(path);
+  ++FVersion;
+  if (FImage.isNull())
     Enabled = false;
-    return false;
-  }
-  SetImage(image);
-  return true;
+  return !FImage.isNull();
 }
 
 void TGLTexture::SetImage(const QImage &image)
 {
-  FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888).mirrored();
+  FImage = Stored(image);
   ++FVersion;
 }
 
+// The sampling settings are set on every use: an upload may be shared with other textures.
 void TGLTexture::Upload(bool mipmaps) const
 {
-  xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  // Rows of a 32-bit image are 4-byte aligned, as GL unpacks them by default.
-  xgl::Backend().TexImage2D(FImage.width(), FImage.height(), FImage.constBits(), mipmaps);
+  ReleaseUpload(FContext, FHandle);
+  FContext = xgl::ContextId();
+  FHandle = AcquireUpload(FImage, FContext, mipmaps);
   FUploadedVersion = FVersion;
   FUploadedMipmaps = mipmaps;
 }
@@ -104,17 +189,11 @@ void TGLTexture::Apply() const
     ApplyNone();
     return;
   }
-  const int context = xgl::ContextId();
-  if (FHandle == 0 || FContext != context) {
-    xgl::ReleaseTexture(FContext, FHandle);
-    xgl::GenTextures(1, &FHandle);
-    FContext = context;
-    FUploadedVersion = -1;
-  }
-  xgl::BindTexture(GL_TEXTURE_2D, FHandle);
   const bool mipmaps = IsMipmapFilter(MinFilter);
-  if (FUploadedVersion != FVersion || FUploadedMipmaps != mipmaps)
+  if (FHandle == 0 || FContext != xgl::ContextId() || FUploadedVersion != FVersion || FUploadedMipmaps != mipmaps)
     Upload(mipmaps);
+  else
+    xgl::BindTexture(GL_TEXTURE_2D, FHandle);
   xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilterValue(MinFilter));
   xgl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, MagFilter == maNearest ? GL_NEAREST : GL_LINEAR);
   if (FilteringQuality == tfAnisotropic) {

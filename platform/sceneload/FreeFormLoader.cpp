@@ -4,6 +4,7 @@
 #include "platform/system/BinaryReader.h"
 #include "platform/system/SafeSave.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <assimp/Importer.hpp>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -207,13 +210,43 @@ std::vector<TMeshObject> PlacedMeshes(const aiScene &scene)
   return meshes;
 }
 
+// The meshes of a file's bytes; empty when they are not a readable model.
+std::vector<TMeshObject> ReadModel(QByteArray data)
+{
+  if (!PrepareFor3dsImport(data))
+    return {};
+  Assimp::Importer importer;
+  const aiScene *scene = importer.ReadFileFromMemory(data.constData(), size_t(data.size()), 0, "3ds");
+  if (!scene || !scene->mRootNode)
+    return {};
+  std::vector<TMeshObject> meshes = PlacedMeshes(*scene);
+  for (const TMeshObject &mesh : meshes)
+    for (uint32_t index : mesh.Indices)
+      if (index >= mesh.Positions.size())
+        return {};
+  return meshes;
+}
+
+// Models read so far, by path, with the bytes they were read from: a scene places the same few
+// files many times over and is built again on every switch to it, and reading a file's bytes
+// costs little beside making its meshes. A file whose bytes changed is read again.
+struct TCachedModel {
+  QByteArray Bytes;
+  std::vector<TMeshObject> Meshes;
+};
+
+std::unordered_map<std::string, TCachedModel> &ModelCache()
+{
+  static std::unordered_map<std::string, TCachedModel> cache;
+  return cache;
+}
+
 }  // namespace
 
 bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
 {
   node.Clear();
-  const QFileInfo info(path);
-  if (!info.isFile())
+  if (!QFileInfo(path).isFile())
     return false;
   QByteArray data;
   try {
@@ -221,17 +254,17 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
   } catch (const EReadError &) {
     return false;
   }
-  if (!PrepareFor3dsImport(data))
-    return false;
-  Assimp::Importer importer;
-  const aiScene *scene = importer.ReadFileFromMemory(data.constData(), size_t(data.size()), 0, "3ds");
-  if (!scene || !scene->mRootNode)
-    return false;
-  std::vector<TMeshObject> meshes = PlacedMeshes(*scene);
-  for (const TMeshObject &mesh : meshes)
-    for (uint32_t index : mesh.Indices)
-      if (index >= mesh.Positions.size())
-        return false;
-  node.SetMeshObjects(std::move(meshes));
+  const std::string key = QFile::encodeName(path).toStdString();
+  auto &cache = ModelCache();
+  auto cached = cache.find(key);
+  if (cached == cache.end() || cached->second.Bytes != data) {
+    if (cached != cache.end())
+      cache.erase(cached);
+    std::vector<TMeshObject> meshes = ReadModel(data);
+    if (meshes.empty())
+      return false;
+    cached = cache.emplace(key, TCachedModel{data, std::move(meshes)}).first;
+  }
+  node.SetMeshObjects(cached->second.Meshes);
   return !node.IsEmpty();
 }

@@ -1,11 +1,16 @@
 #include "platform/sceneview/Cadencer.h"
 
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 
 namespace {
 
-// About 60 ticks a second.
-constexpr int TickMilliseconds = 16;
+constexpr long TickNanoseconds = 1'000'000'000L / 60;
 
 double SteadySeconds()
 {
@@ -16,8 +21,23 @@ double SteadySeconds()
 
 TCadencer::TCadencer(QObject *parent) : QObject(parent), FClock(SteadySeconds)
 {
-  FTimer.setInterval(TickMilliseconds);
-  connect(&FTimer, &QTimer::timeout, this, &TCadencer::Progress);
+  FTimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (FTimerFd >= 0) {
+    FTimerNotifier = std::make_unique<QSocketNotifier>(FTimerFd, QSocketNotifier::Read);
+    connect(FTimerNotifier.get(), &QSocketNotifier::activated, this, &TCadencer::TimerExpired);
+  } else {
+    // A Qt timer counts in whole milliseconds: 16 ms is the nearest to the system timer's period.
+    FFallback.setTimerType(Qt::PreciseTimer);
+    FFallback.setInterval(16);
+    connect(&FFallback, &QTimer::timeout, this, &TCadencer::Progress);
+  }
+}
+
+TCadencer::~TCadencer()
+{
+  FTimerNotifier.reset();
+  if (FTimerFd >= 0)
+    close(FTimerFd);
 }
 
 void TCadencer::SetEnabled(bool value)
@@ -27,10 +47,43 @@ void TCadencer::SetEnabled(bool value)
   FEnabled = value;
   if (FEnabled) {
     FLastClock = FClock();
-    FTimer.start();
+    StartTicks();
   } else {
-    FTimer.stop();
+    StopTicks();
   }
+}
+
+void TCadencer::StartTicks()
+{
+  if (FTimerFd < 0) {
+    FFallback.start();
+    return;
+  }
+  const timespec period{0, TickNanoseconds};
+  const itimerspec ticks{period, period};
+  timerfd_settime(FTimerFd, 0, &ticks, nullptr);
+}
+
+void TCadencer::StopTicks()
+{
+  if (FTimerFd < 0) {
+    FFallback.stop();
+    return;
+  }
+  const itimerspec none{};
+  timerfd_settime(FTimerFd, 0, &none, nullptr);
+  // A tick that expired before stopping is dropped.
+  std::uint64_t expired = 0;
+  [[maybe_unused]] const ssize_t read = ::read(FTimerFd, &expired, sizeof expired);
+}
+
+void TCadencer::TimerExpired()
+{
+  // Ticks that expired while a long frame drew count as one: the step follows the clock.
+  std::uint64_t expired = 0;
+  if (::read(FTimerFd, &expired, sizeof expired) != ssize_t(sizeof expired) || expired == 0)
+    return;
+  Progress();
 }
 
 void TCadencer::SetClock(std::function<double()> clock)

@@ -9,6 +9,7 @@
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/sceneview/Viewer.h"
+#include "viewer/FrameMain.h"
 #include "viewer/MechTypes.h"
 #include "viewer/uGLMain.h"
 
@@ -16,16 +17,17 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <sched.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -170,8 +172,11 @@ namespace {
 using TClock = std::chrono::steady_clock;
 const TClock::time_point gStart = TClock::now();
 
-constexpr QSize ViewSize(1280, 800);
+// The program's main window on a 1280 x 800 screen, and the view of the second run.
+constexpr QSize ScreenSize(1280, 800);
+constexpr QSize LargeView(1280, 800);
 constexpr int FramesWarm = 10;
+constexpr int FramesPaced = 120;
 constexpr double StepSeconds = 1.0 / 60;
 
 double MillisecondsSince(TClock::time_point from)
@@ -179,17 +184,10 @@ double MillisecondsSince(TClock::time_point from)
   return std::chrono::duration<double, std::milli>(TClock::now() - from).count();
 }
 
-// The processor time of every thread of the process: it shows what a frame costs when other
-// programs share the processors and stretch its wall-clock time.
-double ProcessMilliseconds()
-{
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 double Percentile(std::vector<double> values, double fraction)
 {
+  if (values.empty())
+    return 0;
   std::sort(values.begin(), values.end());
   const size_t at = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
   return values[at];
@@ -208,94 +206,99 @@ QString AllowedCpus()
   return cpus.join(',');
 }
 
-struct TRun {
-  double Median = 0, Percentile95 = 0;
-  double ProcessorMedian = 0;  // processor milliseconds of a frame, all threads
-  long StepAllocations = 0;
-  double BoxShare = 0;  // of the view, on average
-};
-
 QString LoadAverage()
 {
   QFile file("/proc/loadavg");
   return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).section(' ', 0, 2) : "?";
 }
 
+struct TRun {
+  double Switch = 0;  // milliseconds from the selection to its first frame shown
+  double Median = 0, Percentile95 = 0;
+  double Interval95 = 0;
+  double Allocations = 0;  // a frame, the most of the two runs
+};
+
 class TBench {
 public:
   explicit TBench(int framesTimed) : FFramesTimed(framesTimed)
   {
-    FForm.Cadencer.SetClock([this] { return FClock; });
-    // The step as the form's progress makes it, with the allocations of the step itself counted.
-    FForm.Cadencer.OnProgress = [this](TCadencer &, double deltaTime, double) {
-      const long before = gAllocations.load();
-      FForm.CadencerProgress(deltaTime);
-      FStepAllocations += gAllocations.load() - before;
-      FForm.ShowPosition();
+    FFrame.setGeometry(QRect(QPoint(0, 0), ScreenSize));
+    // As the program does for a window as wide as the screen.
+    FFrame.MechScreen()->SetLeftPanelWidth(ScreenSize.width() / 2 - 10);
+    FForm = FFrame.findChild<TMechFrm *>();
+    FForm->SetScreenHeight(ScreenSize.height());
+    FForm->Cadencer.SetClock([this] { return FClock; });
+    FStep = FForm->Cadencer.OnProgress;
+    FForm->Cadencer.OnProgress = [this](TCadencer &sender, double deltaTime, double time) {
+      FTicks.push_back(TClock::now());
+      FStep(sender, deltaTime, time);
     };
   }
 
-  // Shows the form as the program starts it; the time until the view's first frame.
+  // Shows the program's window; the time until the view's first frame.
   double Start()
   {
-    FForm.resize(ViewSize + QSize(0, 100));
-    FForm.show();
-    WaitFor([this] { return View().HasRenderingContext(); });
+    FFrame.show();
+    WaitFor([this] { return View().HasRenderingContext() && View().FramesShown() > 0; });
     return MillisecondsSince(gStart);
   }
 
-  // Sizes the shown view to ViewSize. The form's layout gives the view a share of what the form
-  // grows by, so it grows by what is missing until the view fits.
-  bool FitView()
+  TGLViewer &View() { return *FForm->GLViewer; }
+  TMechFrm &Form() { return *FForm; }
+
+  // The full-screen animation in a window grown until the view is LargeView: the layout gives
+  // the view a share of what the window grows by, so it grows by what is missing.
+  bool UseLargeView()
   {
-    for (int attempt = 0; attempt < 20 && View().size() != ViewSize; ++attempt) {
+    FForm->FullScreenBtn->trigger();
+    for (int attempt = 0; attempt < 20 && View().size() != LargeView; ++attempt) {
       const QSize before = View().size();
-      FForm.resize(FForm.size() + ViewSize - before);
+      FFrame.resize(FFrame.size() + LargeView - before);
       WaitFor([this, before] { return View().size() != before; });
     }
-    return View().size() == ViewSize;
+    return View().size() == LargeView;
   }
 
-  TGLViewer &View() { return *FForm.GLViewer; }
-
-  // Milliseconds of the selection itself, then until its first frame is shown.
-  std::pair<double, double> Select(int type)
+  // Milliseconds from the selection until its first frame is shown.
+  double Select(int type)
   {
     const int shown = View().FramesShown();
     const TClock::time_point start = TClock::now();
-    FForm.SelectMechanism(type);
-    const double build = MillisecondsSince(start);
+    FForm->SelectMechanism(type);
     WaitFor([this, shown] {
       View().RenderFrame();
       return View().FramesShown() > shown;
     });
-    return {build, MillisecondsSince(start)};
+    return MillisecondsSince(start);
   }
 
+  // Frames with the clock stepped by hand, then frames paced by the cadencer's own timer.
   TRun Animate()
   {
-    FForm.StartBtnClick();
-    std::vector<double> times, processor;
-    double boxes = 0;
-    FStepAllocations = 0;
+    TRun run;
+    FForm->StartBtnClick();
+    std::vector<double> times;
+    long allocations = 0;
     for (int frame = 0; frame < FramesWarm + FFramesTimed; ++frame) {
-      if (frame == FramesWarm)
-        FStepAllocations = 0;
+      const long before = gAllocations.load();
       const TClock::time_point start = TClock::now();
-      const double processorStart = ProcessMilliseconds();
       FClock += StepSeconds;
-      FForm.Cadencer.Progress();
+      FForm->Cadencer.Progress();
       QCoreApplication::processEvents();
       if (frame < FramesWarm)
         continue;
       times.push_back(MillisecondsSince(start));
-      processor.push_back(ProcessMilliseconds() - processorStart);
-      const TScreenBox box = View().DrawnBox();
-      boxes += double(box.Width()) * box.Height() / (double(ViewSize.width()) * ViewSize.height());
+      allocations += gAllocations.load() - before;
     }
-    FForm.StopBtnClick();
-    return {Percentile(times, 0.5), Percentile(times, 0.95), Percentile(processor, 0.5), FStepAllocations,
-            boxes / FFramesTimed};
+    FForm->StopBtnClick();
+    run.Median = Percentile(times, 0.5);
+    run.Percentile95 = Percentile(times, 0.95);
+    run.Allocations = double(allocations) / FFramesTimed;
+    const auto [interval, pacedAllocations] = Paced();
+    run.Interval95 = interval;
+    run.Allocations = std::max(run.Allocations, pacedAllocations);
+    return run;
   }
 
   long Triangles()
@@ -303,7 +306,7 @@ public:
     TGLRecorder recorder;
     TRenderSettings settings;
     settings.UseDisplayLists = false;
-    RenderScene(*View().Scene(), FForm.GLCamera, settings);
+    RenderScene(*View().Scene(), FForm->GLCamera, settings);
     return long(recorder.Triangles().size());
   }
 
@@ -316,29 +319,54 @@ public:
     View().SetBackgroundColor(QColor(0, 61, 132));
     for (bool antialiasing : {true, false}) {
       View().SetAntiAliasing(antialiasing);
-      const TAffineVector eye = FForm.GLCamera.Position().AsAffineVector();
+      const TAffineVector eye = FForm->GLCamera.Position().AsAffineVector();
       for (int shot = 0; shot < 4; ++shot) {
         const float turn = 0.25f * float(shot), zoom = 1 - 0.1f * float(shot);
-        FForm.GLCamera.Position().SetPoint(zoom * (eye.X * std::cos(turn) - eye.Z * std::sin(turn)), zoom * eye.Y,
-                                           zoom * (eye.X * std::sin(turn) + eye.Z * std::cos(turn)));
+        FForm->GLCamera.Position().SetPoint(zoom * (eye.X * std::cos(turn) - eye.Z * std::sin(turn)), zoom * eye.Y,
+                                            zoom * (eye.X * std::sin(turn) + eye.Z * std::cos(turn)));
         FClock += StepSeconds;
-        FForm.Cadencer.Progress();
+        FForm->Cadencer.Progress();
         View().RenderFrame();
         QCoreApplication::processEvents();
         const QPoint at = View().mapToGlobal(QPoint(0, 0));
         screen->grabWindow(0, at.x(), at.y(), View().width(), View().height())
             .save(QString("%1/%2-%3.png").arg(folder, antialiasing ? "aa" : "plain").arg(shot));
       }
-      FForm.GLCamera.Position().SetPoint(eye);
+      FForm->GLCamera.Position().SetPoint(eye);
     }
     View().SetAntiAliasing(true);
     View().GrabImage().save(folder + "/snapshot.png");
     View().RenderFrame();
-    const QRect form(FForm.mapToGlobal(QPoint(0, 0)), FForm.size());
+    const QRect form(FFrame.mapToGlobal(QPoint(0, 0)), FFrame.size());
     screen->grabWindow(0, form.x(), form.y(), form.width(), form.height()).save(folder + "/window.png");
   }
 
 private:
+  // The 95th percentile of the interval between frames and the allocations of a frame, with the
+  // cadencer ticking on its own timer and clock as in the program, the event loop's work included.
+  std::pair<double, double> Paced()
+  {
+    FForm->Cadencer.SetClock(nullptr);
+    FTicks.clear();
+    FTicks.reserve(FramesWarm + FramesPaced + 8);
+    FForm->StartBtnClick();
+    long before = 0;
+    const TClock::time_point start = TClock::now();
+    while (int(FTicks.size()) < FramesWarm + FramesPaced && MillisecondsSince(start) < 10000) {
+      if (int(FTicks.size()) == FramesWarm && before == 0)
+        before = gAllocations.load();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const long allocations = gAllocations.load() - before;
+    FForm->StopBtnClick();
+    FForm->Cadencer.SetClock([this] { return FClock; });
+    std::vector<double> intervals;
+    for (size_t i = FramesWarm + 1; i < FTicks.size(); ++i)
+      intervals.push_back(std::chrono::duration<double, std::milli>(FTicks[i] - FTicks[i - 1]).count());
+    const double frames = std::max<double>(1, double(FTicks.size()) - FramesWarm);
+    return {Percentile(intervals, 0.95), double(allocations) / frames};
+  }
+
   // Runs the event loop until done, for a second at most.
   template <class F> void WaitFor(F done)
   {
@@ -347,18 +375,31 @@ private:
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
 
-  TMechFrm FForm;
+  TFrameFrm FFrame;
+  TMechFrm *FForm = nullptr;
+  std::function<void(TCadencer &, double, double)> FStep;
+  std::vector<TClock::time_point> FTicks;
   int FFramesTimed;
   double FClock = 0;
-  long FStepAllocations = 0;
 };
+
+void PrintRun(const TRun &run)
+{
+  std::printf(" | %7.1f %7.2f %7.2f %7.2f %7.1f", run.Switch, run.Median, run.Percentile95, run.Interval95,
+              run.Allocations);
+}
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
+  // The program's settings stay as they are: the window reads and writes its own.
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
   UseCompatibilityGLFormat();
   QApplication app(argc, argv);
+  app.setApplicationName("Whrln");
   const QStringList arguments = app.arguments();
   const qsizetype shotsAt = arguments.indexOf("--shots");
   const qsizetype sceneAt = arguments.indexOf("--scene");
@@ -368,47 +409,65 @@ int main(int argc, char **argv)
 
   TBench bench(std::max(frames, 1));
   const double firstFrame = bench.Start();
-  std::printf("view %d x %d, CPUs %s, LP_NUM_THREADS=%s, %s, load average %s\n", ViewSize.width(), ViewSize.height(),
-              qPrintable(AllowedCpus()), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
+  std::printf("CPUs %s, LP_NUM_THREADS=%s, %s, 4x multisampling, load average %s\n", qPrintable(AllowedCpus()),
+              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
               qPrintable(bench.View().Renderer()), qPrintable(LoadAverage()));
-  int first = 1;
-  while (first <= MechTypeCount && !MechDispatch(first).Build)
-    ++first;
-  if (first > MechTypeCount)
+  std::vector<int> types;
+  for (int type = 1; type <= MechTypeCount; ++type)
+    if (MechDispatch(type).Build && (only == 0 || type == only))
+      types.push_back(type);
+  if (types.empty())
     return 1;
-  const std::pair<double, double> firstSelection = bench.Select(first);
-  if (!bench.FitView()) {
-    std::fprintf(stderr, "the view could not be made %d x %d\n", ViewSize.width(), ViewSize.height());
-    return 1;
-  }
-  std::printf("start to first frame: %.1f ms; first scene (%s) built in %.1f ms, ready in %.1f ms\n\n", firstFrame,
-              MechTypeInfo(first).PageName, firstSelection.first, firstSelection.second);
-  std::printf("%-4s %-16s %9s %9s %9s | %-36s | %-30s | %s\n", "type", "page", "build ms", "ready ms", "triangles",
-              "4x samples: median p95 cpu box", "no samples: median p95 cpu", "step allocations");
+  const int other = types.front() == 1 ? 2 : 1;
+  bench.View().SetAntiAliasing(true);
+  // The view shows once a scene is selected.
+  bench.Select(other);
+  const QSize programView = bench.View().size();
+  std::printf("start to first frame: %.1f ms; the program's view in a %d x %d window: %d x %d\n\n", firstFrame,
+              ScreenSize.width(), ScreenSize.height(), programView.width(), programView.height());
 
-  for (int type = 1; type <= MechTypeCount; ++type) {
-    if (!MechDispatch(type).Build || (only != 0 && type != only))
-      continue;
-    std::vector<TRun> runs;
-    std::pair<double, double> selection;
-    for (bool antialiasing : {true, false}) {
-      bench.View().SetAntiAliasing(antialiasing);
-      // Each run is a switch from another scene.
-      bench.Select(type == first ? 0 : first);
-      const std::pair<double, double> timed = bench.Select(type);
-      if (antialiasing)
-        selection = timed;
-      runs.push_back(bench.Animate());
-    }
-    std::printf("%-4d %-16s %9.1f %9.1f %9ld | %10.2f %11.2f %7.2f %4.0f%% | %10.2f %11.2f %7.2f | %ld\n", type,
-                MechTypeInfo(type).PageName, selection.first, selection.second, bench.Triangles(), runs[0].Median,
-                runs[0].Percentile95, runs[0].ProcessorMedian, 100 * runs[0].BoxShare, runs[1].Median,
-                runs[1].Percentile95, runs[1].ProcessorMedian, runs[0].StepAllocations + runs[1].StepAllocations);
-    std::fflush(stdout);
+  // Each run is a switch from another scene.
+  auto timeScene = [&](int type) {
+    bench.Select(type == other ? 1 : other);
+    TRun run;
+    run.Switch = bench.Select(type);
+    const TRun animated = bench.Animate();
+    run.Median = animated.Median;
+    run.Percentile95 = animated.Percentile95;
+    run.Interval95 = animated.Interval95;
+    run.Allocations = animated.Allocations;
+    return run;
+  };
+  std::vector<TRun> atProgramView;
+  std::vector<long> triangles;
+  for (int type : types) {
+    atProgramView.push_back(timeScene(type));
+    triangles.push_back(bench.Triangles());
     if (shotsAt >= 0 && shotsAt + 1 < arguments.size()) {
       bench.Shots(arguments[shotsAt + 1]);
       return 0;
     }
   }
+  if (!bench.UseLargeView()) {
+    std::fprintf(stderr, "the view could not be made %d x %d\n", LargeView.width(), LargeView.height());
+    return 1;
+  }
+  std::printf("%-4s %-16s %9s | %-39s | %s\n", "", "", "",
+              qPrintable(QString("view %1 x %2").arg(programView.width()).arg(programView.height())),
+              qPrintable(QString("view %1 x %2").arg(LargeView.width()).arg(LargeView.height())));
+  std::printf("%-4s %-16s %9s", "type", "page", "triangles");
+  for (int column = 0; column < 2; ++column)
+    std::printf(" | %7s %7s %7s %7s %7s", "switch", "median", "p95", "ivl p95", "allocs");
+  std::printf("\n");
+  for (size_t i = 0; i < types.size(); ++i) {
+    const TRun large = timeScene(types[i]);
+    std::printf("%-4d %-16s %9ld", types[i], MechTypeInfo(types[i]).PageName, triangles[i]);
+    PrintRun(atProgramView[i]);
+    PrintRun(large);
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("\nms; switch: selection to first frame; median, p95: a frame with the clock stepped by hand; "
+              "ivl p95: interval between frames on the cadencer's timer; allocs: a frame's heap allocations\n");
   return 0;
 }

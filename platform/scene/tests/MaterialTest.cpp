@@ -166,3 +166,33 @@ TEST(MaterialBinding, UnreadablePictureLeavesTheTextureDisabled)
     EXPECT_FALSE(texture.HasImage());
   }
 }
+
+// A scene shows one picture file on many nodes and is built again on each switch to it.
+TEST(MaterialBinding, TexturesOfOneFileShareAnUploadUntilTheFileChanges)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath("picture.png");
+  ASSERT_TRUE(TwoRowImage().save(path));
+  TGLRecorder recorder;
+  TProbe first(recorder), second(recorder);
+  for (TProbe *probe : {&first, &second}) {
+    probe->Material().Texture.Enabled = true;
+    ASSERT_TRUE(probe->Material().Texture.LoadImageFromFile(path));
+  }
+  TGLRenderContext rci;
+  first.Render(rci);
+  second.Render(rci);
+  ASSERT_EQ(recorder.Uploads().size(), 1u);
+
+  QImage green(2, 2, QImage::Format_RGB32);
+  green.fill(qRgb(0, 255, 0));
+  ASSERT_TRUE(green.save(path));
+  ASSERT_TRUE(second.Material().Texture.LoadImageFromFile(path));
+  second.Render(rci);
+  ASSERT_EQ(recorder.Uploads().size(), 2u);
+  EXPECT_EQ(recorder.Uploads()[1].Pixels[1], 255);
+  EXPECT_NE(recorder.Uploads()[1].Texture, recorder.Uploads()[0].Texture);
+  // The other node keeps the picture it loaded.
+  first.Render(rci);
+  EXPECT_EQ(recorder.BoundTexture(), recorder.Uploads()[0].Texture);
+}

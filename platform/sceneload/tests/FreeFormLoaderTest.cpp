@@ -208,3 +208,24 @@ TEST_F(FreeForm, UnreadableFilesLeaveTheNodeEmptyButItsChildrenDrawn)
 }
 
 }  // namespace
+
+// A scene places one model file many times over and is built again on each switch to it.
+TEST_F(FreeForm, AFileIsReadAgainWhenItsBytesChange)
+{
+  const QString path = Write("model.3ds", OneTriangleModel());
+  TGLFreeForm first, second;
+  ASSERT_TRUE(LoadFreeFormFromFile(first, path));
+  ASSERT_TRUE(LoadFreeFormFromFile(second, path));
+  EXPECT_EQ(second.MeshObjects()[0].Positions, kPoints);
+
+  // As long as the first, so that only its bytes tell it apart.
+  const std::vector<TAffineVector> moved = {{1, 2, 4}, {4, 2, 4}, {1, 5, 8}};
+  Write("model.3ds", ThreeDsMesh(moved, {{0, 1, 2}}, kTexCoords, {{1, 1, 1}, {5, 0, 0}}));
+  ASSERT_TRUE(LoadFreeFormFromFile(second, path));
+  EXPECT_EQ(second.MeshObjects()[0].Positions, moved);
+  EXPECT_EQ(first.MeshObjects()[0].Positions, kPoints);
+
+  Write("model.3ds", QByteArray(OneTriangleModel().size(), 'x'));
+  EXPECT_FALSE(LoadFreeFormFromFile(second, path));
+  EXPECT_TRUE(second.IsEmpty());
+}
