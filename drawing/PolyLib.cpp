@@ -74,6 +74,8 @@ void TPolyLib::LoadFromFile(const QString &FileName)
 {
   try {
     ReadLibrary(ReadWholeFile(FileName, MaxLibraryBytes));
+  } catch (const EFileReadError &error) {
+    ErrorBox("Can't load library\r" + QString::fromLocal8Bit(error.what()));
   } catch (const std::exception &error) {
     ErrorBox(QString::fromLocal8Bit(error.what()));
   }

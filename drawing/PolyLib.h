@@ -47,7 +47,8 @@ public:
 
   // Frees the entries; the categories stay.
   void Clear();
-  // Reads the library, catching every error and showing its message in one error box. A wrong
+  // Reads the library, catching every error and showing its message in one error box; a file
+  // that cannot be read says "Can't load library" with the file's name and the reason. A wrong
   // magic number leaves the library as it was; damage further on leaves the entries read before
   // it, and the categories when they could be read.
   void LoadFromFile(const QString &FileName);

@@ -463,7 +463,7 @@ void TEditFrm::OpenStartFile(const QString &startFile)
     file = ResolveDataPath(FQuestionsDir, "Test.qz");
   if (!QFileInfo(file).isFile())
     return;
-  if (ShowReadError(file, [&] { LoadQuestionFile(file); }))
+  if (ShowReadError([&] { LoadQuestionFile(file); }))
     SetFileName(file);
 }
 
@@ -1032,16 +1032,17 @@ QString TEditFrm::QuestionFileFilter() const
   return "Question files (*.qz *.mcq);;Mechanisms questions (*.qz);;Ferrox questions (*.mcq)";
 }
 
-// Runs a read of fileName; an error is shown in an error box. True when the read succeeded.
-bool TEditFrm::ShowReadError(const QString &fileName, const std::function<void()> &read)
+// Runs a read; an error, which names the file, is shown in an error box. True when the read
+// succeeded.
+bool TEditFrm::ShowReadError(const std::function<void()> &read)
 {
   try {
     read();
     return true;
   } catch (const EBadFile &error) {
     Prompts().Error(QString::fromUtf8(error.what()));
-  } catch (const EReadError &error) {
-    Prompts().Error("Cannot open file \"" + fileName + "\". " + QString::fromUtf8(error.what()));
+  } catch (const EFileReadError &error) {
+    Prompts().Error(QString::fromUtf8(error.what()));
   }
   return false;
 }
@@ -1068,7 +1069,7 @@ void TEditFrm::Open1Click()
   const QString chosen = Prompts().OpenFileName({"Open a question file", FQuestionsDir, QuestionFileFilter(), {}});
   if (chosen.isEmpty())
     return;
-  if (!ShowReadError(chosen, [&] { LoadQuestionFile(chosen); }))
+  if (!ShowReadError([&] { LoadQuestionFile(chosen); }))
     return;
   SetFileName(chosen);
   SetEditMode(BrowseMode);
@@ -1083,7 +1084,7 @@ void TEditFrm::Import1Click()
   if (FEditMode != BrowseMode)
     return;
   const QString chosen = Prompts().OpenFileName({"Open a question file", FQuestionsDir, QuestionFileFilter(), {}});
-  if (chosen.isEmpty() || !ShowReadError(chosen, [&] { ImportQuestionFile(chosen); }))
+  if (chosen.isEmpty() || !ShowReadError([&] { ImportQuestionFile(chosen); }))
     return;
   if (QuestionCount() > 0)
     SelectQuestion(0);

@@ -198,7 +198,7 @@ private:
   bool SaveForPrompt();
   bool WriteListTo(const QString &fileName);
   QString AskSaveName(const QString &filter);
-  bool ShowReadError(const QString &fileName, const std::function<void()> &read);
+  bool ShowReadError(const std::function<void()> &read);
   QString QuestionFileFilter() const;
   std::vector<const TMechQuestion *> Questions(bool checkedOnly) const;
   QString PrintHTML(bool checkedOnly) const;

@@ -10,8 +10,8 @@ QVariant TQuestionPane::loadResource(int type, const QUrl &name)
 {
   if (type == QTextDocument::ImageResource) {
     const QString file = FindQuestionImage(ServerRoot(), QUrl::fromPercentEncoding(name.toEncoded()));
-    if (!file.isEmpty())
-      return QImage(file);
+    if (const QImage picture(file); !file.isEmpty() && !picture.isNull())
+      return picture;
   }
   return THtmlPane::loadResource(type, name);
 }

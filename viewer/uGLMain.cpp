@@ -919,7 +919,7 @@ void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
   Handled = hotSpot.Handled();
   switch (hotSpot.Kind) {
   case THotSpotKind::BigPicture:
-    ShowBigPictureOf(hotSpot.File.isEmpty() ? SRC.mid(1) : hotSpot.File);
+    ShowBigPictureOf(hotSpot.File);
     break;
   case THotSpotKind::Video:
     DoFlashVideo(SRC);
@@ -959,11 +959,13 @@ void TMechFrm::ReportMissingFile(const QString &File)
   ReportError("Unable to find file " + File);
 }
 
+// File is inside the images folder or empty. Only a file is read: given a name that is none,
+// the image reader would try it with every picture suffix added.
 void TMechFrm::ShowBigPictureOf(const QString &File)
 {
-  const QImage picture(File);
+  const QImage picture = QFileInfo(File).isFile() ? QImage(File) : QImage();
   if (picture.isNull())
-    ShowMessage("Unable to find file " + File);
+    ShowMessage("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
   else
     ShowBigPicture(picture);
 }

@@ -110,6 +110,8 @@ private:
       Fault(src, "no such picture in the folder");
     else if (!IsPicture(file))
       Fault(src, "not a picture");
+    else if (IsMissingPicture(FPane.document()->resource(QTextDocument::ImageResource, QUrl(src))))
+      Fault(src, "the pane does not show the picture");
   }
 
   void CheckLink(const QString &href)

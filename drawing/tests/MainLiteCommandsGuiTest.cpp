@@ -1,5 +1,6 @@
 #include "drawing/MainLite.h"
 
+#include "drawing/DrawingFile.h"
 #include "drawing/DrawingGlobals.h"
 #include "drawing/DrawingPrint.h"
 #include "drawing/GridDlg.h"
@@ -14,6 +15,8 @@
 #include "platform/system/BinaryReader.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
+#include "platform/system/SafeSave.h"
+#include "platform/system/tests/support/FullDisk.h"
 #include "platform/ui/MRUList.h"
 #include "platform/ui/Prompts.h"
 
@@ -346,6 +349,52 @@ QRgb ShownOnPic(TMainDrawFrm &Form, QPoint At)
   const QPoint p = Form.Pic->mapTo(&Form, At);
   return Form.screen()->grabWindow(Form.winId(), p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
 }
+
+class MainDrawFrmOnAFullDisk : public ::testing::TestWithParam<TFullDisk::TKind> {};
+
+// One more shape makes a small file, two hundred more one beyond the 16 KB that Qt buffers. Save
+// As, Save, the exit prompt's save and the export are each refused and say why.
+TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
+{
+  TFullDisk disk(GetParam());
+  if (!disk.Ready())
+    GTEST_SKIP() << disk.Why();
+  TEditor e;
+  e.AddRectangle();
+  const QString plan = disk.Path("plan.sd");
+  e.Prompts.FileNames = {plan};
+  e.Form->SaveAs1Click();
+  const QByteArray old = FileBytes(plan);
+  ASSERT_EQ(old, DrawingFileBytes(e.Doc().Shapes));
+  disk.Fill();
+  const QString full = "No space left on device";
+  for (const int added : {1, 200}) {
+    SCOPED_TRACE(added);
+    for (int i = 0; i < added; ++i)
+      e.AddRectangle({float(i % 50), 40, float(i % 50) + 5, 50});
+    ASSERT_EQ(DrawingState, dsSavedChanged);
+    e.Prompts.FileNames = {plan};
+    e.Prompts.Answers = {TPromptAnswer::Yes};
+    e.Form->SaveAs1Click();
+    EXPECT_EQ(e.Prompts.Shown.last(), full);
+    EXPECT_THROW(e.Form->Save1Click(), EWriteError) << "for the application's error box";
+    e.Prompts.Answers = {TPromptAnswer::Yes};
+    EXPECT_FALSE(e.Form->ConfirmExit());
+    EXPECT_EQ(e.Prompts.Shown.last(), full);
+    EXPECT_EQ(DrawingState, dsSavedChanged);
+    EXPECT_EQ(e.Form->FileName, plan);
+    EXPECT_EQ(FileBytes(plan), old);
+
+    e.Doc().SelectAll();
+    e.Prompts.FileNames = {disk.Path("parts.emf")};
+    e.Form->Export1Click();
+    EXPECT_EQ(e.Prompts.Shown.last(), full);
+    EXPECT_FALSE(QFile::exists(disk.Path("parts.emf")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, MainDrawFrmOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+                         [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
 {
@@ -862,6 +911,12 @@ TEST(MainDrawFrmCommands, LibraryComesFromTheIniFileAndItsShapesDropOnTheDrawing
   TEditor damaged({}, "not a library");
   EXPECT_EQ(damaged.Prompts.Shown, QStringList({"Invalid library file"})) << "one box, and the screen is built";
   EXPECT_EQ(damaged.Form->LibListBox->count(), 0);
+  TEditor unreadable("[picture library]\r\nfilename=library\r\n", LibraryBytes());
+  ASSERT_EQ(unreadable.Prompts.Shown.size(), 1);
+  EXPECT_TRUE(unreadable.Prompts.Shown[0].startsWith("Can't load library\rCannot open file \"" +
+                                                     unreadable.Path("library") + "\". "))
+      << unreadable.Prompts.Shown[0].toStdString();
+  EXPECT_EQ(unreadable.Form->LibListBox->count(), 0);
 
   TEditor e("[userdir]\r\nDIR=drawings\r\n[picture library]\r\nfilename=library\\WhlLib.sdl\r\n", LibraryBytes());
   EXPECT_TRUE(e.Prompts.Shown.isEmpty());

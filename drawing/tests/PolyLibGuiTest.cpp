@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -224,13 +226,27 @@ TEST(PolyLib, DamagedLibrariesShowOneErrorAndKeepWhatWasRead)
       << "8 levels are allowed";
 }
 
-TEST(PolyLib, MissingFileShowsTheSystemsReason)
+TEST(PolyLib, AFileThatCannotBeReadSaysSoWithItsNameAndTheReason)
 {
-  TTestLib library;
-  library.LoadFromFile("/nonexistent/WhlLib.sdl");
-  ASSERT_EQ(library.Errors.size(), 1);
-  EXPECT_FALSE(library.Errors[0].isEmpty());
-  EXPECT_NE(library.Errors[0], kStreamReadError);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("WhlLib.sdl");
+  QDir().mkpath(folder);
+  const struct {
+    QString File, Reason;
+  } rows[] = {
+      {"/nonexistent/WhlLib.sdl", "No such file or directory"}, {folder, ""},  // the system's words for a folder
+  };
+  for (const auto &row : rows) {
+    TTestLib library;
+    library.LoadFromFile(row.File);
+    ASSERT_EQ(library.Errors.size(), 1);
+    const QString opening = "Can't load library\rCannot open file \"" + row.File + "\". ";
+    EXPECT_TRUE(library.Errors[0].startsWith(opening)) << library.Errors[0].toStdString();
+    EXPECT_GT(library.Errors[0].size(), opening.size()) << "with a reason";
+    if (!row.Reason.isEmpty()) {
+      EXPECT_EQ(library.Errors[0], opening + row.Reason);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/print/HtmlPrint.h"
 #include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
+#include "platform/system/SafeSave.h"
+#include "platform/system/tests/support/FullDisk.h"
 #include "platform/ui/Skins.h"
 #include "questions/tests/support/QuestionFixtures.h"
 
@@ -191,6 +193,18 @@ TEST_F(EditorFiles, AFailedOpenLeavesTheListNameAndStateAsTheyWere)
   EXPECT_EQ(Form->FileName(), lesson);
   EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified);
 
+  // A file that cannot be read at all: the message names it and gives the system's reason.
+  const QString unreadable = ProgramPath("Questions/folder.qz");
+  ASSERT_TRUE(QDir().mkpath(unreadable));
+  Prompts.Answers = {TPromptAnswer::No};
+  Prompts.FileNames = {unreadable};
+  Form->Open1->trigger();
+  const QString opening = "Cannot open file \"" + unreadable + "\". ";
+  EXPECT_TRUE(Prompts.Shown.last().startsWith(opening) && Prompts.Shown.last().size() > opening.size())
+      << Prompts.Shown.last().toStdString();
+  EXPECT_EQ(Form->QuestionCount(), 2);
+  EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified);
+
   Prompts.Answers = {TPromptAnswer::No};
   Prompts.FileNames = {WriteQuestions("other.mcq", 3)};
   Form->Open1->trigger();
@@ -237,6 +251,53 @@ TEST_F(EditorFiles, ExportWritesTheCheckedQuestionsAndPrintingCountsThem)
                       "<p><b>Question 2</b></p>" + Form->Question(4)->AsPrintHTML() + "</body></html>");
   EXPECT_TRUE(TEditFrm::PrintFooterHTML(3).contains("<td align=\"right\">Page 3</td>"));
 }
+
+class EditorOnAFullDisk : public EditorFiles, public ::testing::WithParamInterface<TFullDisk::TKind> {};
+
+// A list of 2 questions and one of 300, below and beyond the 16 KB that Qt buffers: Save, Save
+// As, the closing prompt's save and the export are each refused and say why.
+TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
+{
+  TFullDisk disk(GetParam());
+  if (!disk.Ready())
+    GTEST_SKIP() << disk.Why();
+  const int counts[] = {2, 300};
+  for (const int count : counts)
+    WriteFileAtomically(disk.Path(QString("lesson%1.mcq").arg(count)),
+                        ReadFile(WriteQuestions(QString("lesson%1.qz").arg(count), count)));
+  disk.Fill();
+  for (const int count : counts) {
+    SCOPED_TRACE(count);
+    const QString lesson = disk.Path(QString("lesson%1.mcq").arg(count));
+    const QByteArray old = ReadFile(lesson);
+    Restart(lesson);
+    ASSERT_EQ(Form->QuestionCount(), count);
+    Form->Renumber1->trigger();
+    ASSERT_EQ(Form->FileState(), TEditFrm::SavedModified);
+    const QString refused = "Cannot create file \"" + lesson + "\". No space left on device";
+    EXPECT_FALSE(Form->Save1Click());
+    EXPECT_EQ(Prompts.Shown.last(), refused);
+    Prompts.FileNames = {lesson};
+    Prompts.Answers = {TPromptAnswer::Yes};
+    EXPECT_FALSE(Form->SaveAs1Click());
+    EXPECT_EQ(Prompts.Shown.last(), refused);
+    Prompts.Answers = {TPromptAnswer::Yes};
+    EXPECT_FALSE(Form->close());
+    EXPECT_EQ(Prompts.Shown.last(), refused);
+    EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified);
+    EXPECT_EQ(Form->FileName(), lesson);
+    EXPECT_EQ(ReadFile(lesson), old);
+
+    Form->QListBox->item(1)->setCheckState(Qt::Checked);
+    Prompts.FileNames = {disk.Path("part.mcq")};
+    Form->Questionfile1->trigger();
+    EXPECT_EQ(Prompts.Shown.last(), "Cannot create file \"" + disk.Path("part.mcq") + "\". No space left on device");
+    EXPECT_FALSE(QFile::exists(disk.Path("part.mcq")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+                         [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
 {

@@ -258,7 +258,8 @@ void TPainterCanvas::TextOut(int32_t x, int32_t y, const QString &text)
   FPainter.save();
   UseMode();
   FPainter.translate(x, y);
-  FPainter.rotate(-Font().Escapement() / 10.0);
+  // Reduced to one turn first: a file may hold any int32, and INT32_MIN has no negation.
+  FPainter.rotate(-(Font().Escapement() % 3600) / 10.0);
   if (Brush().Style() != TBrushStyle::bsClear)
     FPainter.fillRect(QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height()), ColorToQColor(Brush().Color()));
   FPainter.setFont(font);

@@ -1,8 +1,11 @@
 #include "platform/html/HelpRouter.h"
 
+#include "platform/html/HtmlPane.h"
 #include "platform/system/DataPaths.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,7 +53,70 @@ QListWidgetItem *NewEntry(QListWidget *list, const THelpKeyword &entry)
   return item;
 }
 
+bool IsHelpPage(const QString &file)
+{
+  const QString suffix = QFileInfo(file).suffix().toLower();
+  return suffix == "htm" || suffix == "html";
+}
+
 }  // namespace
+
+THelpPane::THelpPane(QWidget *parent)
+    : QTextBrowser(parent), OpenUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
+{
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, &THelpPane::FollowLink);
+}
+
+QString THelpPane::InsideFile(const QUrl &name) const
+{
+  if (FFolder.isEmpty() || !name.isLocalFile() || !name.host().isEmpty())
+    return {};
+  const QString root = QDir::cleanPath(QFileInfo(FFolder).absoluteFilePath());
+  const QString path = QDir::cleanPath(name.toLocalFile());
+  if (!path.startsWith(root + '/'))
+    return {};
+  const QString file = ResolveDataPath(root, path.mid(root.size() + 1));
+  return QFileInfo(file).isFile() ? file : QString();
+}
+
+// Names reach here resolved against the page on show, as absolute "file:" addresses. A refused
+// picture still gets one: for a null picture the layout would load the name as written itself.
+QVariant THelpPane::loadResource(int type, const QUrl &name)
+{
+  const QString file = InsideFile(name);
+  QFile input(file);
+  const QByteArray data = !file.isEmpty() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+  switch (type) {
+  case QTextDocument::ImageResource: {
+    const QImage picture = QImage::fromData(data);
+    return picture.isNull() ? MissingPicture() : picture;
+  }
+  case QTextDocument::StyleSheetResource:
+    return QString::fromUtf8(data);
+  default:
+    return IsHelpPage(file) ? data : QByteArray();
+  }
+}
+
+// The browser hands over link resolved against the page on show: a relative name, "../x.htm"
+// or an anchor of this page all arrive as "file:" addresses, which must name a page inside.
+void THelpPane::FollowLink(const QUrl &link)
+{
+  const QString scheme = link.scheme().toLower();
+  if (scheme == "http" || scheme == "https") {
+    OpenUrl(link);
+    return;
+  }
+  const QString file = InsideFile(link);
+  if (file.isEmpty() || !IsHelpPage(file))
+    return;
+  QUrl target = QUrl::fromLocalFile(file);
+  if (link.hasFragment())
+    target.setFragment(link.fragment(QUrl::FullyDecoded));
+  setSource(target);
+}
 
 THelpKeywords ParseHelpKeywords(const QString &text)
 {
@@ -86,11 +152,10 @@ QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword)
 
 THelpFrm::THelpFrm(QWidget *parent)
     : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
-      SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new QTextBrowser(this))
+      SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new THelpPane(this))
 {
   setWindowTitle("Help");
   resize(900, 640);
-  Pane->setOpenExternalLinks(true);
   connect(Pane, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
     FCurrentPage = source.toLocalFile() + (source.hasFragment() ? "#" + source.fragment() : QString());
   });
@@ -139,7 +204,7 @@ void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keyword
 {
   FFolder = folder;
   FKeywords = keywords;
-  Pane->setSearchPaths({folder});
+  Pane->SetFolder(folder);
   ContentsList->clear();
   NewEntry(ContentsList, {"Contents", ContentsPage});
   for (const THelpKeyword &link : PageLinks(ResolveDataPath(folder, ContentsPage)))

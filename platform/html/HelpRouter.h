@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
-class QTextBrowser;
 
 struct THelpKeyword {
   QString Name;
@@ -18,6 +21,30 @@ struct THelpKeyword {
   bool Listed = true;
 };
 using THelpKeywords = QList<THelpKeyword>;
+
+// The page pane of the help window. It shows only pages (".htm", ".html") and takes pictures and
+// style sheets only from inside its folder; "http:" and "https:" links go to OpenUrl (the
+// desktop's browser); every other link, scheme or name does nothing.
+class THelpPane : public QTextBrowser {
+  Q_OBJECT
+
+public:
+  explicit THelpPane(QWidget *parent = nullptr);
+
+  void SetFolder(const QString &folder) { FFolder = folder; }
+  // The help file that name stands for, read from inside the folder; empty when it is none.
+  QString InsideFile(const QUrl &name) const;
+
+  std::function<void(const QUrl &)> OpenUrl;
+
+protected:
+  QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+  void FollowLink(const QUrl &link);
+
+  QString FFolder;
+};
 
 // The help of a program: a folder of HTML pages with a contents page "contents.htm" and a
 // keyword map "keywords.txt", one "keyword | page" line each (the page may carry "#anchor";
@@ -45,7 +72,7 @@ public:
   QListWidget *ContentsList;
   QLineEdit *SearchEdit;
   QListWidget *KeywordList;
-  QTextBrowser *Pane;
+  THelpPane *Pane;
 
 private:
   void ShowPage(const QString &page);

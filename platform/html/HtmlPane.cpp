@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,6 +29,18 @@ bool HasScheme(const QString &name)
   return scheme.match(name).hasMatch();
 }
 
+QImage DrawMissingPicture()
+{
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setPen(Qt::gray);
+  painter.drawRect(0, 0, 15, 15);
+  painter.drawLine(3, 3, 12, 12);
+  painter.drawLine(12, 3, 3, 12);
+  return picture;
+}
+
 QString DecodePage(const QByteArray &data)
 {
   QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
@@ -36,6 +49,8 @@ QString DecodePage(const QByteArray &data)
 
 QImage ToImage(const QVariant &resource)
 {
+  if (IsMissingPicture(resource))
+    return {};
   if (resource.userType() == QMetaType::QImage)
     return resource.value<QImage>();
   if (resource.userType() == QMetaType::QPixmap)
@@ -73,6 +88,17 @@ QTextCursor LinkExtent(QTextDocument *document, int position, const QString &hre
 }
 
 }  // namespace
+
+QImage MissingPicture()
+{
+  static const QImage picture = DrawMissingPicture();
+  return picture;
+}
+
+bool IsMissingPicture(const QVariant &resource)
+{
+  return resource.userType() == QMetaType::QImage && resource.value<QImage>().cacheKey() == MissingPicture().cacheKey();
+}
 
 THtmlPane::THtmlPane(QWidget *parent) : QTextBrowser(parent)
 {
@@ -227,16 +253,20 @@ QString THtmlPane::ResolveName(const QString &name) const
   return ResolveDataPath(folder, trimmed);
 }
 
+// A refused or missing name still gives a resource: without one the document would go on to load
+// the name itself, as a path or a "file:" address anywhere, and so would the layout for a picture
+// that is null.
 QVariant THtmlPane::loadResource(int type, const QUrl &name)
 {
   const QString file = ResolveName(QUrl::fromPercentEncoding(name.toEncoded()));
   QFile input(file);
-  if (file.isEmpty() || !input.open(QIODevice::ReadOnly))
-    return {};
-  const QByteArray data = input.readAll();
+  const QByteArray data =
+      !file.isEmpty() && QFileInfo(file).isFile() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
   switch (type) {
-  case QTextDocument::ImageResource:
-    return QImage::fromData(data);
+  case QTextDocument::ImageResource: {
+    const QImage picture = QImage::fromData(data);
+    return picture.isNull() ? MissingPicture() : picture;
+  }
   case QTextDocument::StyleSheetResource:
     return QString::fromUtf8(data);
   default:

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QTextBrowser>
 
+// What a pane shows in place of a picture that it refuses or cannot read: a small crossed box.
+QImage MissingPicture();
+bool IsMissingPicture(const QVariant &resource);
+
 // An HTML pane for topic and question pages. It follows links itself, after raising HotSpotClick
 // with the link exactly as the page writes it, and keeps its own history of the files it shows.
 // Links and pictures beginning with "/" are taken from the server root; other relative names

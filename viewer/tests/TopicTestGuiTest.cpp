@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <set>
 
 namespace {
@@ -223,6 +225,19 @@ TEST_F(TopicTestTest, FileProblemsAreToldAndOpenNoTest)
   writeBytes(QByteArray::fromHex("672F0100050000000000"));  // five questions announced, none there
   RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
   EXPECT_EQ(Told.takeLast(), "error: test.qz\r\nThis is not a valid question file.");
+  EXPECT_EQ(Shown, nullptr);
+
+  // Files that cannot be read at all name themselves and what went wrong.
+  ASSERT_TRUE(QFile::resize(file, 17 * 1024 * 1024));
+  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+  EXPECT_EQ(Told.takeLast(), "error: Cannot read file \"" + file + "\". The file is larger than 16777216 bytes.");
+  if (::geteuid() != 0) {
+    writeBytes(QByteArray::fromHex("672F010000000000"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+    EXPECT_EQ(Told.takeLast(), "error: Cannot open file \"" + file + "\". Permission denied");
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  }
   EXPECT_EQ(Shown, nullptr);
 
   writeBytes(QByteArray::fromHex("672F010000000000"));

@@ -240,6 +240,42 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
   EXPECT_EQ(Opened[0], QUrl("https://example.org/fair"));
 }
 
+// A "$" link shows only a picture file of the images folder: a name that comes down to a folder
+// is refused, even where the folder's name with a picture suffix added is a picture.
+TEST_F(ViewerScreen, BigPicturesAreOnlyFilesOfTheImagesFolder)
+{
+  ASSERT_TRUE(QDir().mkpath(Html + "/Images/sub"));
+  ASSERT_TRUE(QDir().mkpath(Dir.path() + "/outside"));
+  QImage picture(12, 9, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(Html + "/Images/sub.png"));
+  ASSERT_TRUE(picture.save(Dir.path() + "/outside/.png"));
+  const struct {
+    QString Src, Message;
+  } rows[] = {
+      {"$sub", "Unable to find file " + Html + "/Images/sub"},
+      {"$..", "Unable to find file " + Html + "/Images"},
+      {"$" + Dir.path() + "/outside/", "Unable to find file " + Html + "/Images"},
+      {"$sub/", "Unable to find file " + Html + "/Images"},
+  };
+  QByteArray links;
+  for (const auto &row : rows)
+    links += "<p><a href=\"" + row.Src.toUtf8() + "\">picture</a></p>";
+  WriteFile(Html + "/PICTURES.HTM", Page("Pictures", links + "<p><a href=\"$big.png\">big</a></p>"));
+  Make();
+  ASSERT_TRUE(Form->Viewer->LoadFromFile(Html + "/PICTURES.HTM"));
+  for (const auto &row : rows) {
+    ClickLink(row.Src);
+    EXPECT_TRUE(Pictures.isEmpty()) << row.Src.toStdString();
+    ASSERT_FALSE(Messages.isEmpty()) << row.Src.toStdString();
+    EXPECT_EQ(Messages.takeLast(), row.Message);
+  }
+  ClickLink("$big.png");
+  ASSERT_EQ(Pictures.size(), 1);
+  EXPECT_EQ(Pictures[0].size(), QSize(30, 20));
+  EXPECT_EQ(Form->Viewer->CurrentFile(), Html + "/PICTURES.HTM");
+}
+
 // What the user chose comes back at the next start; the font menu and the colour menus check
 // what is in use.
 TEST_F(ViewerScreen, SettingsComeBackAtTheNextStart)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -229,6 +230,36 @@ TEST(PainterCanvas, RotatedTextHangsFromItsReferencePoint)
     EXPECT_TRUE(row.Allowed.contains(ink))
         << row.Escapement << ": ink at " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     EXPECT_GT(std::max(ink.width(), ink.height()), 60) << row.Escapement;
+  }
+}
+
+// A drawing file may hold any int32 as the angle; whole turns make no difference, out to both
+// ends of the range.
+TEST(PainterCanvas, TextAnglesWholeTurnsApartDrawAlike)
+{
+  const auto text = [](int32_t escapement) {
+    return Draw(
+        [&](TCanvas &c) {
+          c.Font().SetName("Arial");
+          c.Font().SetHeight(-20);
+          c.Font().SetAngle(escapement);
+          c.Brush().SetStyle(TBrushStyle::bsClear);
+          c.TextOut(100, 100, "Turned");
+        },
+        200);
+  };
+  const struct {
+    int32_t Escapement, SameAs;
+  } rows[] = {
+      {std::numeric_limits<int32_t>::min(), -848},
+      {std::numeric_limits<int32_t>::max(), 847},
+      {3600 + 900, 900},
+      {-3600 * 3 - 450, -450},
+  };
+  for (const auto &row : rows) {
+    const QImage turned = text(row.Escapement);
+    EXPECT_FALSE(Ink(turned).isEmpty()) << row.Escapement;
+    EXPECT_EQ(turned, text(row.SameAs)) << row.Escapement;
   }
 }
 

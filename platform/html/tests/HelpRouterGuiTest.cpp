@@ -1,10 +1,14 @@
 #include "platform/html/HelpRouter.h"
 
+#include "platform/html/HtmlPane.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -119,6 +123,107 @@ TEST_F(HelpRouterFolderTest, WithoutItsKeywordMapTheFolderGivesNoHelp)
   router.ShowContents();
   router.ShowKeyword("mechscreen");
   EXPECT_EQ(router.Window(), nullptr);
+}
+
+// A help folder inside a folder that holds what its pages must not reach.
+class HelpPaneTest : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    Help = Dir.filePath("Help");
+    ASSERT_TRUE(QDir().mkpath(Help));
+    WriteFile(Dir.filePath("outside.htm"), "<html><body>Outside page</body></html>");
+    WriteFile(Dir.filePath("secret.txt"), "Outside text");
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Dir.filePath("outside.png")));
+    ASSERT_TRUE(picture.save(Help + "/inside.png"));
+    WriteFile(Help + "/rides.htm", "<html><body><h1>Rides</h1><a name=\"speed\"></a><p>Speed</p></body></html>");
+    WriteFile(Help + "/keywords.txt", "Speed | rides.htm#speed\n");
+  }
+
+  // Shows the contents page made of body and returns the window.
+  THelpFrm *ShowContents(const QString &body)
+  {
+    WriteFile(Help + "/contents.htm", "<html><body>" + body.toUtf8() + "</body></html>");
+    Router.SetHelpFolder(Help);
+    Router.ShowContents();
+    THelpFrm *window = Router.Window();
+    window->Pane->OpenUrl = [this](const QUrl &url) { Opened << url; };
+    return window;
+  }
+
+  // Clicks the link whose href is written as href.
+  static void ClickLink(QTextBrowser *pane, const QString &href)
+  {
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == href) {
+          QTextCursor cursor(pane->document());
+          cursor.setPosition(it.fragment().position());
+          const QRect rect = pane->cursorRect(cursor);
+          QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
+          return;
+        }
+    ADD_FAILURE() << "no link " << href.toStdString();
+  }
+
+  QTemporaryDir Dir;
+  QString Help;
+  QWidget Owner;
+  THelpRouter Router{&Owner};
+  QList<QUrl> Opened;
+};
+
+TEST_F(HelpPaneTest, LinksShowOnlyHelpPagesAndOnlyWebAddressesGoToTheBrowser)
+{
+  const QString refused[] = {"../outside.htm",
+                             Dir.filePath("outside.htm"),
+                             "file://" + Dir.filePath("outside.htm"),
+                             "%2e%2e/outside.htm",
+                             "..%2Foutside.htm",
+                             "../secret.txt",
+                             "keywords.txt",
+                             "missing.htm",
+                             "mailto:someone@example.org",
+                             "ftp://example.org/rides.htm",
+                             "foo-handler://run",
+                             "javascript:alert(1)"};
+  QString body;
+  for (const QString &href : refused)
+    body += "<p><a href=\"" + href.toHtmlEscaped() + "\">link</a></p>";
+  body += "<p><a href=\"http://example.org/a\">web</a> <a href=\"HTTPS://example.org/b\">safe web</a></p>"
+          "<p><a href=\"rides.htm#speed\">speed</a></p>";
+  THelpFrm *window = ShowContents(body);
+  const QString contents = Help + "/contents.htm";
+  for (const QString &href : refused) {
+    ClickLink(window->Pane, href);
+    EXPECT_EQ(window->CurrentPage(), contents) << href.toStdString();
+    EXPECT_FALSE(window->Pane->toPlainText().contains("Outside")) << href.toStdString();
+  }
+  EXPECT_TRUE(Opened.isEmpty()) << Opened.first().toString().toStdString();
+  ClickLink(window->Pane, "http://example.org/a");
+  ClickLink(window->Pane, "HTTPS://example.org/b");
+  EXPECT_EQ(Opened, QList<QUrl>({QUrl("http://example.org/a"), QUrl("https://example.org/b")}));
+  EXPECT_EQ(window->CurrentPage(), contents);
+  ClickLink(window->Pane, "rides.htm#speed");
+  EXPECT_EQ(window->CurrentPage().toStdString(), (Help + "/rides.htm#speed").toStdString());
+}
+
+TEST_F(HelpPaneTest, PicturesComeOnlyFromInsideTheFolder)
+{
+  const QString refused[] = {"../outside.png", Dir.filePath("outside.png"), "file://" + Dir.filePath("outside.png"),
+                             "%2e%2e/outside.png"};
+  QString body = "<p><img src=\"inside.png\"></p>";
+  for (const QString &src : refused)
+    body += "<p><img src=\"" + src.toHtmlEscaped() + "\"></p>";
+  THelpFrm *window = ShowContents(body);
+  const auto picture = [window](const QString &src) {
+    return window->Pane->document()->resource(QTextDocument::ImageResource, QUrl(src));
+  };
+  EXPECT_EQ(picture("inside.png").value<QImage>().size(), QSize(20, 10));
+  for (const QString &src : refused)
+    EXPECT_TRUE(IsMissingPicture(picture(src))) << src.toStdString();
 }
 
 }  // namespace

@@ -174,6 +174,26 @@ TEST_F(HtmlPaneTest, PicturesComeFromTheServerRootWhateverTheirLetterCase)
   EXPECT_TRUE(Pane.ImageAt(QPoint(390, 290)).isNull());
 }
 
+TEST_F(HtmlPaneTest, PicturesFromOutsideTheFolderAreRefusedWithoutAnyOtherLoaderTakingThem)
+{
+  QImage outside(7, 7, QImage::Format_RGB32);
+  outside.fill(Qt::blue);
+  ASSERT_TRUE(outside.save(Dir.path() + "/outside.png"));
+  const QString refused[] = {"file://" + Dir.path() + "/outside.png", Dir.path() + "/outside.png", "../outside.png",
+                             "%2e%2e/outside.png", "/IMAGES"};
+  QString html = "<p><img src=\"/images/open.png\"></p>";
+  for (const QString &src : refused)
+    html += "<p><img src=\"" + src + "\"></p>";
+  WriteText(Root + "/PICTURES.HTM", html);
+  ASSERT_TRUE(Pane.LoadFromFile(Root + "/PICTURES.HTM"));
+  EXPECT_EQ(Pane.ImageAt(ImagePosition("/images/open.png")).size(), QSize(8, 6));
+  for (const QString &src : refused) {
+    EXPECT_TRUE(Pane.ImageAt(ImagePosition(src)).isNull()) << src.toStdString();
+    EXPECT_TRUE(IsMissingPicture(Pane.document()->resource(QTextDocument::ImageResource, QUrl(src))))
+        << src.toStdString();
+  }
+}
+
 TEST_F(HtmlPaneTest, ATableGrowsToItsContentWhateverHeightItIsGiven)
 {
   Pane.LoadFromString(
