@@ -575,12 +575,6 @@ std::vector<int> InkRows(const QImage &Image, const TRect &Box)
   return tops;
 }
 
-QByteArray FileBytes(const QString &Path)
-{
-  QFile file(Path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Lines typed into the dialog are kept with carriage returns, drawn one below the other, and an
 // edit that changes nothing leaves the text's bytes as they were, whatever its line ends.
 TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
