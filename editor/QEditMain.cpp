@@ -20,6 +20,7 @@
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
+#include "platform/ui/WindowFrame.h"
 #include "questions/QuestionPane.h"
 
 #include <QApplication>
@@ -178,7 +179,8 @@ QString CanonicalOrAbsolute(const QString &path)
 
 TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
     : FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-      FPrompts(prompts ? prompts : FOwnPrompts.get()), FSpellChecker(std::make_unique<TSpellChecker>())
+      FPrompts(prompts ? prompts : FOwnPrompts.get()), FWindowFrame(std::make_unique<TWindowFrame>(this)),
+      FSpellChecker(std::make_unique<TSpellChecker>())
 {
   setWindowTitle("Gearloft - Question Editor");
   resize(958, 722);
@@ -1404,7 +1406,7 @@ void TEditFrm::LoadSettings()
   }
   ApplySkin(registry.ReadString("Skin").value_or(DefaultSkinName));
   if (const auto bounds = registry.ReadBinaryData("editorposition", 16))
-    setGeometry(OnScreen(BytesRect(*bounds)));
+    FWindowFrame->SetFrameBounds(OnScreen(BytesRect(*bounds)));
 }
 
 void TEditFrm::SaveSettings()
@@ -1412,7 +1414,7 @@ void TEditFrm::SaveSettings()
   TRegistry registry;
   if (!registry.OpenKey(SettingsKey, true))
     return;
-  registry.WriteBinaryData("editorposition", RectBytes(normalGeometry()));
+  registry.WriteBinaryData("editorposition", RectBytes(FWindowFrame->NormalFrameBounds()));
   // The skin is chosen in the main program; the editor only fills it in on a first start.
   if (!registry.ValueExists("Skin"))
     registry.WriteString("Skin", CurrentSkin());
@@ -1420,8 +1422,5 @@ void TEditFrm::SaveSettings()
 
 void TEditFrm::FitToWorkArea()
 {
-  if (QScreen *screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->availableGeometry());
-  else
-    setWindowState(Qt::WindowMaximized);
+  FWindowFrame->FitToWorkArea();
 }

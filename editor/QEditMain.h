@@ -30,6 +30,7 @@ class TQuestionPane;
 class TSpellAsker;
 class TSpellChecker;
 class TSpellSequence;
+class TWindowFrame;
 
 // The question editor's main window: the list of the questions of one file, the editing panel
 // of the selected question or its preview, and the file, print and spelling commands.
@@ -220,6 +221,7 @@ private:
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;
+  std::unique_ptr<TWindowFrame> FWindowFrame;
   std::unique_ptr<TNamedMutex> FMutex;
   std::unique_ptr<TSpellChecker> FSpellChecker;
   TSpellAsker *FSpellAsker = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SkinGroup.h"
 #include "platform/ui/Skins.h"
+#include "platform/ui/WindowFrame.h"
 #include "viewer/About.h"
 #include "viewer/HotSpots.h"
 #include "viewer/Splash.h"
@@ -232,7 +233,7 @@ std::optional<QRect> PositionBounds(const QByteArray &Position, const QList<QRec
 
 TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
     : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-      FPrompts(prompts ? prompts : FOwnPrompts.get())
+      FPrompts(prompts ? prompts : FOwnPrompts.get()), FWindowFrame(std::make_unique<TWindowFrame>(this))
 {
   resize(1024, 700);
   HelpRouter1 = new THelpRouter(this);
@@ -368,7 +369,7 @@ bool TFrameFrm::LoadSettings()
     for (const QScreen *screen : QGuiApplication::screens())
       workAreas << screen->availableGeometry();
     if (const std::optional<QRect> bounds = PositionBounds(*position, workAreas))
-      SetFrameBounds(*bounds);
+      FWindowFrame->SetFrameBounds(*bounds);
     else
       FitToWorkArea();
   }
@@ -386,38 +387,7 @@ void TFrameFrm::SaveSettings()
 
 void TFrameFrm::FitToWorkArea()
 {
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    SetFrameBounds(screen->availableGeometry());
-  else
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TFrameFrm::SetFrameBounds(const QRect &Bounds)
-{
-  FFrameBounds = Bounds;
-  FFittedMargins = FrameMargins();
-  if (FFittedMargins.isNull()) {
-    // Placed by its frame's corner, so that a window manager puts the frame there.
-    move(Bounds.topLeft());
-    resize(Bounds.size());
-  } else {
-    setGeometry(Bounds.marginsRemoved(FFittedMargins));
-    FFrameBounds.reset();
-  }
-}
-
-QMargins TFrameFrm::FrameMargins() const
-{
-  const QRect frame = frameGeometry(), client = geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
-}
-
-// Once the window manager has put its frame around the window, the frame is fitted to the bounds.
-void TFrameFrm::RefitFrame()
-{
-  if (FFrameBounds && FrameMargins() != FFittedMargins)
-    SetFrameBounds(*FFrameBounds);
+  FWindowFrame->FitToWorkArea();
 }
 
 void TFrameFrm::CreateScreens()
@@ -587,16 +557,6 @@ bool TFrameFrm::eventFilter(QObject *watched, QEvent *event)
 
 bool TFrameFrm::event(QEvent *event)
 {
-  switch (event->type()) {
-  case QEvent::Move:
-  case QEvent::Resize:
-  case QEvent::Show:
-  case QEvent::WindowActivate:
-    RefitFrame();
-    break;
-  default:
-    break;
-  }
   if (event->type() == QEvent::StatusTip) {
     if (TScreen *screen = Screen(CurrentScreen))
       screen->AppHint(static_cast<QStatusTipEvent *>(event)->tip());

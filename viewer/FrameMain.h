@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMargins>
 
 #include <cstdint>
 #include <exception>
@@ -18,6 +17,7 @@ class QToolBar;
 class THelpRouter;
 class TPrompts;
 class TSkinGroupItem;
+class TWindowFrame;
 
 // What the main window uses of a screen it hosts. The screen's form is a child of the main
 // window and goes with it; the screen object only refers to it.
@@ -138,9 +138,6 @@ public:
   bool LoadSettings();
   void SaveSettings();
   void FitToWorkArea();
-  // Bounds are the whole window's, its frame included, as "position" holds them. A window
-  // manager frames the window only once it is shown, so the window is fitted again then.
-  void SetFrameBounds(const QRect &Bounds);
   void CreateScreens();
   void SwitchScreen(int Screen);
   void SetupHelp();
@@ -161,8 +158,6 @@ private:
   void ShowScreenMarks();
   void CallIdle();
   TPrompts &Prompts() { return *FPrompts; }
-  QMargins FrameMargins() const;
-  void RefitFrame();
 
   TScreenFactories FFactories;
   std::unique_ptr<TPrompts> FOwnPrompts;
@@ -171,7 +166,5 @@ private:
   std::unique_ptr<TViewerScreen> FMechScreen;
   QHBoxLayout *FDockLayout = nullptr;
   std::function<void()> FIdle;
-  // The bounds to keep the frame in until the window manager has framed the window.
-  std::optional<QRect> FFrameBounds;
-  QMargins FFittedMargins;
+  std::unique_ptr<TWindowFrame> FWindowFrame;
 };

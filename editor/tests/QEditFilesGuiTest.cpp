@@ -452,23 +452,26 @@ TEST_F(EditorFiles, OneFixtureRoundTripsThroughTheEditor)
   EXPECT_EQ(back[1]->CorrectAnswer, 1);
 }
 
+// The window is placed and stored by its frame, which the test platform draws around it once shown.
 TEST_F(EditorFiles, FirstStartFillsTheWorkAreaAndShutdownStoresPositionAndSkin)
 {
-  EXPECT_EQ(Form->geometry().size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-  Form->setGeometry(100, 120, 700, 500);
+  EXPECT_EQ(Form->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+  Form->setGeometry(100, 120, 500, 400);
+  const QRect frame = Form->frameGeometry();
+  ASSERT_NE(frame, Form->geometry());
   Form.reset();
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(SettingsKey, false));
   const auto position = registry.ReadBinaryData("editorposition", 16);
   ASSERT_TRUE(position.has_value());
-  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 0), 100);
-  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 8), 800);
+  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 0), frame.left());
+  EXPECT_EQ(qFromLittleEndian<int32_t>(position->constData() + 8), frame.left() + frame.width());
   EXPECT_EQ(registry.ReadString("Skin"), DefaultSkinName);
 
   registry.WriteString("Skin", "Office 2007 black");
   Restart();
   EXPECT_EQ(CurrentSkin(), "Office 2007 black");
-  EXPECT_EQ(Form->geometry(), QRect(100, 120, 700, 500));
+  EXPECT_EQ(Form->frameGeometry(), frame);
   ApplySkin("Office 2003");
   Form.reset();
   EXPECT_EQ(registry.ReadString("Skin"), "Office 2007 black") << "the main program's choice stays";
@@ -480,8 +483,8 @@ TEST_F(EditorFiles, FirstStartFillsTheWorkAreaAndShutdownStoresPositionAndSkin)
     qToLittleEndian(bounds[i], offScreen.data() + 4 * i);
   registry.WriteBinaryData("editorposition", offScreen);
   Restart();
-  EXPECT_TRUE(screen.contains(Form->geometry())) << "kept on the screen";
-  EXPECT_EQ(Form->geometry().size(), QSize(600, 500));
+  EXPECT_TRUE(screen.contains(Form->frameGeometry())) << "kept on the screen";
+  EXPECT_EQ(Form->frameGeometry().size(), QSize(600, 500));
 }
 
 }  // namespace

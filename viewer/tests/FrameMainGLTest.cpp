@@ -5,15 +5,13 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/WindowManagerRun.h"
 #include "viewer/uGLMain.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -23,8 +21,6 @@
 namespace {
 
 const char *const Key = "Software\\Vorlen\\WhirlaneRides";
-// Set in the environment of the run under a window manager.
-const char *const UnderWindowManager = "WHRLN_UNDER_WINDOW_MANAGER";
 
 void WriteFile(const QString &path, const QByteArray &text)
 {
@@ -79,7 +75,7 @@ TEST(FrameMainGL, F1InTheViewOpensTheViewersHelp)
 // the frame there again. Runs in a display of its own (below).
 TEST(FrameMainGL, FrameUnderAWindowManager)
 {
-  if (qEnvironmentVariableIsEmpty(UnderWindowManager))
+  if (!UnderWindowManager())
     GTEST_SKIP() << "runs under the window manager that FrameFitsTheWorkAreaUnderAWindowManager starts";
   ClearSettings();
   TScriptedPrompts prompts;
@@ -115,37 +111,7 @@ TEST(FrameMainGL, FrameUnderAWindowManager)
 
 TEST(FrameMainGL, FrameFitsTheWorkAreaUnderAWindowManager)
 {
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  const QString openbox = QStandardPaths::findExecutable("openbox");
-  ASSERT_FALSE(xvfb.isEmpty());
-  ASSERT_FALSE(openbox.isEmpty());
-  QProcess server;
-  server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-  ASSERT_TRUE(server.waitForReadyRead(10000)) << "no display from Xvfb";
-  const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  environment.remove("XAUTHORITY");
-  QProcess manager;
-  manager.setProcessEnvironment(environment);
-  manager.start(openbox, {"--sm-disable"});
-  ASSERT_TRUE(manager.waitForStarted());
-
-  environment.insert(UnderWindowManager, "1");
-  QProcess child;
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FrameMainGL.FrameUnderAWindowManager"});
-  const bool finished = child.waitForFinished(120000);
-  const QByteArray output = child.readAll();
-  EXPECT_TRUE(finished);
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
-
-  manager.terminate();
-  manager.waitForFinished();
-  server.terminate();
-  server.waitForFinished();
+  RunUnderWindowManager("FrameMainGL.FrameUnderAWindowManager");
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "platform/ui/WindowFrame.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+TWindowFrame::TWindowFrame(QWidget *Window) : FWindow(Window)
+{
+  FWindow->installEventFilter(this);
+}
+
+void TWindowFrame::FitToWorkArea()
+{
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    SetFrameBounds(screen->availableGeometry());
+  else
+    FWindow->setWindowState(FWindow->windowState() | Qt::WindowMaximized);
+}
+
+void TWindowFrame::SetFrameBounds(const QRect &Bounds)
+{
+  FFrameBounds = Bounds;
+  FFittedMargins = FrameMargins();
+  if (FFittedMargins.isNull()) {
+    // Placed by its frame's corner, so that a window manager puts the frame there.
+    FWindow->move(Bounds.topLeft());
+    FWindow->resize(Bounds.size());
+  } else {
+    FWindow->setGeometry(Bounds.marginsRemoved(FFittedMargins));
+    FFrameBounds.reset();
+  }
+}
+
+QRect TWindowFrame::NormalFrameBounds() const
+{
+  return FWindow->normalGeometry().marginsAdded(FrameMargins());
+}
+
+bool TWindowFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+  if (Watched == FWindow) {
+    switch (Event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+      RefitFrame();
+      break;
+    default:
+      break;
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+QMargins TWindowFrame::FrameMargins() const
+{
+  const QRect frame = FWindow->frameGeometry(), client = FWindow->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Once the window manager has put its frame around the window, the frame is fitted to the bounds.
+void TWindowFrame::RefitFrame()
+{
+  if (FFrameBounds && FrameMargins() != FFittedMargins)
+    SetFrameBounds(*FFrameBounds);
+}

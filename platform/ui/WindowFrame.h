@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+// Places a top-level window by its whole frame, title bar included, as the stored positions hold
+// it. A window manager frames the window only once it is shown, so until the frame has appeared
+// the window is fitted again whenever it is moved, sized, shown or activated.
+class TWindowFrame : public QObject {
+public:
+  // Window is not owned; it must outlive this object.
+  explicit TWindowFrame(QWidget *Window);
+
+  // The frame on the primary screen's work area; the window maximised when there is no screen.
+  void FitToWorkArea();
+  void SetFrameBounds(const QRect &Bounds);
+  // The frame's bounds in the window's normal state, also while it is maximised.
+  QRect NormalFrameBounds() const;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  QMargins FrameMargins() const;
+  void RefitFrame();
+
+  QWidget *FWindow;
+  // The bounds to keep the frame in until the window manager has framed the window.
+  std::optional<QRect> FFrameBounds;
+  QMargins FFittedMargins;
+};
