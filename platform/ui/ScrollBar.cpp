@@ -1,7 +1,17 @@
 #include "platform/ui/ScrollBar.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+// The style clears the attribute when it polishes a scroll bar, so it is set again after each polish.
+bool TScrollBar::event(QEvent *event)
+{
+  const bool done = QScrollBar::event(event);
+  if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  return done;
+}
 
 // At an end of the range a style may draw the arrow on that side otherwise. A style draws the
 // handle's edges a little outside the handle's own rectangle.

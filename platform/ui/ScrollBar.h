@@ -4,12 +4,14 @@
 
 // A scroll bar that repaints only what a new value changes: between the ends of its range that is
 // the handle where it was and where it is now. An animation moves its scroll bar every frame, and
-// a repaint of the whole bar costs the frame a good part of a millisecond.
+// a repaint of the whole bar costs the frame a good part of a millisecond. The style fills the
+// whole bar, so the widgets behind it are not painted again when it moves.
 class TScrollBar : public QScrollBar {
 public:
   using QScrollBar::QScrollBar;
 
 protected:
+  bool event(QEvent *event) override;
   void sliderChange(SliderChange change) override;
   void paintEvent(QPaintEvent *event) override;
 

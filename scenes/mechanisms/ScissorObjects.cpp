@@ -50,6 +50,9 @@ void TPaper::Cut(float X, float Drop)
 {
   if (X < Points[5].X || X > Points[1].X)
     return;
+  // A cut where the last one was leaves the shape, and its display list, as they are.
+  if (!Whole && Points[2].X == X && Points[3].X == X && Points[0].Y == Drop && Points[1].Y == Drop)
+    return;
   Points[2].X = X;
   Points[3].X = X;
   Points[0].Y = Drop;

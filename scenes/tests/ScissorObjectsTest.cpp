@@ -50,6 +50,22 @@ TEST(ScissorObjects, CutMovesTheCutLineAndDropsTheRightEdgeOnlyOnTheSheet)
   }
 }
 
+// The animation cuts every frame; once the blade stands still the card keeps its display list,
+// and only a cut elsewhere or a different sag changes it again.
+TEST(ScissorObjects, CutWhereTheLastOneWasChangesNothing)
+{
+  TCountingCard Card;
+  Card.SetSize(1.4f, 0.2f);
+  const struct {
+    float X, Drop;
+    int Notifications;
+  } Cuts[] = {{0.3f, -0.05f, 1}, {0.3f, -0.05f, 1}, {0.3f, -0.06f, 2}, {0.2f, -0.06f, 3}, {0.2f, -0.06f, 3}};
+  for (const auto &Cut : Cuts) {
+    Card.Cut(Cut.X, Cut.Drop);
+    EXPECT_EQ(Card.Notifications, Cut.Notifications) << Cut.X << " " << Cut.Drop;
+  }
+}
+
 // Top, bottom a thickness lower and three edges, each facing the way it is lit, also when the
 // cut-off part sags.
 TEST(ScissorObjects, CardFacesLookOutwards)
