@@ -86,18 +86,9 @@ QString THelpPane::InsideFile(const QUrl &name) const
 QVariant THelpPane::loadResource(int type, const QUrl &name)
 {
   const QString file = InsideFile(name);
-  QFile input(file);
-  const QByteArray data = !file.isEmpty() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
-  switch (type) {
-  case QTextDocument::ImageResource: {
-    const QImage picture = QImage::fromData(data);
-    return picture.isNull() ? MissingPicture() : picture;
-  }
-  case QTextDocument::StyleSheetResource:
-    return QString::fromUtf8(data);
-  default:
-    return IsHelpPage(file) ? data : QByteArray();
-  }
+  const bool page = type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource;
+  return FileResource(type, page && !IsHelpPage(file) ? QString() : file,
+                      [](const QByteArray &data) { return QVariant(data); });
 }
 
 // The browser hands over link resolved against the page on show: a relative name, "../x.htm"

@@ -100,6 +100,23 @@ bool IsMissingPicture(const QVariant &resource)
   return resource.userType() == QMetaType::QImage && resource.value<QImage>().cacheKey() == MissingPicture().cacheKey();
 }
 
+QVariant FileResource(int Type, const QString &File, QVariant (*Page)(const QByteArray &))
+{
+  QFile input(File);
+  const QByteArray data =
+      !File.isEmpty() && QFileInfo(File).isFile() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+  switch (Type) {
+  case QTextDocument::ImageResource: {
+    const QImage picture = QImage::fromData(data);
+    return picture.isNull() ? MissingPicture() : picture;
+  }
+  case QTextDocument::StyleSheetResource:
+    return QString::fromUtf8(data);
+  default:
+    return Page(data);
+  }
+}
+
 THtmlPane::THtmlPane(QWidget *parent) : QTextBrowser(parent)
 {
   setOpenLinks(false);
@@ -258,20 +275,8 @@ QString THtmlPane::ResolveName(const QString &name) const
 // that is null.
 QVariant THtmlPane::loadResource(int type, const QUrl &name)
 {
-  const QString file = ResolveName(QUrl::fromPercentEncoding(name.toEncoded()));
-  QFile input(file);
-  const QByteArray data =
-      !file.isEmpty() && QFileInfo(file).isFile() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
-  switch (type) {
-  case QTextDocument::ImageResource: {
-    const QImage picture = QImage::fromData(data);
-    return picture.isNull() ? MissingPicture() : picture;
-  }
-  case QTextDocument::StyleSheetResource:
-    return QString::fromUtf8(data);
-  default:
-    return DecodePage(data);
-  }
+  return FileResource(type, ResolveName(QUrl::fromPercentEncoding(name.toEncoded())),
+                      [](const QByteArray &data) { return QVariant(DecodePage(data)); });
 }
 
 void THtmlPane::mouseMoveEvent(QMouseEvent *event)

@@ -9,6 +9,10 @@
 // What a pane shows in place of a picture that it refuses or cannot read: a small crossed box.
 QImage MissingPicture();
 bool IsMissingPicture(const QVariant &resource);
+// A pane's resource of Type from File (empty when none was allowed): a picture, the crossed box
+// when it is none, so that the document never loads the name itself; a style sheet; otherwise
+// the page that Page makes of the file's bytes.
+QVariant FileResource(int Type, const QString &File, QVariant (*Page)(const QByteArray &));
 
 // An HTML pane for topic and question pages. It follows links itself, after raising HotSpotClick
 // with the link exactly as the page writes it, and keeps its own history of the files it shows.
