@@ -210,8 +210,9 @@ TEST(Assets, LowerDetailTakesFewerSidesAndKeepsATubeClosedAndRound)
       EXPECT_EQ(count, 2);
     for (const TAffineVector &p : object.Points) {
       const float off = std::hypot(p.X, p.Z);
-      if (off > 1e-4f)
+      if (off > 1e-4f) {
         EXPECT_NEAR(off, kRadius, 1e-4f);
+      }
     }
   }
 }
