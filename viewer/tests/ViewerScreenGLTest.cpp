@@ -2,6 +2,7 @@
 
 #include "indexfile/IndexFile.h"
 #include "platform/html/HtmlPane.h"
+#include "platform/html/tests/support/LinkClick.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
@@ -105,20 +106,7 @@ protected:
     return *Form;
   }
 
-  void ClickLink(const QString &href)
-  {
-    THtmlPane *pane = Form->Viewer;
-    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
-      for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().anchorHref() == href) {
-          QTextCursor cursor(pane->document());
-          cursor.setPosition(it.fragment().position());
-          const QRect rect = pane->cursorRect(cursor);
-          QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-          return;
-        }
-    ADD_FAILURE() << "no link " << href.toStdString();
-  }
+  void ClickLink(const QString &href) { ::ClickLink(*Form->Viewer, href); }
 
   // Forward, Back and Index enabled, and the page on show ("" for the index).
   void ExpectButtons(bool Forward, bool Back, bool Index, const QString &Page)

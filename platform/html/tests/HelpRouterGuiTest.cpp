@@ -1,6 +1,7 @@
 #include "platform/html/HelpRouter.h"
 
 #include "platform/html/HtmlPane.h"
+#include "platform/html/tests/support/LinkClick.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,21 +154,6 @@ protected:
     return window;
   }
 
-  // Clicks the link whose href is written as href.
-  static void ClickLink(QTextBrowser *pane, const QString &href)
-  {
-    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
-      for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().anchorHref() == href) {
-          QTextCursor cursor(pane->document());
-          cursor.setPosition(it.fragment().position());
-          const QRect rect = pane->cursorRect(cursor);
-          QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 3, rect.center().y()));
-          return;
-        }
-    ADD_FAILURE() << "no link " << href.toStdString();
-  }
-
   QTemporaryDir Dir;
   QString Help;
   QWidget Owner;
@@ -197,16 +183,16 @@ TEST_F(HelpPaneTest, LinksShowOnlyHelpPagesAndOnlyWebAddressesGoToTheBrowser)
   THelpFrm *window = ShowContents(body);
   const QString contents = Help + "/contents.htm";
   for (const QString &href : refused) {
-    ClickLink(window->Pane, href);
+    ClickLink(*window->Pane, href);
     EXPECT_EQ(window->CurrentPage(), contents) << href.toStdString();
     EXPECT_FALSE(window->Pane->toPlainText().contains("Outside")) << href.toStdString();
   }
   EXPECT_TRUE(Opened.isEmpty()) << Opened.first().toString().toStdString();
-  ClickLink(window->Pane, "http://example.org/a");
-  ClickLink(window->Pane, "HTTPS://example.org/b");
+  ClickLink(*window->Pane, "http://example.org/a");
+  ClickLink(*window->Pane, "HTTPS://example.org/b");
   EXPECT_EQ(Opened, QList<QUrl>({QUrl("http://example.org/a"), QUrl("https://example.org/b")}));
   EXPECT_EQ(window->CurrentPage(), contents);
-  ClickLink(window->Pane, "rides.htm#speed");
+  ClickLink(*window->Pane, "rides.htm#speed");
   EXPECT_EQ(window->CurrentPage().toStdString(), (Help + "/rides.htm#speed").toStdString());
 }
 

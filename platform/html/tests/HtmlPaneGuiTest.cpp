@@ -1,5 +1,7 @@
 #include "platform/html/HtmlPane.h"
 
+#include "platform/html/tests/support/LinkClick.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -39,22 +41,7 @@ protected:
     Pane.show();
   }
 
-  // Clicks the first character of the link href.
-  void ClickLink(const QString &href) { QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, LinkPosition(href)); }
-
-  QPoint LinkPosition(const QString &href)
-  {
-    for (QTextBlock block = Pane.document()->begin(); block.isValid(); block = block.next())
-      for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().anchorHref() == href) {
-          QTextCursor cursor(Pane.document());
-          cursor.setPosition(it.fragment().position());
-          const QRect rect = Pane.cursorRect(cursor);
-          return QPoint(rect.left() + 3, rect.center().y());
-        }
-    ADD_FAILURE() << "no link " << href.toStdString();
-    return {};
-  }
+  void ClickLink(const QString &href) { ::ClickLink(Pane, href); }
 
   QPoint ImagePosition(const QString &name)
   {
@@ -130,7 +117,7 @@ TEST_F(HtmlPaneTest, UnhandledLinksAreFollowedAfterTheHotSpotIntoTheHistory)
 TEST_F(HtmlPaneTest, TheLinkUnderTheMouseTakesTheHoverColour)
 {
   Pane.LoadFromString("<p>Go <a href=\"A.HTM\">to <b>page</b> A</a> now</p>");
-  QTest::mouseMove(Pane.viewport(), LinkPosition("A.HTM"));
+  QTest::mouseMove(Pane.viewport(), LinkPosition(Pane, "A.HTM"));
   const auto selections = Pane.extraSelections();
   ASSERT_EQ(selections.size(), 1);
   EXPECT_EQ(selections[0].cursor.selectedText(), "to page A");
