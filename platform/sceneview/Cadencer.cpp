@@ -1,16 +1,9 @@
 #include "platform/sceneview/Cadencer.h"
 
-#include <QSocketNotifier>
-
-#include <sys/timerfd.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
-#include <cstdint>
 
 namespace {
-
-constexpr long TickNanoseconds = 1'000'000'000L / 60;
 
 double SteadySeconds()
 {
@@ -19,25 +12,25 @@ double SteadySeconds()
 
 }  // namespace
 
-TCadencer::TCadencer(QObject *parent) : QObject(parent), FClock(SteadySeconds)
+void TFrameCosts::Add(double seconds)
 {
-  FTimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (FTimerFd >= 0) {
-    FTimerNotifier = std::make_unique<QSocketNotifier>(FTimerFd, QSocketNotifier::Read);
-    connect(FTimerNotifier.get(), &QSocketNotifier::activated, this, &TCadencer::TimerExpired);
-  } else {
-    // A Qt timer counts in whole milliseconds: 16 ms is the nearest to the system timer's period.
-    FFallback.setTimerType(Qt::PreciseTimer);
-    FFallback.setInterval(16);
-    connect(&FFallback, &QTimer::timeout, this, &TCadencer::Progress);
-  }
+  FCosts[FNext] = seconds;
+  FNext = (FNext + 1) % FCosts.size();
 }
 
-TCadencer::~TCadencer()
+double TFrameCosts::ShowAfter() const
 {
-  FTimerNotifier.reset();
-  if (FTimerFd >= 0)
-    close(FTimerFd);
+  // The copy of a large frame takes up to a couple of milliseconds, and should end within the
+  // period, before the next tick draws.
+  constexpr double margin = 0.001, copy = 0.003;
+  const double after = *std::max_element(FCosts.begin(), FCosts.end()) + margin;
+  return after <= Period - copy ? after : 0;
+}
+
+TCadencer::TCadencer(QObject *parent)
+    : QObject(parent), FTicks([this](std::uint64_t expired) { Ticked(expired); }),
+      FShow([this](std::uint64_t) { ShowFrame(); }), FClock(SteadySeconds)
+{
 }
 
 void TCadencer::SetEnabled(bool value)
@@ -47,43 +40,12 @@ void TCadencer::SetEnabled(bool value)
   FEnabled = value;
   if (FEnabled) {
     FLastClock = FClock();
-    StartTicks();
-  } else {
-    StopTicks();
-  }
-}
-
-void TCadencer::StartTicks()
-{
-  if (FTimerFd < 0) {
-    FFallback.start();
+    FGridStart = FTicks.StartPeriodic(TFrameCosts::Period);
+    FTicksExpired = 0;
     return;
   }
-  const timespec period{0, TickNanoseconds};
-  const itimerspec ticks{period, period};
-  timerfd_settime(FTimerFd, 0, &ticks, nullptr);
-}
-
-void TCadencer::StopTicks()
-{
-  if (FTimerFd < 0) {
-    FFallback.stop();
-    return;
-  }
-  const itimerspec none{};
-  timerfd_settime(FTimerFd, 0, &none, nullptr);
-  // A tick that expired before stopping is dropped.
-  std::uint64_t expired = 0;
-  [[maybe_unused]] const ssize_t read = ::read(FTimerFd, &expired, sizeof expired);
-}
-
-void TCadencer::TimerExpired()
-{
-  // Ticks that expired while a long frame drew count as one: the step follows the clock.
-  std::uint64_t expired = 0;
-  if (::read(FTimerFd, &expired, sizeof expired) != ssize_t(sizeof expired) || expired == 0)
-    return;
-  Progress();
+  FTicks.Stop();
+  ShowFrame();
 }
 
 void TCadencer::SetClock(std::function<double()> clock)
@@ -92,18 +54,50 @@ void TCadencer::SetClock(std::function<double()> clock)
   FLastClock = FClock();
 }
 
+void TCadencer::Ticked(std::uint64_t expired)
+{
+  // Ticks that expired while a long frame drew count as one: the step follows the clock.
+  FTicksExpired += expired;
+  if (!FEnabled)
+    return;
+  ShowFrame();
+  const double tick = FGridStart + double(FTicksExpired) * TFrameCosts::Period;
+  const double showAfter = FCosts.ShowAfter();
+  if (Viewer)
+    Viewer->HoldFrame();
+  Step();
+  if (Viewer)
+    Viewer->EndHeldFrame(showAfter == 0);
+  FCosts.Add(MonotonicSeconds() - tick);
+  if (showAfter > 0)
+    FShow.StartAt(tick + showAfter);
+}
+
+void TCadencer::ShowFrame()
+{
+  FShow.Stop();
+  if (Viewer)
+    Viewer->ShowFrame();
+}
+
 void TCadencer::Progress()
 {
   if (!FEnabled)
     return;
+  ShowFrame();
+  if (Viewer)
+    Viewer->HoldFrame();
+  Step();
+  if (Viewer)
+    Viewer->EndHeldFrame();
+}
+
+void TCadencer::Step()
+{
   const double now = FClock();
   const double delta = std::max(0.0, now - FLastClock);
   FLastClock = now;
   FTime += delta;
-  if (Viewer)
-    Viewer->HoldFrame();
   if (OnProgress)
     OnProgress(*this, delta, FTime);
-  if (Viewer)
-    Viewer->EndHeldFrame();
 }

@@ -217,34 +217,57 @@ void TGLViewer::Invalidate()
     FWindow->requestUpdate();
 }
 
-void TGLViewer::EndHeldFrame()
+void TGLViewer::EndHeldFrame(bool show)
 {
   FHeld = false;
-  RenderFrame();
+  if (show) {
+    RenderFrame();
+    return;
+  }
+  // Drawn to the end now, so that showing it later costs only the copy.
+  if (DrawFrameToShow())
+    xgl::Finish();
 }
 
 void TGLViewer::RenderFrame()
 {
+  if (DrawFrameToShow())
+    ShowFrame();
+}
+
+bool TGLViewer::DrawFrameToShow()
+{
+  ShowFrame();
   if (!FDirty || !FWindow->isExposed() || !MakeContextCurrent())
-    return;
+    return false;
   FDirty = false;
   // A copy leaves the window's buffers as they are, at the size they were made; a swap makes the
   // driver take the window's size again, and shows what the screen showed already.
   const TRenderSettings settings = Settings();
   if (FFrontCopy && !WindowKept(settings))
     FContext->swapBuffers(FWindow);
-  Present(DrawFrame(nullptr, false), settings);
+  const TScreenBox changed = DrawFrame(nullptr, false);
+  FToShow = {true, changed, FDrawnBox, settings};
+  return true;
+}
+
+void TGLViewer::ShowFrame()
+{
+  if (!FToShow.Drawn || !MakeContextCurrent())
+    return;
+  FToShow.Drawn = false;
+  Present(FToShow);
   ++FFramesShown;
 }
 
-void TGLViewer::Present(const TScreenBox &changed, const TRenderSettings &settings)
+void TGLViewer::Present(const TFrameToShow &frame)
 {
   if (!FFrontCopy) {
     FContext->swapBuffers(FWindow);
     return;
   }
-  FFrontCopy->Copy(*FWindow, changed);
-  FKept = {true, settings.Width, settings.Height, settings.Background, FDrawnBox};
+  FFrontCopy->Copy(*FWindow, frame.Changed);
+  FKept = {true, frame.Settings.Width, frame.Settings.Height, frame.Settings.Background, frame.Box};
 }
 
 bool TGLViewer::WindowKept(const TRenderSettings &settings) const

@@ -81,8 +81,12 @@ public:
   void Prepare();
   // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
   // need. The cadencer holds the frame around each step, so a step asks nothing of the event loop.
+  // Without show the frame is drawn to the end and waits for ShowFrame, which the viewer also
+  // calls itself before it draws anything else.
   void HoldFrame() { FHeld = true; }
-  void EndHeldFrame();
+  void EndHeldFrame(bool show = true);
+  // Puts a frame drawn for later on the screen; nothing when there is none.
+  void ShowFrame();
   // Where the last multisampled frame drew the scene (device pixels, y up); the rest of the
   // view was cleared to the background. The whole view after a frame without samples.
   TScreenBox DrawnBox() const { return FDrawnBox; }
@@ -108,7 +112,11 @@ private:
   // Whether the window's back buffer holds the last frame shown, with the background outside
   // its box, at this frame's size and background.
   bool WindowKept(const TRenderSettings &settings) const;
-  void Present(const TScreenBox &changed, const TRenderSettings &settings);
+  // Draws a frame into the window's buffer when one is asked for and can be drawn, after
+  // showing the one drawn before it.
+  bool DrawFrameToShow();
+  struct TFrameToShow;
+  void Present(const TFrameToShow &frame);
   void ForwardEvent(QEvent *event);
 
   TGLViewWindow *FWindow = nullptr;
@@ -124,6 +132,13 @@ private:
     TColorVector Background;
     TScreenBox Box;  // the rest is the background
   } FKept;
+  // A frame in the window's buffer, not shown yet: the part that changed, and where it drew the
+  // scene.
+  struct TFrameToShow {
+    bool Drawn = false;
+    TScreenBox Changed, Box;
+    TRenderSettings Settings;
+  } FToShow;
   TGLBaseObject *FScene = nullptr;
   TGLCamera *FCamera = nullptr;
   TGLCamera FDefaultCamera;

@@ -229,11 +229,6 @@ public:
     FForm = FFrame.findChild<TMechFrm *>();
     FForm->SetScreenHeight(ScreenSize.height());
     FForm->Cadencer.SetClock([this] { return FClock; });
-    FStep = FForm->Cadencer.OnProgress;
-    FForm->Cadencer.OnProgress = [this](TCadencer &sender, double deltaTime, double time) {
-      FTicks.push_back(TClock::now());
-      FStep(sender, deltaTime, time);
-    };
   }
 
   // Shows the program's window; the time until the view's first frame.
@@ -342,28 +337,34 @@ public:
   }
 
 private:
-  // The 95th percentile of the interval between frames and the allocations of a frame, with the
+  // The 95th percentile of the interval between frames shown and the allocations of a frame, with the
   // cadencer ticking on its own timer and clock as in the program, the event loop's work included.
   std::pair<double, double> Paced()
   {
     FForm->Cadencer.SetClock(nullptr);
-    FTicks.clear();
-    FTicks.reserve(FramesWarm + FramesPaced + 8);
+    FShown.clear();
+    FShown.reserve(FramesWarm + FramesPaced + 8);
     FForm->StartBtnClick();
     long before = 0;
+    int shown = View().FramesShown();
     const TClock::time_point start = TClock::now();
-    while (int(FTicks.size()) < FramesWarm + FramesPaced && MillisecondsSince(start) < 10000) {
-      if (int(FTicks.size()) == FramesWarm && before == 0)
+    // A frame is timed when the event that put it on the screen is done.
+    while (int(FShown.size()) < FramesWarm + FramesPaced && MillisecondsSince(start) < 10000) {
+      if (int(FShown.size()) == FramesWarm && before == 0)
         before = gAllocations.load();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (View().FramesShown() != shown) {
+        shown = View().FramesShown();
+        FShown.push_back(TClock::now());
+      }
     }
     const long allocations = gAllocations.load() - before;
     FForm->StopBtnClick();
     FForm->Cadencer.SetClock([this] { return FClock; });
     std::vector<double> intervals;
-    for (size_t i = FramesWarm + 1; i < FTicks.size(); ++i)
-      intervals.push_back(std::chrono::duration<double, std::milli>(FTicks[i] - FTicks[i - 1]).count());
-    const double frames = std::max<double>(1, double(FTicks.size()) - FramesWarm);
+    for (size_t i = FramesWarm + 1; i < FShown.size(); ++i)
+      intervals.push_back(std::chrono::duration<double, std::milli>(FShown[i] - FShown[i - 1]).count());
+    const double frames = std::max<double>(1, double(FShown.size()) - FramesWarm);
     return {Percentile(intervals, 0.95), double(allocations) / frames};
   }
 
@@ -377,8 +378,7 @@ private:
 
   TFrameFrm FFrame;
   TMechFrm *FForm = nullptr;
-  std::function<void(TCadencer &, double, double)> FStep;
-  std::vector<TClock::time_point> FTicks;
+  std::vector<TClock::time_point> FShown;
   int FFramesTimed;
   double FClock = 0;
 };
@@ -467,7 +467,8 @@ int main(int argc, char **argv)
     std::printf("\n");
     std::fflush(stdout);
   }
-  std::printf("\nms; switch: selection to first frame; median, p95: a frame with the clock stepped by hand; "
-              "ivl p95: interval between frames on the cadencer's timer; allocs: a frame's heap allocations\n");
+  std::printf(
+      "\nms; switch: selection to first frame; median, p95: a frame with the clock stepped by hand; "
+      "ivl p95: interval between frames shown, the cadencer on its own timer; allocs: a frame's heap allocations\n");
   return 0;
 }

@@ -130,6 +130,45 @@ TEST_F(TViewerGL, WindowShowsEachWholeFrameWhileTheCameraMoves)
   expectShownIsFrame("a new size");
 }
 
+// A frame drawn for later leaves the screen as it was until it is shown, and whatever draws next
+// shows it first, so no frame is lost and none shows out of turn.
+TEST_F(TViewerGL, FrameDrawnForLaterShowsWhenAskedOrBeforeTheNext)
+{
+  auto screen = [this] {
+    const QPoint at = FViewer.mapToGlobal(QPoint(0, 0));
+    return FViewer.screen()
+        ->grabWindow(0, at.x(), at.y(), FViewer.width(), FViewer.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  auto drawForLater = [this](const TAffineVector &eye) {
+    FViewer.HoldFrame();
+    FScene.Camera.Position().SetPoint(eye);
+    FViewer.EndHeldFrame(false);
+  };
+  FScene.Camera.Position().SetPoint(0, 0, 5);
+  FViewer.RenderFrame();
+  const QImage near = screen();
+  const int shown = FViewer.FramesShown();
+
+  drawForLater({0, 0, 20});
+  const QImage far = FViewer.GrabImage();
+  ASSERT_NE(far, near);
+  EXPECT_EQ(screen(), near);
+  EXPECT_EQ(FViewer.FramesShown(), shown);
+  FViewer.ShowFrame();
+  EXPECT_EQ(screen(), far);
+  EXPECT_EQ(FViewer.FramesShown(), shown + 1);
+  FViewer.ShowFrame();
+  EXPECT_EQ(FViewer.FramesShown(), shown + 1);
+
+  drawForLater({3, 1, 5});
+  FScene.Camera.Position().SetPoint(0, 0, 5);
+  FViewer.RenderFrame();
+  EXPECT_EQ(FViewer.FramesShown(), shown + 3);
+  EXPECT_EQ(screen(), near);
+}
+
 TEST_F(TViewerGL, WindowEventsAndCursorAreTheWidgets)
 {
   TMouseLog log;

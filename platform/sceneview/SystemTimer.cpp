@@ -1,0 +1,107 @@
+#include "platform/sceneview/SystemTimer.h"
+
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+timespec TimeSpec(double seconds)
+{
+  seconds = std::max(seconds, 0.0);
+  const double whole = std::floor(seconds);
+  return {time_t(whole), long((seconds - whole) * 1e9)};
+}
+
+}  // namespace
+
+double MonotonicSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+TSystemTimer::TSystemTimer(std::function<void(std::uint64_t)> onExpired, QObject *parent)
+    : QObject(parent), FOnExpired(std::move(onExpired))
+{
+  FTimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+  if (FTimerFd >= 0) {
+    FNotifier = std::make_unique<QSocketNotifier>(FTimerFd, QSocketNotifier::Read);
+    connect(FNotifier.get(), &QSocketNotifier::activated, this, &TSystemTimer::Expired);
+  } else {
+    FFallback.setTimerType(Qt::PreciseTimer);
+    connect(&FFallback, &QTimer::timeout, this, [this] {
+      FActive = !FFallback.isSingleShot();
+      FOnExpired(1);
+    });
+  }
+}
+
+TSystemTimer::~TSystemTimer()
+{
+  FNotifier.reset();
+  if (FTimerFd >= 0)
+    close(FTimerFd);
+}
+
+void TSystemTimer::Arm(int flags, double value, double interval)
+{
+  // A zero value would disarm the timer: a moment already passed is a nanosecond from now.
+  const itimerspec setting{TimeSpec(interval), value > 0 ? TimeSpec(value) : timespec{0, 1}};
+  timerfd_settime(FTimerFd, flags, &setting, nullptr);
+  FActive = true;
+}
+
+double TSystemTimer::StartPeriodic(double seconds)
+{
+  const double start = MonotonicSeconds();
+  if (FTimerFd < 0) {
+    FFallback.setSingleShot(false);
+    FFallback.start(std::max(1, int(std::lround(seconds * 1000))));
+    FActive = true;
+    return start;
+  }
+  Arm(0, seconds, seconds);
+  return start;
+}
+
+void TSystemTimer::StartAt(double monotonicSeconds)
+{
+  if (FTimerFd < 0) {
+    FFallback.setSingleShot(true);
+    FFallback.start(std::max(0, int(std::ceil((monotonicSeconds - MonotonicSeconds()) * 1000))));
+    FActive = true;
+    return;
+  }
+  Arm(TFD_TIMER_ABSTIME, monotonicSeconds, 0);
+}
+
+void TSystemTimer::Stop()
+{
+  FActive = false;
+  if (FTimerFd < 0) {
+    FFallback.stop();
+    return;
+  }
+  const itimerspec none{};
+  timerfd_settime(FTimerFd, 0, &none, nullptr);
+  std::uint64_t expired = 0;
+  [[maybe_unused]] const ssize_t read = ::read(FTimerFd, &expired, sizeof expired);
+}
+
+void TSystemTimer::Expired()
+{
+  std::uint64_t expired = 0;
+  if (::read(FTimerFd, &expired, sizeof expired) != ssize_t(sizeof expired) || expired == 0)
+    return;
+  itimerspec left{};
+  timerfd_gettime(FTimerFd, &left);
+  FActive = left.it_interval.tv_sec != 0 || left.it_interval.tv_nsec != 0;
+  FOnExpired(expired);
+}
