@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -20,11 +21,13 @@ void TFrameCosts::Add(double seconds)
 
 double TFrameCosts::ShowAfter() const
 {
-  // The copy of a large frame takes up to a couple of milliseconds, and should end within the
-  // period, before the next tick draws.
+  // A frame that costs more than the rest shows late, once, rather than holding all of them
+  // back. The copy of a large frame takes up to a couple of milliseconds, and should end within
+  // the period, before the next tick draws.
   constexpr double margin = 0.001, copy = 0.003;
-  const double after = *std::max_element(FCosts.begin(), FCosts.end()) + margin;
-  return after <= Period - copy ? after : 0;
+  std::array<double, Remembered> costs = FCosts;
+  std::nth_element(costs.begin(), costs.begin() + Outliers, costs.end(), std::greater<>());
+  return std::min(costs[Outliers] + margin, Period - copy);
 }
 
 TCadencer::TCadencer(QObject *parent)
@@ -62,15 +65,14 @@ void TCadencer::Ticked(std::uint64_t expired)
     return;
   ShowFrame();
   const double tick = FGridStart + double(FTicksExpired) * TFrameCosts::Period;
-  const double showAfter = FCosts.ShowAfter();
   if (Viewer)
     Viewer->HoldFrame();
   Step();
   if (Viewer)
-    Viewer->EndHeldFrame(showAfter == 0);
+    Viewer->EndHeldFrame(false);
+  // Shown at once where drawing it took longer.
+  FShow.StartAt(tick + FCosts.ShowAfter());
   FCosts.Add(MonotonicSeconds() - tick);
-  if (showAfter > 0)
-    FShow.StartAt(tick + showAfter);
 }
 
 void TCadencer::ShowFrame()

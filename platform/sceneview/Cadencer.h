@@ -15,13 +15,14 @@
 class TFrameCosts {
 public:
   static constexpr double Period = 1.0 / 60;
+  static constexpr size_t Remembered = 60, Outliers = 2;
   void Add(double seconds);
-  // Seconds after its tick to show a frame at: all of the recent frames' costs and a margin; 0,
-  // at once when drawn, where that leaves the copy too little of the period.
+  // Seconds after its tick to show a frame at: what the recent frames cost but for the dearest
+  // few, and a margin; never so late that the copy is left less than 3 ms of the period.
   double ShowAfter() const;
 
 private:
-  std::array<double, 30> FCosts{};
+  std::array<double, Remembered> FCosts{};
   size_t FNext = 0;
 };
 
@@ -32,8 +33,8 @@ private:
 //
 // The ticks come from a system timer at 60 a second, on a fixed grid from the moment of enabling;
 // a frame that takes longer than its period is followed by the next at once, without a backlog.
-// A ticked frame is drawn at once and shown a fixed time after its tick (TFrameCosts), so that
-// the screen gets the frames at even intervals whatever each one costs, up to its period.
+// A ticked frame is drawn at once and shown a set time after its tick (TFrameCosts), so that the
+// screen gets the frames at even intervals though each one costs more or less to draw.
 class TCadencer : public QObject {
   Q_OBJECT
 public:

@@ -29,11 +29,17 @@ TEST(Cadencer, ProgressCountsEnabledTimeOnly)
   EXPECT_EQ(events, expected);
 }
 
-// A frame is shown after its tick by the most that the last 30 frames cost, and a millisecond,
-// unless that leaves the copy less than 3 ms of the period: then at once.
-TEST(FrameCosts, ShowAfterTheDearestRecentFrame)
+// A frame is shown after its tick by what the last 60 frames cost but for the two dearest, and a
+// millisecond, and never later than 3 ms before the period ends.
+TEST(FrameCosts, ShowAfterTheRecentFramesButTheDearestFew)
 {
   constexpr double tolerance = 1e-9;
+  auto repeated = [](std::vector<double> costs, size_t times) {
+    std::vector<double> all;
+    for (size_t i = 0; i < times; ++i)
+      all.insert(all.end(), costs.begin(), costs.end());
+    return all;
+  };
   struct TCase {
     const char *Name;
     std::vector<double> Costs;  // ms, oldest first
@@ -41,12 +47,12 @@ TEST(FrameCosts, ShowAfterTheDearestRecentFrame)
   } cases[] = {
       {"none yet", {}, 1},
       {"even frames", {4, 4, 4}, 5},
-      {"one dear frame among cheap ones", {4, 9, 4, 4}, 10},
-      {"a dear frame 30 frames back is forgotten", std::vector<double>(1, 9.0), 5},
-      {"just fits", {12.6}, 13.6},
-      {"no room left for the copy", {4, 12.8, 4}, 0},
+      {"two dear frames are let show late", {4, 12, 4, 11, 4}, 5},
+      {"a third is not", {4, 12, 9, 11, 4}, 10},
+      {"dear frames 60 frames back are forgotten", repeated({9}, 3), 5},
+      {"never later than the copy allows", repeated({15}, 3), 1000.0 / 60 - 3},
   };
-  cases[3].Costs.resize(31, 4);
+  cases[4].Costs.resize(63, 4);
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TFrameCosts costs;
