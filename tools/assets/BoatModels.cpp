@@ -264,13 +264,16 @@ TMeshBuilder CarMesh()
     mesh.AddBox({0.75f, 0.68f, z}, {0.6f, 0.08f, 0.45f}, AtlasCell(kSeat));
     mesh.AddBox({1.12f, 1.0f, z}, {0.12f, 0.65f, 0.45f}, AtlasCell(kSeat));
   }
-  // Wings over the wheels at x -1.5 and 1.3.
+  // Wings over the wheels at x -1.5 and 1.3, each half of a round as fine as the screen needs.
+  constexpr float kWingRadius = 0.62f;
+  const int round = mesh.RoundSides(16, kWingRadius), steps = (round + 1) / 2;
+  const float wingRadius = kWingRadius * RoundWidening(2 * steps);
   for (float wheel : {-1.5f, 1.3f})
     for (float z : {-0.9f, 0.9f}) {
       std::vector<TAffineVector> arc;
-      for (int i = 0; i <= 8; ++i) {
-        const float a = kPi * float(i) / 8;
-        arc.push_back({wheel - 0.62f * std::cos(a), 0.1f + 0.62f * std::sin(a), z});
+      for (int i = 0; i <= steps; ++i) {
+        const float a = kPi * float(i) / float(steps);
+        arc.push_back({wheel - wingRadius * std::cos(a), 0.1f + wingRadius * std::sin(a), z});
       }
       std::vector<std::array<float, 2>> radii(arc.size(), {0.2f, 0.04f});
       mesh.AddTube(arc, radii, 8, AtlasCell(kBody));
@@ -325,7 +328,7 @@ TMeshBuilder PalmMesh()
     for (int i = 0; i <= 10; ++i) {
       const float t = float(i) / 10;
       const float lift = 0.9f * t - 2.0f * t * t + (k % 2) * 0.3f * t;
-      const float width = 0.45f * std::pow(std::sin(kPi * std::min(t * 1.15f, 1.f)), 0.6f) + 0.02f;
+      const float width = 0.45f * std::pow(std::max(0.f, std::sin(kPi * std::min(t * 1.15f, 1.f))), 0.6f) + 0.02f;
       const TAffineVector middle = VectorAdd(top, VectorAdd(VectorScale(out, 2.6f * t), {0, lift, 0}));
       leaf.push_back({VectorAdd(VectorAdd(middle, VectorScale(across, -width)), {0, -0.12f * width, 0}), middle,
                       VectorAdd(VectorAdd(middle, VectorScale(across, width)), {0, -0.12f * width, 0})});

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 // How far an edge may stray from the true surface on the screen, in pixels.
-constexpr float kPixelTolerance = 0.5f;
+constexpr float kPixelTolerance = 1.0f;
 
 float Lerp(float a, float b, float t)
 {
@@ -80,6 +80,13 @@ TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, con
     section.push_back(VectorAdd(centre, VectorAdd(VectorScale(a, std::cos(t)), VectorScale(b, std::sin(t)))));
   }
   return section;
+}
+
+float RoundWidening(int sides)
+{
+  // A regular polygon's mean width is its perimeter over pi.
+  const float half = kTwoPi / 2 / float(sides);
+  return half / std::sin(half);
 }
 
 int TMeshBuilder::RoundSides(int sides, float radius) const
@@ -186,12 +193,13 @@ void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::ve
   for (const auto &r : radii)
     largest = std::max({largest, r[0], r[1]});
   sides = RoundSides(sides, largest);
+  const float widening = RoundWidening(sides);
   std::vector<TSection> sections;
   for (size_t k = 0; k < path.size(); ++k) {
     const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];
     const auto axes = CrossAxes(VectorNormalize(VectorSubtract(after, before)));
-    sections.push_back(
-        EllipseSection(path[k], VectorScale(axes[0], radii[k][0]), VectorScale(axes[1], radii[k][1]), sides));
+    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], widening * radii[k][0]),
+                                      VectorScale(axes[1], widening * radii[k][1]), sides));
   }
   AddLoft(sections, uv, capStart, capEnd);
 }

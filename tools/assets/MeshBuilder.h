@@ -17,6 +17,10 @@ using TSection = std::vector<TAffineVector>;
 // The ellipse centre + a cos t + b sin t, sides points from t = 0.
 TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, const TAffineVector &b, int sides);
 
+// What a round section of this many sides is widened by so that its width, averaged over the
+// directions it is seen from, is that of its circle: few sides then keep the round shape's size.
+float RoundWidening(int sides);
+
 // Builds one mesh from simple surfaces. Every point passes through the current transform as it
 // is added, so the mesh holds the final places. Smooth surfaces share normals over their own
 // faces only: each surface gets a smoothing group that no surface touching it has, and flat
@@ -30,7 +34,7 @@ public:
   float ScreenScale() const { return FScreenScale; }
   void SetScreenScale(float pixelsPerUnit) { FScreenScale = pixelsPerUnit; }
   // The sides a round section of this radius needs at the screen scale for its edges to stay
-  // within a fraction of a pixel of the circle; at most the sides asked for, and at least three.
+  // within a pixel of the circle; at most the sides asked for, and at least three.
   int RoundSides(int sides, float radius) const;
   // Whether two lengths differ by less than the screen shows.
   bool LooksEqual(float a, float b) const;
@@ -43,7 +47,7 @@ public:
                const std::vector<float> &spacing = {});
   // A smooth tube along the path with an elliptic section of radii (width, height) at each node:
   // width across the path in the horizontal, height in the plane of the path and the vertical;
-  // its sides are what its largest radius needs at the screen scale.
+  // its sides are what its largest radius needs at the screen scale, widened to keep its size.
   void AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii, int sides,
                const TUVRect &uv, bool capStart = true, bool capEnd = true);
   // A grid of points rows[i][j]; its front is where (rows[i][j + 1] - rows[i][j]) x (rows[i + 1][j] -

@@ -111,11 +111,12 @@ void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, cons
   for (const TBodyStation &s : stations)
     largest = std::max({largest, s.HalfHeight, s.HalfWidth});
   const int sides = mesh.RoundSides(14, largest);
+  const float widening = RoundWidening(sides);
   std::vector<TSection> sections;
   std::vector<float> along;
   for (size_t i : KeptStations(mesh, stations)) {
     const TBodyStation &s = stations[i];
-    sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, z, sides, squareness));
+    sections.push_back(SectionAcross(s.X, s.Y, widening * s.HalfHeight, widening * s.HalfWidth, z, sides, squareness));
     along.push_back(float(i) / float(stations.size() - 1));
   }
   mesh.AddLoft(sections, uv, true, true, along);
@@ -133,11 +134,12 @@ void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const s
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv)
 {
   const int bands = mesh.RoundSides(6, radius), sides = mesh.RoundSides(10, radius);
+  const float r = radius * RoundWidening(sides);
   std::vector<TSection> sections;
   for (int i = 0; i <= bands; ++i) {
     const float lat = kPi * (float(i) / float(bands) - 0.5f);
-    sections.push_back(EllipseSection({centre.X, centre.Y + radius * std::sin(lat), centre.Z},
-                                      {radius * std::cos(lat), 0, 0}, {0, 0, -radius * std::cos(lat)}, sides));
+    sections.push_back(EllipseSection({centre.X, centre.Y + r * std::sin(lat), centre.Z}, {r * std::cos(lat), 0, 0},
+                                      {0, 0, -r * std::cos(lat)}, sides));
   }
   mesh.AddLoft(sections, uv, false, false);
 }

@@ -83,23 +83,23 @@ struct TModelCase {
 
 const TModelCase kModels[] = {
     // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
-    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 3264},
-    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 3168},
+    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 1812},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 2928},
     // Wings over wheels at x -1.5 and 1.3, z +-0.9.
-    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 2280},
+    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 1560},
     // Hung at its ends' tops (x +-1.3, z 0).
-    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 1254},
-    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 528},
+    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 744},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 387},
     // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
-    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 636},
-    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1704},
+    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 576},
+    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1218},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
-    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 612},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 1572},
-    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1572},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1740},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 1434},
-    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1635},
+    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 468},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 1026},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1128},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1224},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 996},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1167},
 };
 
 TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
@@ -131,9 +131,11 @@ TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
         EXPECT_EQ(cell(mesh.Indices[i]), cell(mesh.Indices[i + 1])) << "face " << i / 3;
         EXPECT_EQ(cell(mesh.Indices[i]), cell(mesh.Indices[i + 2])) << "face " << i / 3;
       }
-      for (const TAffineVector &p : mesh.Positions)
+      for (const TAffineVector &p : mesh.Positions) {
+        EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
         if (p[c.UpAxis] > highest[c.UpAxis])
           highest = p;
+      }
     }
     // A tenth either way: a reshaped part, not a lost or doubled one.
     EXPECT_NEAR(double(points), double(c.Points), 0.1 * double(c.Points));
@@ -188,7 +190,8 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
 }
 
 // A capped tube at several screen scales: the sides it takes, and at each a closed surface
-// (every edge between two faces) whose points all lie on the tube's radius.
+// (every edge between two faces) whose points all lie on the tube's radius, widened as its sides
+// need.
 TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
 {
   struct TScaleCase {
@@ -197,8 +200,8 @@ TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
   };
   constexpr float kRadius = 0.4f;
   // 0 sets no limit; 100 makes the radius 40 pixels, which would need more than 12; at 10 it is
-  // 4 pixels, which 7 sides follow to half a pixel; at 1 it is under half a pixel.
-  const TScaleCase cases[] = {{0, 12}, {100, 12}, {10, 7}, {1, 3}};
+  // 4 pixels, which 5 sides follow to a pixel; at 1 it is under a pixel.
+  const TScaleCase cases[] = {{0, 12}, {100, 12}, {10, 5}, {1, 3}};
   for (const TScaleCase &c : cases) {
     SCOPED_TRACE(c.PixelsPerUnit);
     TMeshBuilder builder;
@@ -221,7 +224,7 @@ TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
     for (const auto &[edge, count] : edges)
       EXPECT_EQ(count, 2);
     for (const TAffineVector &p : object.Points)
-      EXPECT_NEAR(std::hypot(p.X, p.Z), kRadius, 1e-4f);
+      EXPECT_NEAR(std::hypot(p.X, p.Z), kRadius * RoundWidening(c.Sides), 1e-4f);
   }
 }
 
