@@ -31,7 +31,6 @@ public:
   void ResetTransform() { FTransform = TMatrix4f::Identity(); }
   // The most screen pixels a unit of the shapes given from here on spans where the model is seen
   // (0, the default, for no limit): a model that stays small on the screen needs fewer faces.
-  float ScreenScale() const { return FScreenScale; }
   void SetScreenScale(float pixelsPerUnit) { FScreenScale = pixelsPerUnit; }
   // The sides a round section of this radius needs at the screen scale for its edges to stay
   // within a pixel of the circle; at most the sides asked for, and at least three.
