@@ -96,9 +96,9 @@ enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDrago
 
 TMeshBuilder RoundaboutHorseMesh()
 {
-  // Twelve of them, some 50 pixels long at the roundabout's camera.
+  // Twelve of them, the nearest some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetDetail(0.6f);
+  mesh.SetScreenScale(13);
   AddHorse(mesh);
   return mesh;
 }
@@ -114,9 +114,9 @@ TMeshBuilder CarouselHorseMesh()
   // The roundabout horse turned to face +x, stood Z-up and made smaller, with its saddle 0.3
   // above the origin and 0.25 behind it.
   constexpr float kScale = 0.75f;
-  // Thirty of them, each some 25 pixels long at the carousel's camera.
+  // Thirty of them, the nearest some 30 pixels long at the carousel's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetDetail(0.5f);
+  mesh.SetScreenScale(11);
   TMatrix4f frame = Multiply(YUpToZUp(), RotationMatrix(180, 0, 1, 0));
   frame = Multiply(frame, TranslationMatrix(0.25f - 0.42f * kScale, 0.3f - 0.4f * kScale, 0));
   mesh.SetTransform(Multiply(frame, ScaleMatrix(kScale, kScale, kScale)));
@@ -131,9 +131,9 @@ QImage CarouselHorsePicture(int livery)
 
 TMeshBuilder ChickenMesh()
 {
-  // Some 30 pixels long at the roundabout's camera.
+  // Some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetDetail(0.6f);
+  mesh.SetScreenScale(15);
   AddBody(mesh,
           {{-0.72f, 0.02f, 0.1f, 0.1f},
            {-0.62f, 0, 0.34f, 0.3f},
@@ -198,7 +198,9 @@ QImage ChickenPicture()
 
 TMeshBuilder SwanMesh()
 {
+  // Some 50 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(14);
   AddBody(mesh,
           {{-1.25f, 0.55f, 0.08f, 0.08f},
            {-1.1f, 0.55f, 0.35f, 0.45f},
@@ -256,9 +258,9 @@ QImage SwanPicture()
 
 TMeshBuilder DragonMesh()
 {
-  // Some 130 pixels long at the carousel's camera.
+  // Some 90 pixels long at the carousel's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetDetail(0.6f);
+  mesh.SetScreenScale(16);
   AddTub(mesh, {-0.15f, 0, 2.25f, 1.2f, 0, 1.35f, 0.3f, 0.08f, 3},
          {AtlasCell(kDragonSkin), AtlasCell(kDragonInside), AtlasCell(kDragonRim), AtlasCell(kDragonFloor)});
   // Head on a neck rising from the front, tail curling up at the back.

@@ -43,7 +43,9 @@ void PaintHullSide(QImage &atlas, const QColor &wood, const QColor &band, const 
 
 TMeshBuilder ShipMesh()
 {
+  // Some 250 pixels long at the pirate ship's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(35);
   THullShape hull;
   hull.Bow = -4.3f;
   hull.Stern = 4.3f;
@@ -89,7 +91,9 @@ QImage ShipPicture()
 
 TMeshBuilder GalleonMesh()
 {
+  // Some 60 pixels long at the galleon's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(28);
   mesh.SetTransform(YUpToZUp());
   THullShape hull;
   hull.Bow = -0.95f;
@@ -115,9 +119,13 @@ QImage GalleonPicture()
   return atlas;
 }
 
+// Some 70 pixels long at the flying boats' camera in a 1280 x 800 view.
+constexpr float kFlyingBoatScale = 30;
+
 TMeshBuilder FlyingBoatMesh()
 {
   TMeshBuilder mesh;
+  mesh.SetScreenScale(kFlyingBoatScale);
   mesh.SetTransform(YUpToZUp());
   THullShape hull;
   hull.Bow = -1.55f;
@@ -145,6 +153,7 @@ TMeshBuilder BoatHeadMesh()
   // The carved head on the boat's bow and the scroll of its tail on the stern; the boat's
   // origin is 0.75 below this model's.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(kFlyingBoatScale);
   mesh.SetTransform(Multiply(YUpToZUp(), TranslationMatrix(0, -0.75f, 0)));
   mesh.AddTube({{-1.42f, -0.1f, 0}, {-1.55f, 0.15f, 0}, {-1.72f, 0.38f, 0}, {-1.7f, 0.55f, 0}},
                {{0.09f, 0.12f}, {0.08f, 0.1f}, {0.07f, 0.08f}, {0.07f, 0.07f}}, 10, AtlasCell(kHullOutside), true,
@@ -169,7 +178,9 @@ QImage BoatHeadPicture()
 
 TMeshBuilder MiniGondolaMesh()
 {
+  // Some 40 pixels wide at the mini wheel's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(13);
   AddTub(mesh, {0, 0.1f, 2.0f, 1.1f, -3.3f, -1.9f, -3.1f, 0.08f, 4},
          {AtlasCell(kHullOutside), AtlasCell(kHullInside), AtlasCell(kHullGunwale), AtlasCell(kHullDeck)});
   // The bearing on the wheel's pin and the yoke from it down to the tub's back.
@@ -196,8 +207,10 @@ QImage MiniGondolaPicture(int livery)
 TMeshBuilder BasketMesh()
 {
   // The basket, Y-up in this frame and stood Z-up for the file: its rim 0.45 above the origin,
-  // corner posts up to where the ropes end.
+  // corner posts up to where the ropes end. Some 45 pixels wide at the balloons' camera in a
+  // 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(36);
   mesh.SetTransform(YUpToZUp());
   AddTub(mesh, {0, 0, 0.8f, 0.58f, -0.6f, 0.45f, -0.5f, 0.05f, 10},
          {AtlasCell(kHullOutside), AtlasCell(kHullInside), AtlasCell(kHullGunwale), AtlasCell(kHullDeck)});
@@ -229,15 +242,19 @@ QImage BasketPicture()
 TMeshBuilder CarMesh()
 {
   enum { kBody, kSeat, kTrimCell, kTyre };
+  // The nearest some 60 pixels long at the speedway's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(18);
   std::vector<TSection> sections;
   const TBodyStation stations[] = {{-2.28f, 0.55f, 0.1f, 0.4f},  {-2.15f, 0.55f, 0.24f, 0.6f},
                                    {-1.8f, 0.58f, 0.3f, 0.68f},  {-1.2f, 0.62f, 0.32f, 0.7f},
                                    {-0.5f, 0.66f, 0.34f, 0.72f}, {0.1f, 0.52f, 0.2f, 0.74f},
                                    {1.0f, 0.5f, 0.2f, 0.74f},    {1.3f, 0.6f, 0.32f, 0.72f},
                                    {1.48f, 0.62f, 0.24f, 0.55f}, {1.55f, 0.62f, 0.08f, 0.2f}};
+  // Sides in fours keep the squared body's section symmetric.
+  const int sides = (mesh.RoundSides(16, 0.74f) + 3) / 4 * 4;
   for (const TBodyStation &s : stations)
-    sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, 0, 16, 0.5f));
+    sections.push_back(SectionAcross(s.X, s.Y, s.HalfHeight, s.HalfWidth, 0, sides, 0.5f));
   mesh.AddLoft(sections, AtlasCell(kBody));
   // The cockpit's sides, the scuttle in front of the wheels, seats and backs.
   for (float z : {-0.7f, 0.7f})
@@ -247,13 +264,16 @@ TMeshBuilder CarMesh()
     mesh.AddBox({0.75f, 0.68f, z}, {0.6f, 0.08f, 0.45f}, AtlasCell(kSeat));
     mesh.AddBox({1.12f, 1.0f, z}, {0.12f, 0.65f, 0.45f}, AtlasCell(kSeat));
   }
-  // Wings over the wheels at x -1.5 and 1.3.
+  // Wings over the wheels at x -1.5 and 1.3, each half of a round as fine as the screen needs.
+  constexpr float kWingRadius = 0.62f;
+  const int round = mesh.RoundSides(16, kWingRadius), steps = (round + 1) / 2;
+  const float wingRadius = kWingRadius * RoundWidening(2 * steps);
   for (float wheel : {-1.5f, 1.3f})
     for (float z : {-0.9f, 0.9f}) {
       std::vector<TAffineVector> arc;
-      for (int i = 0; i <= 8; ++i) {
-        const float a = kPi * float(i) / 8;
-        arc.push_back({wheel - 0.62f * std::cos(a), 0.1f + 0.62f * std::sin(a), z});
+      for (int i = 0; i <= steps; ++i) {
+        const float a = kPi * float(i) / float(steps);
+        arc.push_back({wheel - wingRadius * std::cos(a), 0.1f + wingRadius * std::sin(a), z});
       }
       std::vector<std::array<float, 2>> radii(arc.size(), {0.2f, 0.04f});
       mesh.AddTube(arc, radii, 8, AtlasCell(kBody));
@@ -295,7 +315,9 @@ QImage CarPicture(int livery)
 TMeshBuilder PalmMesh()
 {
   enum { kTrunk, kLeaf, kNut };
+  // The nearest some 170 pixels tall at the pirate ship's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
+  mesh.SetScreenScale(35);
   const TAffineVector top{0.7f, 5.6f, 0};
   mesh.AddTube({{0, 0, 0}, {0.1f, 1.5f, 0}, {0.3f, 3.0f, 0}, {0.55f, 4.5f, 0}, top},
                {{0.3f, 0.3f}, {0.23f, 0.23f}, {0.2f, 0.2f}, {0.17f, 0.17f}, {0.15f, 0.15f}}, 10, AtlasCell(kTrunk));
@@ -306,7 +328,7 @@ TMeshBuilder PalmMesh()
     for (int i = 0; i <= 10; ++i) {
       const float t = float(i) / 10;
       const float lift = 0.9f * t - 2.0f * t * t + (k % 2) * 0.3f * t;
-      const float width = 0.45f * std::pow(std::sin(kPi * std::min(t * 1.15f, 1.f)), 0.6f) + 0.02f;
+      const float width = 0.45f * std::pow(std::max(0.f, std::sin(kPi * std::min(t * 1.15f, 1.f))), 0.6f) + 0.02f;
       const TAffineVector middle = VectorAdd(top, VectorAdd(VectorScale(out, 2.6f * t), {0, lift, 0}));
       leaf.push_back({VectorAdd(VectorAdd(middle, VectorScale(across, -width)), {0, -0.12f * width, 0}), middle,
                       VectorAdd(VectorAdd(middle, VectorScale(across, width)), {0, -0.12f * width, 0})});

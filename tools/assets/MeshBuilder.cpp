@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+// How far an edge may stray from the true surface on the screen, in pixels.
+constexpr float kPixelTolerance = 1.0f;
 
 float Lerp(float a, float b, float t)
 {
@@ -34,6 +36,21 @@ float Determinant3(const TMatrix4f &m)
 TAffineVector FaceNormal(const TAffineVector &a, const TAffineVector &b, const TAffineVector &c)
 {
   return VectorCrossProduct(VectorSubtract(b, a), VectorSubtract(c, a));
+}
+
+// Whether every corner of a flat polygon turns the same way.
+bool IsConvex(const std::vector<TAffineVector> &points)
+{
+  const size_t n = points.size();
+  TAffineVector first;
+  for (size_t i = 0; i < n; ++i) {
+    const TAffineVector turn = FaceNormal(points[i], points[(i + 1) % n], points[(i + 2) % n]);
+    if (VectorLength(first) < 1e-12f)
+      first = turn;
+    else if (VectorDotProduct(turn, first) < 0)
+      return false;
+  }
+  return true;
 }
 
 // A frame across a path direction: one axis horizontal, the other as near the vertical as the
@@ -65,10 +82,28 @@ TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, con
   return section;
 }
 
-int TMeshBuilder::RoundSides(int sides) const
+float RoundWidening(int sides)
 {
-  constexpr int kFewestSides = 5;
-  return std::max(std::min(sides, kFewestSides), int(std::lround(float(sides) * FDetail)));
+  // A regular polygon's mean width is its perimeter over pi.
+  const float half = kTwoPi / 2 / float(sides);
+  return half / std::sin(half);
+}
+
+int TMeshBuilder::RoundSides(int sides, float radius) const
+{
+  constexpr int kFewestSides = 3;
+  const int fewest = std::min(sides, kFewestSides);
+  const float pixels = radius * FScreenScale;
+  if (FScreenScale <= 0 || pixels <= kPixelTolerance)
+    return FScreenScale <= 0 ? sides : fewest;
+  // A chord of a circle of radius r over the angle 2a strays r (1 - cos a) from it.
+  const float needed = std::ceil(kTwoPi / 2 / std::acos(1 - kPixelTolerance / pixels));
+  return std::clamp(int(needed), fewest, sides);
+}
+
+bool TMeshBuilder::LooksEqual(float a, float b) const
+{
+  return FScreenScale > 0 && std::fabs(a - b) * FScreenScale < kPixelTolerance;
 }
 
 uint32_t TMeshBuilder::AddPoint(const TAffineVector &p, float u, float v)
@@ -90,24 +125,31 @@ void TMeshBuilder::AddFan(const TSection &ring, const TAffineVector &centre, con
                           const TUVRect &uv)
 {
   const int surface = NewSurface();
-  const uint32_t middle = AddPoint(centre, Lerp(uv.U0, uv.U1, 0.5f), Lerp(uv.V0, uv.V1, 0.5f));
-  const TAffineVector worldCentre = FPoints[middle];
   const TAffineVector worldFacing = TransformDirection(FTransform, facing);
+  auto addFacing = [&](uint32_t a, uint32_t b, uint32_t c) {
+    if (VectorDotProduct(FaceNormal(FPoints[a], FPoints[b], FPoints[c]), worldFacing) < 0)
+      std::swap(b, c);
+    AddFace(a, b, c, surface);
+  };
   std::vector<uint32_t> rim;
   for (size_t i = 0; i < ring.size(); ++i) {
     const float t = kTwoPi * float(i) / float(ring.size());
     rim.push_back(AddPoint(ring[i], Lerp(uv.U0, uv.U1, 0.5f + 0.5f * std::cos(t)),
                            Lerp(uv.V0, uv.V1, 0.5f + 0.5f * std::sin(t))));
   }
-  for (size_t i = 0; i < rim.size(); ++i) {
-    uint32_t a = rim[i], b = rim[(i + 1) % rim.size()];
-    if (VectorDotProduct(FaceNormal(worldCentre, FPoints[a], FPoints[b]), worldFacing) < 0)
-      std::swap(a, b);
-    AddFace(middle, a, b, surface);
+  // As with a polygon, a convex ring needs no point at its centre.
+  if (IsConvex(ring)) {
+    for (size_t i = 1; i + 1 < rim.size(); ++i)
+      addFacing(rim[0], rim[i], rim[i + 1]);
+    return;
   }
+  const uint32_t middle = AddPoint(centre, Lerp(uv.U0, uv.U1, 0.5f), Lerp(uv.V0, uv.V1, 0.5f));
+  for (size_t i = 0; i < rim.size(); ++i)
+    addFacing(middle, rim[i], rim[(i + 1) % rim.size()]);
 }
 
-void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart, bool capEnd)
+void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart, bool capEnd,
+                           const std::vector<float> &spacing)
 {
   const size_t rows = sections.size(), sides = sections.front().size();
   const int surface = NewSurface();
@@ -115,7 +157,7 @@ void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect 
   for (size_t i = 0; i < rows; ++i)
     for (size_t j = 0; j <= sides; ++j)
       grid[i].push_back(AddPoint(sections[i][j % sides], Lerp(uv.U0, uv.U1, float(j) / float(sides)),
-                                 Lerp(uv.V0, uv.V1, float(i) / float(rows - 1))));
+                                 Lerp(uv.V0, uv.V1, spacing.empty() ? float(i) / float(rows - 1) : spacing[i])));
   // Faces turn outwards when on the whole they point away from their section's centre.
   float outwards = 0;
   for (size_t i = 0; i + 1 < rows; ++i) {
@@ -147,13 +189,17 @@ void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect 
 void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii,
                            int sides, const TUVRect &uv, bool capStart, bool capEnd)
 {
-  sides = RoundSides(sides);
+  float largest = 0;
+  for (const auto &r : radii)
+    largest = std::max({largest, r[0], r[1]});
+  sides = RoundSides(sides, largest);
+  const float widening = RoundWidening(sides);
   std::vector<TSection> sections;
   for (size_t k = 0; k < path.size(); ++k) {
     const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];
     const auto axes = CrossAxes(VectorNormalize(VectorSubtract(after, before)));
-    sections.push_back(
-        EllipseSection(path[k], VectorScale(axes[0], radii[k][0]), VectorScale(axes[1], radii[k][1]), sides));
+    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], widening * radii[k][0]),
+                                      VectorScale(axes[1], widening * radii[k][1]), sides));
   }
   AddLoft(sections, uv, capStart, capEnd);
 }
@@ -204,18 +250,25 @@ void TMeshBuilder::AddPolygon(const std::vector<TAffineVector> &points, const TU
   };
   const bool mirrored = Determinant3(FTransform) < 0;
   const int surface = NewSurface();
-  const TAffineVector centre = Centroid(points);
-  const uint32_t middle = AddPoint(centre, mapped(centre, ua, uv.U0, uv.U1), mapped(centre, va, uv.V0, uv.V1));
+  auto addFace = [&](uint32_t a, uint32_t b, uint32_t c) {
+    if (mirrored)
+      AddFace(a, c, b, surface);
+    else
+      AddFace(a, b, c, surface);
+  };
   std::vector<uint32_t> rim;
   for (const TAffineVector &p : points)
     rim.push_back(AddPoint(p, mapped(p, ua, uv.U0, uv.U1), mapped(p, va, uv.V0, uv.V1)));
-  for (size_t i = 0; i < rim.size(); ++i) {
-    const uint32_t a = rim[i], b = rim[(i + 1) % rim.size()];
-    if (mirrored)
-      AddFace(middle, b, a, surface);
-    else
-      AddFace(middle, a, b, surface);
+  // A convex polygon needs no point of its own: a fan from its first corner covers it.
+  if (IsConvex(points)) {
+    for (size_t i = 1; i + 1 < rim.size(); ++i)
+      addFace(rim[0], rim[i], rim[i + 1]);
+    return;
   }
+  const TAffineVector centre = Centroid(points);
+  const uint32_t middle = AddPoint(centre, mapped(centre, ua, uv.U0, uv.U1), mapped(centre, va, uv.V0, uv.V1));
+  for (size_t i = 0; i < rim.size(); ++i)
+    addFace(middle, rim[i], rim[(i + 1) % rim.size()]);
 }
 
 void TMeshBuilder::AddPrism(const std::vector<TAffineVector> &outline, const TAffineVector &depth, const TUVRect &uv)

@@ -17,6 +17,10 @@ using TSection = std::vector<TAffineVector>;
 // The ellipse centre + a cos t + b sin t, sides points from t = 0.
 TSection EllipseSection(const TAffineVector &centre, const TAffineVector &a, const TAffineVector &b, int sides);
 
+// What a round section of this many sides is widened by so that its width, averaged over the
+// directions it is seen from, is that of its circle: few sides then keep the round shape's size.
+float RoundWidening(int sides);
+
 // Builds one mesh from simple surfaces. Every point passes through the current transform as it
 // is added, so the mesh holds the final places. Smooth surfaces share normals over their own
 // faces only: each surface gets a smoothing group that no surface touching it has, and flat
@@ -25,20 +29,24 @@ class TMeshBuilder {
 public:
   void SetTransform(const TMatrix4f &transform) { FTransform = transform; }
   void ResetTransform() { FTransform = TMatrix4f::Identity(); }
-  // The share of the sides asked for that round sections get from here on (1 gives them all): a
-  // model that stays small on the screen needs fewer.
-  float Detail() const { return FDetail; }
-  void SetDetail(float share) { FDetail = share; }
-  // sides at the current detail, and never fewer than a section needs to look round.
-  int RoundSides(int sides) const;
+  // The most screen pixels a unit of the shapes given from here on spans where the model is seen
+  // (0, the default, for no limit): a model that stays small on the screen needs fewer faces.
+  void SetScreenScale(float pixelsPerUnit) { FScreenScale = pixelsPerUnit; }
+  // The sides a round section of this radius needs at the screen scale for its edges to stay
+  // within a pixel of the circle; at most the sides asked for, and at least three.
+  int RoundSides(int sides, float radius) const;
+  // Whether two lengths differ by less than the screen shows.
+  bool LooksEqual(float a, float b) const;
 
   // A smooth surface through the sections (all of one size): u runs round each section, v from
-  // the first section to the last; the faces are turned to face away from the sections' centres.
-  // Flat caps close the ends asked for.
-  void AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart = true, bool capEnd = true);
+  // the first section to the last, at spacing[i] of the way for section i (evenly spaced without
+  // spacing); the faces are turned to face away from the sections' centres. Flat caps close the
+  // ends asked for.
+  void AddLoft(const std::vector<TSection> &sections, const TUVRect &uv, bool capStart = true, bool capEnd = true,
+               const std::vector<float> &spacing = {});
   // A smooth tube along the path with an elliptic section of radii (width, height) at each node:
   // width across the path in the horizontal, height in the plane of the path and the vertical;
-  // its sides are taken at the current detail.
+  // its sides are what its largest radius needs at the screen scale, widened to keep its size.
   void AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii, int sides,
                const TUVRect &uv, bool capStart = true, bool capEnd = true);
   // A grid of points rows[i][j]; its front is where (rows[i][j + 1] - rows[i][j]) x (rows[i + 1][j] -
@@ -70,5 +78,5 @@ private:
   std::vector<std::array<float, 2>> FTexCoords;
   std::vector<TFace> FFaces;
   int FSurfaces = 0;
-  float FDetail = 1;
+  float FScreenScale = 0;
 };

@@ -1,4 +1,5 @@
 #include "tools/assets/AssetTable.h"
+#include "tools/assets/Atlas.h"
 #include "tools/assets/MeshBuilder.h"
 #include "tools/assets/ThreeDsWriter.h"
 
@@ -82,23 +83,23 @@ struct TModelCase {
 
 const TModelCase kModels[] = {
     // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
-    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 4398},
-    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 3360},
+    {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 1812},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 2928},
     // Wings over wheels at x -1.5 and 1.3, z +-0.9.
-    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 3384},
+    {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 1560},
     // Hung at its ends' tops (x +-1.3, z 0).
-    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 4242},
-    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 1362},
+    {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 744},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 387},
     // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
-    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 1344},
-    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 4170},
+    {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 576},
+    {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1218},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
-    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 1056},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 2658},
-    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 3720},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 2676},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 2322},
-    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 2016},
+    {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 468},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 1026},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1128},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1224},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 996},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1167},
 };
 
 TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
@@ -121,9 +122,20 @@ TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
       for (const auto &uv : mesh.TexCoords)
         for (float f : uv)
           EXPECT_TRUE(f >= 0 && f <= 1) << f;
-      for (const TAffineVector &p : mesh.Positions)
+      // Each face maps into one cell of the atlas, or it would show a stripe of its neighbour.
+      auto cell = [&](uint32_t index) {
+        const auto &uv = mesh.TexCoords[index];
+        return std::make_pair(int(uv[0] * kAtlasCells), int(uv[1] * kAtlasCells));
+      };
+      for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        EXPECT_EQ(cell(mesh.Indices[i]), cell(mesh.Indices[i + 1])) << "face " << i / 3;
+        EXPECT_EQ(cell(mesh.Indices[i]), cell(mesh.Indices[i + 2])) << "face " << i / 3;
+      }
+      for (const TAffineVector &p : mesh.Positions) {
+        EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
         if (p[c.UpAxis] > highest[c.UpAxis])
           highest = p;
+      }
     }
     // A tenth either way: a reshaped part, not a lost or doubled one.
     EXPECT_NEAR(double(points), double(c.Points), 0.1 * double(c.Points));
@@ -177,25 +189,28 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
   EXPECT_GT(roundPoints, 90);
 }
 
-// A capped tube at three details: the sides it takes, and at each a closed surface (every edge
-// between two faces) whose wall points lie on the tube's radius.
-TEST(Assets, LowerDetailTakesFewerSidesAndKeepsATubeClosedAndRound)
+// A capped tube at several screen scales: the sides it takes, and at each a closed surface
+// (every edge between two faces) whose points all lie on the tube's radius, widened as its sides
+// need.
+TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
 {
-  struct TDetailCase {
-    float Detail;
-    int Sides;  // 12 asked for; never below five
+  struct TScaleCase {
+    float PixelsPerUnit;
+    int Sides;  // 12 asked for
   };
-  const TDetailCase cases[] = {{1, 12}, {0.5f, 6}, {0.1f, 5}};
   constexpr float kRadius = 0.4f;
-  for (const TDetailCase &c : cases) {
-    SCOPED_TRACE(c.Detail);
+  // 0 sets no limit; 100 makes the radius 40 pixels, which would need more than 12; at 10 it is
+  // 4 pixels, which 5 sides follow to a pixel; at 1 it is under a pixel.
+  const TScaleCase cases[] = {{0, 12}, {100, 12}, {10, 5}, {1, 3}};
+  for (const TScaleCase &c : cases) {
+    SCOPED_TRACE(c.PixelsPerUnit);
     TMeshBuilder builder;
-    builder.SetDetail(c.Detail);
+    builder.SetScreenScale(c.PixelsPerUnit);
     builder.AddTube({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {{kRadius, kRadius}, {kRadius, kRadius}, {kRadius, kRadius}}, 12,
                     {});
     const TThreeDsObject object = builder.Object("Tube");
-    // Two rows of quads and a fan at each end.
-    EXPECT_EQ(object.Faces.size(), size_t(4 * c.Sides + 2 * c.Sides));
+    // Two rows of quads and a fan from a corner at each end.
+    EXPECT_EQ(object.Faces.size(), size_t(4 * c.Sides + 2 * (c.Sides - 2)));
     auto key = [&](uint16_t i) {
       const TAffineVector &p = object.Points[i];
       return std::make_tuple(std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f));
@@ -208,12 +223,8 @@ TEST(Assets, LowerDetailTakesFewerSidesAndKeepsATubeClosedAndRound)
       }
     for (const auto &[edge, count] : edges)
       EXPECT_EQ(count, 2);
-    for (const TAffineVector &p : object.Points) {
-      const float off = std::hypot(p.X, p.Z);
-      if (off > 1e-4f) {
-        EXPECT_NEAR(off, kRadius, 1e-4f);
-      }
-    }
+    for (const TAffineVector &p : object.Points)
+      EXPECT_NEAR(std::hypot(p.X, p.Z), kRadius * RoundWidening(c.Sides), 1e-4f);
   }
 }
 
