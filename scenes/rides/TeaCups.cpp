@@ -97,8 +97,10 @@ void AddCup(TGLBaseObject &Turntable)
   Handle->SetTurnAngle(180);
   SetOwnColour(*Handle, {0.9f, 0.9f, 0.9f, 1});
   Handle->SetSplineMode(lsmCubicSpline);
-  // Its nodes lie close together: four steps a span already round the bends.
-  Handle->SetDivision(4);
+  // Its nodes lie close together and it is a few pixels thick at the camera: two steps a span
+  // and six sides already round it.
+  Handle->SetDivision(2);
+  Handle->SetSlices(6);
   Handle->Position().SetPoint(-0.9f, 0.4f, 0);
   SetNodes(Handle->Nodes(), {{0, 0},
                              {0.2f, 0.2f},
