@@ -85,6 +85,10 @@ void AddBalloon(TGLBaseObject &Top, TGLMaterialLibrary &MatLib)
   Balloon->Position().SetPoint(ArmReach, 2.2f, 0);
   auto *Envelope = Balloon->AddNewChild<TGLSphere>();
   Envelope->SetRadius(1);
+  // A balloon is some forty pixels across at the camera: eighteen slices and twelve stacks look
+  // as round as the sphere's default twenty-four and sixteen.
+  Envelope->SetSlices(18);
+  Envelope->SetStacks(12);
   Envelope->Position().SetY(-1.1f);
   UseTexture(*Envelope, "balloon.png");
 

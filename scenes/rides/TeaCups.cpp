@@ -80,6 +80,8 @@ void AddCup(TGLBaseObject &Turntable)
                                         {0.75f, 0.1f},
                                         {0.6f, 0}});
   Cup->SetNormals(nsSmooth);
+  // Smooth normals round the facets; at the camera twelve slices show the same cup as sixteen.
+  Cup->SetSlices(12);
   Cup->SetTurnAngle(180);
   Cup->Position().SetPoint(CupDistance, 0, 0);
   Cup->SetStartAngle(20);
