@@ -99,9 +99,9 @@ void AddCup(TGLBaseObject &Turntable)
   Handle->SetTurnAngle(180);
   SetOwnColour(*Handle, {0.9f, 0.9f, 0.9f, 1});
   Handle->SetSplineMode(lsmCubicSpline);
-  // Its nodes lie close together and it is a few pixels thick at the camera: two steps a span
-  // and six sides already round it.
-  Handle->SetDivision(2);
+  // Its nodes lie close together and it is a few pixels thick at the camera: the polyline
+  // through them and six sides already round it.
+  Handle->SetDivision(1);
   Handle->SetSlices(6);
   Handle->Position().SetPoint(-0.9f, 0.4f, 0);
   SetNodes(Handle->Nodes(), {{0, 0},
