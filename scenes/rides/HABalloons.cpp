@@ -63,6 +63,9 @@ TGLPipe *AddPipe(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QStrin
   Pipe->SetSlices(8);
   Pipe->SetRadius(0.04f);
   Pipe->SetSplineMode(Mode);
+  // The curved cables under the platform are under a pixel thick at the camera: four steps a
+  // span look as round as ten.
+  Pipe->SetDivision(4);
   for (const TAffineVector &Node : Nodes)
     Pipe->Nodes().AddNode(Node);
   UseLibMaterial(*Pipe, MatLib, Name);
