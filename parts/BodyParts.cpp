@@ -38,9 +38,11 @@ struct TFigureMaterials {
 
 const QString HandMaterial = QStringLiteral("Pink70");
 
-// Steps per span of the torso's and the arms' splines: a figure is a few dozen pixels high at
-// every camera, where more steps change no pixel that shows.
-constexpr int SplineSteps = 4;
+// Steps per span of the torso's and the arms' splines, and the arms' sides: a figure is a few
+// dozen pixels high at every camera and an arm a few pixels thick, where more change no pixel
+// that shows.
+constexpr int SplineSteps = 2;
+constexpr int ArmSlices = 6;
 
 void UseMaterial(TGLSceneObject &Node, TGLMaterialLibrary *Library, const QString &Name)
 {
@@ -105,6 +107,7 @@ void AddArms(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayou
   Arm->Position().SetPoint(L.Arm1.X, L.Arm1.Y, L.Arm1.Z);
   Arm->SetSplineMode(lsmCubicSpline);
   Arm->SetDivision(SplineSteps);
+  Arm->SetSlices(ArmSlices);
   Arm->SetParts({ppOutside, ppStopDisk});
   Arm->SetRollAngle(Arm1Roll);
   Arm->SetPitchAngle(Pitch);

@@ -64,8 +64,9 @@ TGLPipe *AddRail(TGLBaseObject &Parent, const TAffineVector &At, float Radius, T
 {
   TGLPipe *Rail = AddRod(Parent, Radius, Nodes);
   Rail->SetSplineMode(lsmCubicSpline);
-  // The seats' rails are a pixel or two thick at the camera: two steps a span look as round as ten.
-  Rail->SetDivision(2);
+  // The seats' rails are a pixel or two thick at the camera and their nodes lie close: the
+  // polyline through the nodes looks as round as ten steps a span.
+  Rail->SetDivision(1);
   Rail->SetParts(Parts);
   Rail->Position().SetPoint(At);
   return Rail;

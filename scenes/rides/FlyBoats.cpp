@@ -131,6 +131,8 @@ void AddCoil(TGLBaseObject &Crank, TGLMaterialLibrary &MatLib)
   FlyBoatLinkAngle(Length, Angle, 0);
   auto *Coil = Crank.AddNewChild<TGLPipe>();
   Coil->SetRadius(0.02f);
+  // Under a pixel thick at every camera, so four sides draw the same coil as eight.
+  Coil->SetSlices(4);
   UseLibMaterial(*Coil, MatLib, "Bronze");
   Coil->SetTurnAngle(Angle);
   const float Pin = float(Radians(PinAngle));

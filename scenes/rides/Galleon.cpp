@@ -77,6 +77,8 @@ void AddWheels(TGLBaseObject &Car, TGLMaterialLibrary &MatLib)
     Rim.push_back({0.25f + 0.08f * std::cos(Radians(a)), 0.08f * std::sin(Radians(a))});
   auto *Wheel = AddRevolution(Car, Rim);
   Wheel->SetNormals(nsSmooth);
+  // A wheel is a few pixels across at the camera: twelve slices look as round as sixteen.
+  Wheel->SetSlices(12);
   AddCylinder(*Wheel, MatLib, "Blue", 0.1934f, 0.1934f, 0.113f, 16);
   Wheel->SetRollAngle(90);
   Wheel->Position().SetPoint(0.6f, 0, 0.9f);

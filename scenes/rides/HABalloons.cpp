@@ -63,6 +63,9 @@ TGLPipe *AddPipe(TGLBaseObject &Parent, TGLMaterialLibrary &MatLib, const QStrin
   Pipe->SetSlices(8);
   Pipe->SetRadius(0.04f);
   Pipe->SetSplineMode(Mode);
+  // The curved cables under the platform are under a pixel thick at the camera: four steps a
+  // span look as round as ten.
+  Pipe->SetDivision(4);
   for (const TAffineVector &Node : Nodes)
     Pipe->Nodes().AddNode(Node);
   UseLibMaterial(*Pipe, MatLib, Name);
@@ -85,6 +88,10 @@ void AddBalloon(TGLBaseObject &Top, TGLMaterialLibrary &MatLib)
   Balloon->Position().SetPoint(ArmReach, 2.2f, 0);
   auto *Envelope = Balloon->AddNewChild<TGLSphere>();
   Envelope->SetRadius(1);
+  // A balloon is some forty pixels across at the camera: eighteen slices and twelve stacks look
+  // as round as the sphere's default twenty-four and sixteen.
+  Envelope->SetSlices(18);
+  Envelope->SetStacks(12);
   Envelope->Position().SetY(-1.1f);
   UseTexture(*Envelope, "balloon.png");
 

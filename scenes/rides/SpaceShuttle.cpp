@@ -50,6 +50,8 @@ std::vector<TAffineVector> Arc(std::vector<TAffineVector> Points, int Count, flo
 TGLPipe *AddRail(TGLBaseObject &Car, TGLMaterialLibrary &MatLib, const std::vector<TAffineVector> &Points)
 {
   auto *Rail = AddPipe(Car, 0.1f, Points);
+  // A rail is two or three pixels thick at the camera: six sides look as round as eight.
+  Rail->SetSlices(6);
   UseLibMaterial(*Rail, MatLib, "Yellow");
   return Rail;
 }
@@ -69,8 +71,8 @@ TGLPipe *AddSplinePipe(TGLBaseObject &Parent, const std::vector<TAffineVector> &
 {
   auto *Pipe = AddPipe(Parent, 0.07f, Points);
   Pipe->SetSplineMode(lsmCubicSpline);
-  // The seats' rests and bars are small at the camera: four steps a span look as round as ten.
-  Pipe->SetDivision(4);
+  // The seats' rests and bars are small at the camera: two steps a span look as round as ten.
+  Pipe->SetDivision(2);
   Pipe->SetSlices(8);
   Pipe->SetParts({ppOutside});
   return Pipe;
