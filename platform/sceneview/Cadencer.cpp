@@ -27,7 +27,8 @@ double TFrameCosts::ShowAfter() const
   constexpr double margin = 0.001, copy = 0.003;
   std::array<double, Remembered> costs = FCosts;
   std::nth_element(costs.begin(), costs.begin() + Outliers, costs.end(), std::greater<>());
-  return std::min(costs[Outliers] + margin, Period - copy);
+  const double after = costs[Outliers] + margin;
+  return after <= Period - copy ? after : 0;
 }
 
 TCadencer::TCadencer(QObject *parent)
@@ -65,13 +66,15 @@ void TCadencer::Ticked(std::uint64_t expired)
     return;
   ShowFrame();
   const double tick = FGridStart + double(FTicksExpired) * TFrameCosts::Period;
+  const double showAfter = FCosts.ShowAfter();
   if (Viewer)
     Viewer->HoldFrame();
   Step();
   if (Viewer)
-    Viewer->EndHeldFrame(false);
-  // Shown at once where drawing it took longer.
-  FShow.StartAt(tick + FCosts.ShowAfter());
+    Viewer->EndHeldFrame(showAfter == 0);
+  // A frame that took longer to draw shows at once.
+  if (showAfter > 0)
+    FShow.StartAt(tick + showAfter);
   FCosts.Add(MonotonicSeconds() - tick);
 }
 

@@ -18,7 +18,8 @@ public:
   static constexpr size_t Remembered = 60, Outliers = 2;
   void Add(double seconds);
   // Seconds after its tick to show a frame at: what the recent frames cost but for the dearest
-  // few, and a margin; never so late that the copy is left less than 3 ms of the period.
+  // few, and a margin; 0, at once when drawn, where that leaves the copy less than 3 ms of the
+  // period.
   double ShowAfter() const;
 
 private:

@@ -258,6 +258,7 @@ void TGLViewer::ShowFrame()
   FToShow.Drawn = false;
   Present(FToShow);
   ++FFramesShown;
+  Q_EMIT FrameShown();
 }
 
 void TGLViewer::Present(const TFrameToShow &frame)

@@ -95,6 +95,10 @@ public:
   // The native window that shows the frames.
   QWindow *ViewWindow() const;
 
+Q_SIGNALS:
+  // Raised as each frame is put on the screen.
+  void FrameShown();
+
 protected:
   bool event(QEvent *event) override;
 

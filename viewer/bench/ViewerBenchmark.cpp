@@ -344,20 +344,17 @@ private:
     FForm->Cadencer.SetClock(nullptr);
     FShown.clear();
     FShown.reserve(FramesWarm + FramesPaced + 8);
+    const QMetaObject::Connection timing =
+        QObject::connect(&View(), &TGLViewer::FrameShown, [this] { FShown.push_back(TClock::now()); });
     FForm->StartBtnClick();
     long before = 0;
-    int shown = View().FramesShown();
     const TClock::time_point start = TClock::now();
-    // A frame is timed when the event that put it on the screen is done.
     while (int(FShown.size()) < FramesWarm + FramesPaced && MillisecondsSince(start) < 10000) {
       if (int(FShown.size()) == FramesWarm && before == 0)
         before = gAllocations.load();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      if (View().FramesShown() != shown) {
-        shown = View().FramesShown();
-        FShown.push_back(TClock::now());
-      }
     }
+    QObject::disconnect(timing);
     const long allocations = gAllocations.load() - before;
     FForm->StopBtnClick();
     FForm->Cadencer.SetClock([this] { return FClock; });

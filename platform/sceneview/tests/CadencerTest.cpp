@@ -30,7 +30,7 @@ TEST(Cadencer, ProgressCountsEnabledTimeOnly)
 }
 
 // A frame is shown after its tick by what the last 60 frames cost but for the two dearest, and a
-// millisecond, and never later than 3 ms before the period ends.
+// millisecond; at once where that is later than 3 ms before the period ends.
 TEST(FrameCosts, ShowAfterTheRecentFramesButTheDearestFew)
 {
   constexpr double tolerance = 1e-9;
@@ -50,7 +50,8 @@ TEST(FrameCosts, ShowAfterTheRecentFramesButTheDearestFew)
       {"two dear frames are let show late", {4, 12, 4, 11, 4}, 5},
       {"a third is not", {4, 12, 9, 11, 4}, 10},
       {"dear frames 60 frames back are forgotten", repeated({9}, 3), 5},
-      {"never later than the copy allows", repeated({15}, 3), 1000.0 / 60 - 3},
+      {"just fits", {12.6, 12.6, 12.6}, 13.6},
+      {"frames that do not fit show at once", repeated({15}, 3), 0},
   };
   cases[4].Costs.resize(63, 4);
   for (const TCase &c : cases) {
