@@ -231,11 +231,12 @@ public:
     FForm->Cadencer.SetClock([this] { return FClock; });
   }
 
-  // Shows the program's window; the time until the view's first frame.
+  // Shows the program's window; the time until it is on the screen. The view shows nothing until
+  // a scene is selected.
   double Start()
   {
     FFrame.show();
-    WaitFor([this] { return View().HasRenderingContext() && View().FramesShown() > 0; });
+    WaitFor([this] { return FFrame.windowHandle() && FFrame.windowHandle()->isExposed(); });
     return MillisecondsSince(gStart);
   }
 
@@ -405,7 +406,7 @@ int main(int argc, char **argv)
   const int frames = framesAt >= 0 && framesAt + 1 < arguments.size() ? arguments[framesAt + 1].toInt() : 300;
 
   TBench bench(std::max(frames, 1));
-  const double firstFrame = bench.Start();
+  const double windowShown = bench.Start();
   std::printf("CPUs %s, LP_NUM_THREADS=%s, %s, 4x multisampling, load average %s\n", qPrintable(AllowedCpus()),
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)",
               qPrintable(bench.View().Renderer()), qPrintable(LoadAverage()));
@@ -417,11 +418,12 @@ int main(int argc, char **argv)
     return 1;
   const int other = types.front() == 1 ? 2 : 1;
   bench.View().SetAntiAliasing(true);
-  // The view shows once a scene is selected.
-  bench.Select(other);
+  const double firstScene = bench.Select(other);
   const QSize programView = bench.View().size();
-  std::printf("start to first frame: %.1f ms; the program's view in a %d x %d window: %d x %d\n\n", firstFrame,
-              ScreenSize.width(), ScreenSize.height(), programView.width(), programView.height());
+  std::printf("start to the window shown: %.1f ms, then the first scene's first frame: %.1f ms; the program's view "
+              "in a %d x %d window: %d x %d\n\n",
+              windowShown, firstScene, ScreenSize.width(), ScreenSize.height(), programView.width(),
+              programView.height());
 
   // Each run is a switch from another scene.
   auto timeScene = [&](int type) {
