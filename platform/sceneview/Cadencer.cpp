@@ -64,14 +64,9 @@ void TCadencer::Ticked(std::uint64_t expired)
   FTicksExpired += expired;
   if (!FEnabled)
     return;
-  ShowFrame();
   const double tick = FGridStart + double(FTicksExpired) * TFrameCosts::Period;
   const double showAfter = FCosts.ShowAfter();
-  if (Viewer)
-    Viewer->HoldFrame();
-  Step();
-  if (Viewer)
-    Viewer->EndHeldFrame(showAfter == 0);
+  Advance(showAfter == 0);
   // A frame that took longer to draw shows at once.
   if (showAfter > 0)
     FShow.StartAt(tick + showAfter);
@@ -87,22 +82,21 @@ void TCadencer::ShowFrame()
 
 void TCadencer::Progress()
 {
-  if (!FEnabled)
-    return;
+  if (FEnabled)
+    Advance(true);
+}
+
+void TCadencer::Advance(bool show)
+{
   ShowFrame();
   if (Viewer)
     Viewer->HoldFrame();
-  Step();
-  if (Viewer)
-    Viewer->EndHeldFrame();
-}
-
-void TCadencer::Step()
-{
   const double now = FClock();
   const double delta = std::max(0.0, now - FLastClock);
   FLastClock = now;
   FTime += delta;
   if (OnProgress)
     OnProgress(*this, delta, FTime);
+  if (Viewer)
+    Viewer->EndHeldFrame(show);
 }

@@ -56,7 +56,8 @@ public:
 
 private:
   void Ticked(std::uint64_t expired);
-  void Step();
+  // Shows the frame waiting, progresses and draws the new frame, shown now or kept for later.
+  void Advance(bool show);
   void ShowFrame();
 
   TSystemTimer FTicks;

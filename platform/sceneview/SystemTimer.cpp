@@ -36,10 +36,7 @@ TSystemTimer::TSystemTimer(std::function<void(std::uint64_t)> onExpired, QObject
     connect(FNotifier.get(), &QSocketNotifier::activated, this, &TSystemTimer::Expired);
   } else {
     FFallback.setTimerType(Qt::PreciseTimer);
-    connect(&FFallback, &QTimer::timeout, this, [this] {
-      FActive = !FFallback.isSingleShot();
-      FOnExpired(1);
-    });
+    connect(&FFallback, &QTimer::timeout, this, [this] { FOnExpired(1); });
   }
 }
 
@@ -55,7 +52,6 @@ void TSystemTimer::Arm(int flags, double value, double interval)
   // A zero value would disarm the timer: a moment already passed is a nanosecond from now.
   const itimerspec setting{TimeSpec(interval), value > 0 ? TimeSpec(value) : timespec{0, 1}};
   timerfd_settime(FTimerFd, flags, &setting, nullptr);
-  FActive = true;
 }
 
 double TSystemTimer::StartPeriodic(double seconds)
@@ -64,7 +60,6 @@ double TSystemTimer::StartPeriodic(double seconds)
   if (FTimerFd < 0) {
     FFallback.setSingleShot(false);
     FFallback.start(std::max(1, int(std::lround(seconds * 1000))));
-    FActive = true;
     return start;
   }
   Arm(0, seconds, seconds);
@@ -76,7 +71,6 @@ void TSystemTimer::StartAt(double monotonicSeconds)
   if (FTimerFd < 0) {
     FFallback.setSingleShot(true);
     FFallback.start(std::max(0, int(std::ceil((monotonicSeconds - MonotonicSeconds()) * 1000))));
-    FActive = true;
     return;
   }
   Arm(TFD_TIMER_ABSTIME, monotonicSeconds, 0);
@@ -84,7 +78,6 @@ void TSystemTimer::StartAt(double monotonicSeconds)
 
 void TSystemTimer::Stop()
 {
-  FActive = false;
   if (FTimerFd < 0) {
     FFallback.stop();
     return;
@@ -100,8 +93,5 @@ void TSystemTimer::Expired()
   std::uint64_t expired = 0;
   if (::read(FTimerFd, &expired, sizeof expired) != ssize_t(sizeof expired) || expired == 0)
     return;
-  itimerspec left{};
-  timerfd_gettime(FTimerFd, &left);
-  FActive = left.it_interval.tv_sec != 0 || left.it_interval.tv_nsec != 0;
   FOnExpired(expired);
 }

@@ -28,7 +28,6 @@ public:
   void StartAt(double monotonicSeconds);
   // Drops a period that expired and was not handled yet.
   void Stop();
-  bool Active() const { return FActive; }
 
 private:
   void Expired();
@@ -38,5 +37,4 @@ private:
   int FTimerFd = -1;
   std::unique_ptr<QSocketNotifier> FNotifier;
   QTimer FFallback;
-  bool FActive = false;
 };
