@@ -13,27 +13,8 @@ double SteadySeconds()
 
 }  // namespace
 
-void TFrameCosts::Add(double seconds)
-{
-  FCosts[FNext] = seconds;
-  FNext = (FNext + 1) % FCosts.size();
-}
-
-double TFrameCosts::ShowAfter() const
-{
-  // A frame that costs more than the rest shows late, once, rather than holding all of them
-  // back. The copy of a large frame takes up to a couple of milliseconds, and should end within
-  // the period, before the next tick draws.
-  constexpr double margin = 0.001, copy = 0.003;
-  std::array<double, Remembered> costs = FCosts;
-  std::nth_element(costs.begin(), costs.begin() + Outliers, costs.end(), std::greater<>());
-  const double after = costs[Outliers] + margin;
-  return after <= Period - copy ? after : 0;
-}
-
 TCadencer::TCadencer(QObject *parent)
-    : QObject(parent), FTicks([this](std::uint64_t expired) { Ticked(expired); }),
-      FShow([this](std::uint64_t) { ShowFrame(); }), FClock(SteadySeconds)
+    : QObject(parent), FTicks([this](std::uint64_t expired) { Ticked(expired); }), FClock(SteadySeconds)
 {
 }
 
@@ -44,12 +25,11 @@ void TCadencer::SetEnabled(bool value)
   FEnabled = value;
   if (FEnabled) {
     FLastClock = FClock();
-    FGridStart = FTicks.StartPeriodic(TFrameCosts::Period);
+    FGridStart = FTicks.StartPeriodic(Period);
     FTicksExpired = 0;
     return;
   }
   FTicks.Stop();
-  ShowFrame();
 }
 
 void TCadencer::SetClock(std::function<double()> clock)
@@ -64,20 +44,15 @@ void TCadencer::Ticked(std::uint64_t expired)
   FTicksExpired += expired;
   if (!FEnabled)
     return;
-  const double tick = FGridStart + double(FTicksExpired) * TFrameCosts::Period;
-  const double showAfter = FCosts.ShowAfter();
-  Advance(showAfter == 0);
-  // A frame that took longer to draw shows at once.
-  if (showAfter > 0)
-    FShow.StartAt(tick + showAfter);
-  FCosts.Add(MonotonicSeconds() - tick);
-}
-
-void TCadencer::ShowFrame()
-{
-  FShow.Stop();
-  if (Viewer)
+  const double tick = FGridStart + double(FTicksExpired) * Period;
+  Advance(false);
+  // Waited for here rather than through the event loop: what the loop would run first, such as
+  // the scroll bar's repaint after every step, would put the copy late. A frame drawn after its
+  // moment shows at once.
+  if (Viewer && Viewer->FrameWaiting()) {
+    WaitUntil(tick + ShowAfter);
     Viewer->ShowFrame();
+  }
 }
 
 void TCadencer::Progress()
@@ -88,7 +63,6 @@ void TCadencer::Progress()
 
 void TCadencer::Advance(bool show)
 {
-  ShowFrame();
   if (Viewer)
     Viewer->HoldFrame();
   const double now = FClock();

@@ -6,26 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <functional>
-
-// What the last frames cost from their tick until drawn, and when the next is to be shown: a
-// frame shown at the same time after every tick reaches the screen evenly, though frames cost
-// more or less to draw.
-class TFrameCosts {
-public:
-  static constexpr double Period = 1.0 / 60;
-  static constexpr size_t Remembered = 60, Outliers = 2;
-  void Add(double seconds);
-  // Seconds after its tick to show a frame at: what the recent frames cost but for the dearest
-  // few, and a margin; 0, at once when drawn, where that leaves the copy less than 3 ms of the
-  // period.
-  double ShowAfter() const;
-
-private:
-  std::array<double, Remembered> FCosts{};
-  size_t FNext = 0;
-};
 
 // Drives the animation: while enabled, each tick raises OnProgress with the seconds elapsed
 // since the previous progress (enabled time only: the first tick after enabling measures from
@@ -34,12 +15,15 @@ private:
 //
 // The ticks come from a system timer at 60 a second, on a fixed grid from the moment of enabling;
 // a frame that takes longer than its period is followed by the next at once, without a backlog.
-// A ticked frame is drawn at once and shown a set time after its tick (TFrameCosts), so that the
-// screen gets the frames at even intervals though each one costs more or less to draw.
+// A ticked frame is drawn at once and shown 3 ms before its period ends, so that the screen gets
+// the frames at even intervals though each one costs more or less to draw, and the copy still
+// ends within the period.
 class TCadencer : public QObject {
   Q_OBJECT
 public:
   explicit TCadencer(QObject *parent = nullptr);
+
+  static constexpr double Period = 1.0 / 60, ShowAfter = Period - 0.003;
 
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool value);
@@ -56,13 +40,10 @@ public:
 
 private:
   void Ticked(std::uint64_t expired);
-  // Shows the frame waiting, progresses and draws the new frame, shown now or kept for later.
+  // Progresses and draws the new frame, shown now or kept for later.
   void Advance(bool show);
-  void ShowFrame();
 
   TSystemTimer FTicks;
-  TSystemTimer FShow;
-  TFrameCosts FCosts;
   std::function<double()> FClock;
   bool FEnabled = false;
   double FLastClock = 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,13 @@ double MonotonicSeconds()
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void WaitUntil(double monotonicSeconds)
+{
+  const timespec until = TimeSpec(monotonicSeconds);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 TSystemTimer::TSystemTimer(std::function<void(std::uint64_t)> onExpired, QObject *parent)
@@ -47,33 +55,16 @@ TSystemTimer::~TSystemTimer()
     close(FTimerFd);
 }
 
-void TSystemTimer::Arm(int flags, double value, double interval)
-{
-  // A zero value would disarm the timer: a moment already passed is a nanosecond from now.
-  const itimerspec setting{TimeSpec(interval), value > 0 ? TimeSpec(value) : timespec{0, 1}};
-  timerfd_settime(FTimerFd, flags, &setting, nullptr);
-}
-
 double TSystemTimer::StartPeriodic(double seconds)
 {
   const double start = MonotonicSeconds();
   if (FTimerFd < 0) {
-    FFallback.setSingleShot(false);
     FFallback.start(std::max(1, int(std::lround(seconds * 1000))));
     return start;
   }
-  Arm(0, seconds, seconds);
+  const itimerspec setting{TimeSpec(seconds), TimeSpec(seconds)};
+  timerfd_settime(FTimerFd, 0, &setting, nullptr);
   return start;
-}
-
-void TSystemTimer::StartAt(double monotonicSeconds)
-{
-  if (FTimerFd < 0) {
-    FFallback.setSingleShot(true);
-    FFallback.start(std::max(0, int(std::ceil((monotonicSeconds - MonotonicSeconds()) * 1000))));
-    return;
-  }
-  Arm(TFD_TIMER_ABSTIME, monotonicSeconds, 0);
 }
 
 void TSystemTimer::Stop()

@@ -87,6 +87,7 @@ public:
   void EndHeldFrame(bool show = true);
   // Puts a frame drawn for later on the screen; nothing when there is none.
   void ShowFrame();
+  bool FrameWaiting() const { return FToShow.Drawn; }
   // Where the last multisampled frame drew the scene (device pixels, y up); the rest of the
   // view was cleared to the background. The whole view after a frame without samples.
   TScreenBox DrawnBox() const { return FDrawnBox; }
