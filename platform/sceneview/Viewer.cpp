@@ -366,7 +366,9 @@ TScreenBox TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const T
 
 // Clearing the buffer costs by its size, and making one costs about half a frame more, so one is
 // made a little larger than the frames need (up to the view's size), and again once it has stayed
-// a third larger than they need for a while, as after a switch to a smaller model.
+// a third larger than they need for a while, as after a switch to a smaller model, or at once
+// when it is more than twice as large: a buffer of the whole view, as the view is prepared with,
+// costs a small model several times its frame.
 void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
   static constexpr int step = 16;
@@ -377,9 +379,10 @@ void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
   };
   const QSize wanted(withRoom(size.width(), view.width()), withRoom(size.height(), view.height()));
   if (FMultisampled && FMultisampled->width() >= size.width() && FMultisampled->height() >= size.height()) {
-    const bool oversized = 3 * FMultisampled->width() * FMultisampled->height() > 4 * wanted.width() * wanted.height();
-    FOversizedFrames = oversized ? FOversizedFrames + 1 : 0;
-    if (FOversizedFrames < shrinkAfter)
+    const int area = FMultisampled->width() * FMultisampled->height();
+    const int wantedArea = wanted.width() * wanted.height();
+    FOversizedFrames = 3 * area > 4 * wantedArea ? FOversizedFrames + 1 : 0;
+    if (FOversizedFrames < shrinkAfter && area <= 2 * wantedArea)
       return;
   }
   FOversizedFrames = 0;
@@ -388,6 +391,11 @@ void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
   format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
   FMultisampled.reset();
   FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted.expandedTo(size), format);
+}
+
+QSize TGLViewer::MultisampledSize() const
+{
+  return FMultisampled ? FMultisampled->size() : QSize();
 }
 
 TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)

@@ -91,6 +91,8 @@ public:
   // Where the last multisampled frame drew the scene (device pixels, y up); the rest of the
   // view was cleared to the background. The whole view after a frame without samples.
   TScreenBox DrawnBox() const { return FDrawnBox; }
+  // The multisampled buffer the frames are drawn in; empty without samples.
+  QSize MultisampledSize() const;
   // Frames shown in the window so far.
   int FramesShown() const { return FFramesShown; }
   // The native window that shows the frames.

@@ -97,6 +97,29 @@ TEST_F(TViewerGL, MultisampledFramesKeepTheModelInsideItsBox)
   }
 }
 
+// The view is prepared with a buffer of its whole size; a small model's frames must not go on
+// clearing all of it.
+TEST_F(TViewerGL, SmallModelGetsAMultisampledBufferOfItsOwnSize)
+{
+  if (!FViewer.MultisampleSupported())
+    GTEST_SKIP() << "no multisampling";
+  FViewer.SetAntiAliasing(true);
+  FViewer.RenderFrame();
+  const QSize view = FViewer.size() * FViewer.devicePixelRatioF();
+  // The first frame far off also clears where the model was; the second needs only its own box.
+  for (float z : {20.0f, 20.1f}) {
+    FScene.Camera.Position().SetPoint(0, 0, z);
+    FViewer.RenderFrame();
+  }
+  const TScreenBox box = FViewer.DrawnBox();
+  const QSize buffer = FViewer.MultisampledSize();
+  ASSERT_FALSE(box.Empty());
+  EXPECT_LT(box.Width() * box.Height() * 2, view.width() * view.height());
+  EXPECT_GE(buffer.width(), box.Width());
+  EXPECT_GE(buffer.height(), box.Height());
+  EXPECT_LE(buffer.width() * buffer.height(), 2 * (box.Width() + 32) * (box.Height() + 32));
+}
+
 // The window gets only the boxes of what changed, so what it shows after the model has moved and
 // shrunk, or after the background or the view's size changed, must still be the whole frame, with
 // nothing left of the model where it was.
