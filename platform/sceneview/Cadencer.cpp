@@ -44,7 +44,8 @@ void TCadencer::Ticked(std::uint64_t expired)
   FTicksExpired += expired;
   if (!FEnabled)
     return;
-  const double tick = FGridStart + double(FTicksExpired) * Period;
+  // Never a moment to come, as a stand-in timer that fired early would give.
+  const double tick = std::min(FGridStart + double(FTicksExpired) * Period, MonotonicSeconds());
   Advance(false);
   // Waited for here rather than through the event loop: what the loop would run first, such as
   // the scroll bar's repaint after every step, would put the copy late. A frame drawn after its
