@@ -205,9 +205,11 @@ void TGLBaseObject::Orthonormalize()
 }
 
 // R := R * R_axis(degrees): the columns of R are the local X (= Up x Direction), Y (Up) and
-// Z (Direction) axes.
+// Z (Direction) axes. No turn changes nothing, so nothing is drawn again for it.
 void TGLBaseObject::RotateLocal(int axis, double degrees)
 {
+  if (degrees == 0)
+    return;
   const double radians = degrees * std::numbers::pi / 180;
   const double c = std::cos(radians), s = std::sin(radians);
   const TVec3d x = Cross(FUp, FDirection);

@@ -211,6 +211,10 @@ TEST(Tree, ChangesAreSignalledOnceUntilAcknowledged)
   EXPECT_EQ(signals, 1);
   root.AcknowledgeChanges();
   child->SetRollAngle(5);  // equal value: no change
+  // A motor standing still turns its part by nothing every step.
+  child->Roll(0);
+  child->Turn(0);
+  child->Pitch(0);
   child->Position().SetX(1);
   child->Position().SetPoint(1, 0, 0);
   child->Scale().SetVector({1, 1, 1, 1});
