@@ -23,19 +23,29 @@ void TCadencer::SetEnabled(bool value)
   if (value == FEnabled)
     return;
   FEnabled = value;
-  if (FEnabled) {
+  if (FEnabled)
     FLastClock = FClock();
-    FGridStart = FTicks.StartPeriodic(Period);
-    FTicksExpired = 0;
-    return;
-  }
-  FTicks.Stop();
+  UpdateTicks();
 }
 
 void TCadencer::SetClock(std::function<double()> clock)
 {
+  FSteppedByHand = bool(clock);
   FClock = clock ? std::move(clock) : std::function<double()>(SteadySeconds);
   FLastClock = FClock();
+  UpdateTicks();
+}
+
+// A clock of the caller's own is stepped by hand: ticks in between would draw frames with no time
+// gone by.
+void TCadencer::UpdateTicks()
+{
+  if (!FEnabled || FSteppedByHand) {
+    FTicks.Stop();
+    return;
+  }
+  FGridStart = FTicks.StartPeriodic(Period);
+  FTicksExpired = 0;
 }
 
 void TCadencer::Ticked(std::uint64_t expired)

@@ -32,13 +32,16 @@ public:
   // Drawn after each progress.
   QPointer<TGLViewer> Viewer;
 
-  // Seconds from any fixed origin; the steady clock unless a test sets its own.
+  // Seconds from any fixed origin; the steady clock unless a test sets its own, which it then
+  // steps by Progress: the system timer ticks only on the steady clock.
   void SetClock(std::function<double()> clock);
   // One progress, its frame shown at once; tests call it after moving their clock.
   void Progress();
   double CurrentTime() const { return FTime; }
 
 private:
+  // Starts the ticks on a new grid, or stops them.
+  void UpdateTicks();
   void Ticked(std::uint64_t expired);
   // Progresses and draws the new frame, shown now or kept for later.
   void Advance(bool show);
@@ -46,6 +49,7 @@ private:
   TSystemTimer FTicks;
   std::function<double()> FClock;
   bool FEnabled = false;
+  bool FSteppedByHand = false;
   double FLastClock = 0;
   double FTime = 0;
   // The ticks' grid on the monotonic clock.

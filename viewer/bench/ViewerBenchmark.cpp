@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 // Every allocation of the process passes here: C++ allocations are routed to malloc below.
@@ -269,10 +270,17 @@ public:
     return MillisecondsSince(start);
   }
 
-  // Frames with the clock stepped by hand, then frames paced by the cadencer's own timer.
-  TRun Animate()
+  // Frames with the clock stepped by hand, then frames paced by the cadencer's own timer. The
+  // circuit's motor runs once its wires close the circuit, as a pupil would lay them.
+  TRun Animate(int type)
   {
     TRun run;
+    if (type == CircuitType) {
+      for (const auto &[from, to] : {std::pair{1, 3}, std::pair{2, 4}})
+        FForm->CircuitWiring.ConnectTerminals(*FForm->SceneBase, from, to);
+      // As the release of the mouse after the last wire does, it sets the motor going.
+      FForm->CircuitWiring.CircuitComplete();
+    }
     FForm->StartBtnClick();
     std::vector<double> times;
     long allocations = 0;
@@ -430,7 +438,7 @@ int main(int argc, char **argv)
     bench.Select(type == other ? 1 : other);
     TRun run;
     run.Switch = bench.Select(type);
-    const TRun animated = bench.Animate();
+    const TRun animated = bench.Animate(type);
     run.Median = animated.Median;
     run.Percentile95 = animated.Percentile95;
     run.Interval95 = animated.Interval95;
