@@ -4,7 +4,7 @@
 // the file WHRLN_PACING_FILE (standard error unless set): the frames, the frames a second, and
 // the median, 95th percentile and largest interval between them in milliseconds. Frames more
 // than half a second apart start a new count, so that a pause of the animation is not counted.
-// scripts/pacing runs the program with it.
+// "scripts/bench program" runs the program with it.
 
 #include <GL/glx.h>
 

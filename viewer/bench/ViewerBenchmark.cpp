@@ -1,16 +1,19 @@
 // Times the 3D view in the viewer screen's own window: every scene of the dispatch table that
-// builds is selected and animated through the form's selection and the cadencer's progress, with
-// and without multisampling (wall-clock and processor time of a frame), and the program's start is
-// timed to the view's first frame. Every heap allocation is counted, so that an animation step
-// that allocates shows. Run it through scripts/bench; "--scene T" times type T only, "--frames N"
-// times N frames instead of 300 (fewer for a run under an instruction counter), "--shots DIR" also
-// saves pictures of the first scene timed while the camera orbits and zooms.
+// builds is selected and animated through the form's selection and the cadencer, 4x multisampled,
+// at the view's size in the program's window and at a 1280 x 800 view: the switch to the scene's
+// first frame, frames with the clock stepped by hand (median and 95th percentile), the interval
+// between frames shown with the cadencer on its own timer, and a frame's heap allocations, with
+// the share that the program's own code and Qt's libraries ask for. Run it through scripts/bench;
+// "--scene T" times type T only, "--frames N" times N frames instead of 300 (fewer for a run under
+// an instruction counter), "--shots DIR" also saves pictures of the first scene timed while the
+// camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/sceneview/Viewer.h"
 #include "viewer/FrameMain.h"
 #include "viewer/MechTypes.h"
+#include "viewer/bench/AllocationCount.h"
 #include "viewer/uGLMain.h"
 
 #include <QApplication>
@@ -23,150 +26,12 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <utility>
 #include <vector>
-
-// Every allocation of the process passes here: C++ allocations are routed to malloc below.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-extern "C" {
-void *__libc_malloc(size_t);
-void *__libc_calloc(size_t, size_t);
-void *__libc_realloc(void *, size_t);
-void *__libc_memalign(size_t, size_t);
-void __libc_free(void *);
-
-void *malloc(size_t size)
-{
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-
-void *calloc(size_t count, size_t size)
-{
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-
-void *realloc(void *p, size_t size)
-{
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, size);
-}
-
-void free(void *p)
-{
-  __libc_free(p);
-}
-}
-
-namespace {
-
-void *Allocate(std::size_t size)
-{
-  return std::malloc(size ? size : 1);
-}
-
-void *AllocateAligned(std::size_t size, std::align_val_t alignment)
-{
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_memalign(std::size_t(alignment), size ? size : 1);
-}
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-  if (void *p = Allocate(size))
-    return p;
-  throw std::bad_alloc();
-}
-void *operator new[](std::size_t size)
-{
-  return operator new(size);
-}
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
-{
-  return Allocate(size);
-}
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
-{
-  return Allocate(size);
-}
-void *operator new(std::size_t size, std::align_val_t alignment)
-{
-  if (void *p = AllocateAligned(size, alignment))
-    return p;
-  throw std::bad_alloc();
-}
-void *operator new[](std::size_t size, std::align_val_t alignment)
-{
-  return operator new(size, alignment);
-}
-void *operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
-{
-  return AllocateAligned(size, alignment);
-}
-void *operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t &) noexcept
-{
-  return AllocateAligned(size, alignment);
-}
-void operator delete(void *p) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p) noexcept
-{
-  std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p, std::size_t) noexcept
-{
-  std::free(p);
-}
-void operator delete(void *p, const std::nothrow_t &) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p, const std::nothrow_t &) noexcept
-{
-  std::free(p);
-}
-void operator delete(void *p, std::align_val_t) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p, std::align_val_t) noexcept
-{
-  std::free(p);
-}
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p, std::size_t, std::align_val_t) noexcept
-{
-  std::free(p);
-}
-void operator delete(void *p, std::align_val_t, const std::nothrow_t &) noexcept
-{
-  std::free(p);
-}
-void operator delete[](void *p, std::align_val_t, const std::nothrow_t &) noexcept
-{
-  std::free(p);
-}
 
 namespace {
 
@@ -178,6 +43,7 @@ constexpr QSize ScreenSize(1280, 800);
 constexpr QSize LargeView(1280, 800);
 constexpr int FramesWarm = 10;
 constexpr int FramesPaced = 120;
+constexpr int FramesShared = 20;
 constexpr double StepSeconds = 1.0 / 60;
 
 double MillisecondsSince(TClock::time_point from)
@@ -217,7 +83,8 @@ struct TRun {
   double Switch = 0;  // milliseconds from the selection to its first frame shown
   double Median = 0, Percentile95 = 0;
   double Interval95 = 0;
-  double Allocations = 0;  // a frame, the most of the two runs
+  double Allocations = 0;            // a frame, the most of the two runs
+  double OwnShare = 0, QtShare = 0;  // of a frame's allocations, in frames not timed
 };
 
 class TBench {
@@ -285,20 +152,24 @@ public:
     std::vector<double> times;
     long allocations = 0;
     for (int frame = 0; frame < FramesWarm + FFramesTimed; ++frame) {
-      const long before = gAllocations.load();
+      const long before = AllocationsSoFar();
       const TClock::time_point start = TClock::now();
-      FClock += StepSeconds;
-      FForm->Cadencer.Progress();
-      QCoreApplication::processEvents();
+      Step();
       if (frame < FramesWarm)
         continue;
       times.push_back(MillisecondsSince(start));
-      allocations += gAllocations.load() - before;
+      allocations += AllocationsSoFar() - before;
     }
+    StartAllocationShares();
+    for (int frame = 0; frame < FramesShared; ++frame)
+      Step();
+    const TAllocationShares shares = StopAllocationShares();
     FForm->StopBtnClick();
     run.Median = Percentile(times, 0.5);
     run.Percentile95 = Percentile(times, 0.95);
     run.Allocations = double(allocations) / FFramesTimed;
+    run.OwnShare = double(shares.Own) / FramesShared;
+    run.QtShare = double(shares.Qt) / FramesShared;
     const auto [interval, pacedAllocations] = Paced();
     run.Interval95 = interval;
     run.Allocations = std::max(run.Allocations, pacedAllocations);
@@ -346,6 +217,14 @@ public:
   }
 
 private:
+  // A frame with the clock stepped by hand, shown at once, and the work it leaves to the event loop.
+  void Step()
+  {
+    FClock += StepSeconds;
+    FForm->Cadencer.Progress();
+    QCoreApplication::processEvents();
+  }
+
   // The 95th percentile of the interval between frames shown and the allocations of a frame, with the
   // cadencer ticking on its own timer and clock as in the program, the event loop's work included.
   std::pair<double, double> Paced()
@@ -360,11 +239,11 @@ private:
     const TClock::time_point start = TClock::now();
     while (int(FShown.size()) < FramesWarm + FramesPaced && MillisecondsSince(start) < 10000) {
       if (int(FShown.size()) == FramesWarm && before == 0)
-        before = gAllocations.load();
+        before = AllocationsSoFar();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QObject::disconnect(timing);
-    const long allocations = gAllocations.load() - before;
+    const long allocations = AllocationsSoFar() - before;
     FForm->StopBtnClick();
     FForm->Cadencer.SetClock([this] { return FClock; });
     std::vector<double> intervals;
@@ -391,8 +270,8 @@ private:
 
 void PrintRun(const TRun &run)
 {
-  std::printf(" | %7.1f %7.2f %7.2f %7.2f %7.1f", run.Switch, run.Median, run.Percentile95, run.Interval95,
-              run.Allocations);
+  std::printf(" | %7.1f %7.2f %7.2f %7.2f %7.1f %5.1f %5.1f", run.Switch, run.Median, run.Percentile95, run.Interval95,
+              run.Allocations, run.OwnShare, run.QtShare);
 }
 
 }  // namespace
@@ -436,13 +315,9 @@ int main(int argc, char **argv)
   // Each run is a switch from another scene.
   auto timeScene = [&](int type) {
     bench.Select(type == other ? 1 : other);
-    TRun run;
-    run.Switch = bench.Select(type);
-    const TRun animated = bench.Animate(type);
-    run.Median = animated.Median;
-    run.Percentile95 = animated.Percentile95;
-    run.Interval95 = animated.Interval95;
-    run.Allocations = animated.Allocations;
+    const double switchTime = bench.Select(type);
+    TRun run = bench.Animate(type);
+    run.Switch = switchTime;
     return run;
   };
   std::vector<TRun> atProgramView;
@@ -459,12 +334,12 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "the view could not be made %d x %d\n", LargeView.width(), LargeView.height());
     return 1;
   }
-  std::printf("%-4s %-16s %9s | %-39s | %s\n", "", "", "",
+  std::printf("%-4s %-16s %9s | %-51s | %s\n", "", "", "",
               qPrintable(QString("view %1 x %2").arg(programView.width()).arg(programView.height())),
               qPrintable(QString("view %1 x %2").arg(LargeView.width()).arg(LargeView.height())));
   std::printf("%-4s %-16s %9s", "type", "page", "triangles");
   for (int column = 0; column < 2; ++column)
-    std::printf(" | %7s %7s %7s %7s %7s", "switch", "median", "p95", "ivl p95", "allocs");
+    std::printf(" | %7s %7s %7s %7s %7s %5s %5s", "switch", "median", "p95", "ivl p95", "allocs", "own", "Qt");
   std::printf("\n");
   for (size_t i = 0; i < types.size(); ++i) {
     const TRun large = timeScene(types[i]);
@@ -476,6 +351,7 @@ int main(int argc, char **argv)
   }
   std::printf(
       "\nms; switch: selection to first frame; median, p95: a frame with the clock stepped by hand; "
-      "ivl p95: interval between frames shown, the cadencer on its own timer; allocs: a frame's heap allocations\n");
+      "ivl p95: interval between frames shown, the cadencer on its own timer; allocs: a frame's heap allocations, "
+      "own and Qt: those the program's own code and Qt's libraries ask for, the rest the GL driver and X\n");
   return 0;
 }
