@@ -44,6 +44,7 @@ constexpr QSize LargeView(1280, 800);
 constexpr int FramesWarm = 10;
 constexpr int FramesPaced = 120;
 constexpr int FramesShared = 20;
+constexpr double FirstClickAfter = 500;  // milliseconds
 constexpr double StepSeconds = 1.0 / 60;
 
 double MillisecondsSince(TClock::time_point from)
@@ -106,6 +107,14 @@ public:
     FFrame.show();
     WaitFor([this] { return FFrame.windowHandle() && FFrame.windowHandle()->isExposed(); });
     return MillisecondsSince(gStart);
+  }
+
+  // Runs the event loop for that long, as a user takes a moment before the first click.
+  void Idle(double milliseconds)
+  {
+    const TClock::time_point start = TClock::now();
+    while (MillisecondsSince(start) < milliseconds)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
 
   TGLViewer &View() { return *FForm->GLViewer; }
@@ -305,12 +314,14 @@ int main(int argc, char **argv)
     return 1;
   const int other = types.front() == 1 ? 2 : 1;
   bench.View().SetAntiAliasing(true);
+  bench.Idle(FirstClickAfter);
   const double firstScene = bench.Select(other);
   const QSize programView = bench.View().size();
-  std::printf("start to the window shown: %.1f ms, then the first scene's first frame: %.1f ms; the program's view "
-              "in a %d x %d window: %d x %d\n\n",
-              windowShown, firstScene, ScreenSize.width(), ScreenSize.height(), programView.width(),
-              programView.height());
+  std::printf(
+      "start to the window shown: %.1f ms; the first scene selected %.0f ms later, to its first frame: %.1f ms; "
+      "the program's view in a %d x %d window: %d x %d\n\n",
+      windowShown, FirstClickAfter, firstScene, ScreenSize.width(), ScreenSize.height(), programView.width(),
+      programView.height());
 
   // Each run is a switch from another scene.
   auto timeScene = [&](int type) {
