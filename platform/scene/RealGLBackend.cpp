@@ -200,9 +200,21 @@ void TRealGLBackend::EndList()
 
 void TRealGLBackend::CallList(GLuint list)
 {
+  // A ride of some thirty thousand triangles goes in five parts; each part costs the rasteriser
+  // a little setting up, and a small model goes in one.
+  constexpr long verticesFlushed = 12000;
   glCallList(list);
-  if (FExtents.Compiling())
+  if (FExtents.Compiling()) {
     FExtents.CallList(list);
+    return;
+  }
+  if (const TListExtent *called = FExtents.Extent(ContextId(), list)) {
+    FVerticesUnflushed += called->Vertices;
+    if (FVerticesUnflushed >= verticesFlushed) {
+      glFlush();
+      FVerticesUnflushed = 0;
+    }
+  }
 }
 
 void TRealGLBackend::DeleteLists(GLuint list, GLsizei range)

@@ -4,6 +4,9 @@
 #include "platform/scene/XOpenGL.h"
 
 // Calls OpenGL in the current context, and keeps the extent of every display list it compiles.
+// The software rasteriser starts on a frame only when it is flushed, so the geometry of the lists
+// called is flushed every so many vertices: the rasteriser's threads draw what came so far while
+// the rest is still being sent.
 class TRealGLBackend : public TGLBackend {
 public:
   void Begin(GLenum mode) override;
@@ -65,6 +68,7 @@ public:
 
 private:
   TListExtents FExtents;
+  long FVerticesUnflushed = 0;
   const void *FLastContext = nullptr;
   int FLastId = 0;
 };

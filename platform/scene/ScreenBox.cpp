@@ -137,11 +137,14 @@ void TListExtents::LoadMatrix()
 void TListExtents::Vertex(GLfloat x, GLfloat y, GLfloat z)
 {
   FCurrent.Add(TransformPoint(FStack.Top(), {x, y, z}));
+  ++FCurrent.Vertices;
 }
 
 void TListExtents::CallList(GLuint list)
 {
   const TListExtent *called = Extent(FContext, list);
+  if (called)
+    FCurrent.Vertices += called->Vertices;
   if (!called || !called->Known) {
     FCurrent.Known = false;
     return;

@@ -22,6 +22,8 @@ struct TListExtent {
   TBoundingBox Box;
   float Radius = 0;
   bool Known = true;
+  // The vertices a call of the list sends, those of the lists it calls included.
+  long Vertices = 0;
 
   void Add(const TAffineVector &point);
 };

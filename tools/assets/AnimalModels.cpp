@@ -49,7 +49,8 @@ void AddHorse(TMeshBuilder &mesh)
       {{0.72f, -0.1f, -0.16f}, {0.85f, -0.45f, -0.16f}, {0.98f, -0.7f, -0.16f}, {0.95f, -1.05f, -0.16f}},
       {{0.72f, -0.1f, 0.16f}, {0.82f, -0.5f, 0.16f}, {0.78f, -0.78f, 0.16f}, {0.82f, -1.1f, 0.16f}}};
   for (const auto &leg : legs) {
-    AddLimb(mesh, leg, {0.13f, 0.09f, 0.065f, 0.06f}, AtlasCell(kHorseBody));
+    // The hoof closes the leg's end.
+    AddLimb(mesh, leg, {0.13f, 0.09f, 0.065f, 0.06f}, AtlasCell(kHorseBody), 10, false);
     const TAffineVector foot = leg.back(), shin = VectorNormalize(VectorSubtract(foot, leg[2]));
     AddLimb(mesh, {VectorSubtract(foot, VectorScale(shin, 0.02f)), VectorAdd(foot, VectorScale(shin, 0.13f))},
             {0.075f, 0.08f}, AtlasCell(kHorseHoof));

@@ -158,13 +158,17 @@ void TMeshBuilder::AddLoft(const std::vector<TSection> &sections, const TUVRect 
     for (size_t j = 0; j <= sides; ++j)
       grid[i].push_back(AddPoint(sections[i][j % sides], Lerp(uv.U0, uv.U1, float(j) / float(sides)),
                                  Lerp(uv.V0, uv.V1, spacing.empty() ? float(i) / float(rows - 1) : spacing[i])));
-  // Faces turn outwards when on the whole they point away from their section's centre.
+  // Faces turn outwards when on the whole they point away from the axis between their sections'
+  // centres. Both halves of each quad count: next to a section drawn to a point one has no area.
   float outwards = 0;
   for (size_t i = 0; i + 1 < rows; ++i) {
-    const TAffineVector centre = TransformPoint(FTransform, Centroid(sections[i]));
+    const TAffineVector axis =
+        TransformPoint(FTransform, VectorScale(VectorAdd(Centroid(sections[i]), Centroid(sections[i + 1])), 0.5f));
     for (size_t j = 0; j < sides; ++j) {
-      const TAffineVector &a = FPoints[grid[i][j]], &b = FPoints[grid[i][j + 1]], &c = FPoints[grid[i + 1][j + 1]];
-      outwards += VectorDotProduct(FaceNormal(a, b, c), VectorSubtract(a, centre));
+      const TAffineVector &a = FPoints[grid[i][j]], &b = FPoints[grid[i][j + 1]], &c = FPoints[grid[i + 1][j + 1]],
+                          &d = FPoints[grid[i + 1][j]];
+      const TAffineVector middle = VectorScale(VectorAdd(VectorAdd(a, b), VectorAdd(c, d)), 0.25f);
+      outwards += VectorDotProduct(VectorAdd(FaceNormal(a, b, c), FaceNormal(a, c, d)), VectorSubtract(middle, axis));
     }
   }
   for (size_t i = 0; i + 1 < rows; ++i)
@@ -194,14 +198,51 @@ void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::ve
     largest = std::max({largest, r[0], r[1]});
   sides = RoundSides(sides, largest);
   const float widening = RoundWidening(sides);
+  const size_t last = path.size() - 1;
+  // Where the tube tapers to an end thinner than half a pixel, that end shows as a point.
+  auto isPoint = [&](size_t k) {
+    const float end = std::max(radii[k][0], radii[k][1]);
+    return FScreenScale > 0 && end < largest / 2 && widening * end * FScreenScale < kPixelTolerance / 2;
+  };
   std::vector<TSection> sections;
-  for (size_t k = 0; k < path.size(); ++k) {
-    const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, path.size() - 1)];
+  std::vector<float> along;
+  for (size_t k : KeptNodes(path, radii)) {
+    // Square to the path at its own node, as when every node is kept.
+    const TAffineVector &before = path[k == 0 ? 0 : k - 1], &after = path[std::min(k + 1, last)];
     const auto axes = CrossAxes(VectorNormalize(VectorSubtract(after, before)));
-    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], widening * radii[k][0]),
-                                      VectorScale(axes[1], widening * radii[k][1]), sides));
+    const float scale = (k == 0 || k == last) && isPoint(k) ? 0 : widening;
+    sections.push_back(EllipseSection(path[k], VectorScale(axes[0], scale * radii[k][0]),
+                                      VectorScale(axes[1], scale * radii[k][1]), sides));
+    along.push_back(float(k) / float(last));
   }
-  AddLoft(sections, uv, capStart, capEnd);
+  AddLoft(sections, uv, capStart && !isPoint(0), capEnd && !isPoint(last), along);
+}
+
+std::vector<size_t> TMeshBuilder::KeptNodes(const std::vector<TAffineVector> &path,
+                                            const std::vector<std::array<float, 2>> &radii) const
+{
+  // Whether the tube from node a to node b, taken as straight, passes each node between them, has
+  // its radii there and keeps the texture's place there (the node's share of the run's texture)
+  // as the screen shows them.
+  auto straightBetween = [&](size_t a, size_t b) {
+    const TAffineVector run = VectorSubtract(path[b], path[a]);
+    const float squared = VectorDotProduct(run, run), length = std::sqrt(squared);
+    for (size_t k = a + 1; k < b; ++k) {
+      const TAffineVector offset = VectorSubtract(path[k], path[a]);
+      const float t = squared > 0 ? std::clamp(VectorDotProduct(offset, run) / squared, 0.f, 1.f) : 0.f;
+      const float share = float(k - a) / float(b - a);
+      if (!LooksEqual(VectorLength(VectorSubtract(offset, VectorScale(run, t))), 0) ||
+          !LooksEqual(share * length, t * length) || !LooksEqual(radii[k][0], Lerp(radii[a][0], radii[b][0], t)) ||
+          !LooksEqual(radii[k][1], Lerp(radii[a][1], radii[b][1], t)))
+        return false;
+    }
+    return true;
+  };
+  std::vector<size_t> kept = {0};
+  for (size_t next = 1; next < path.size(); ++next)
+    if (next + 1 == path.size() || !straightBetween(kept.back(), next + 1))
+      kept.push_back(next);
+  return kept;
 }
 
 void TMeshBuilder::AddSheet(const std::vector<std::vector<TAffineVector>> &rows, const TUVRect &uv, bool smooth,

@@ -47,6 +47,9 @@ public:
   // A smooth tube along the path with an elliptic section of radii (width, height) at each node:
   // width across the path in the horizontal, height in the plane of the path and the vertical;
   // its sides are what its largest radius needs at the screen scale, widened to keep its size.
+  // Nodes that a straight run between their neighbours follows on the screen are left out,
+  // keeping the texture's place along the tube, and a tapering end too thin to show comes to a
+  // point.
   void AddTube(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii, int sides,
                const TUVRect &uv, bool capStart = true, bool capEnd = true);
   // A grid of points rows[i][j]; its front is where (rows[i][j + 1] - rows[i][j]) x (rows[i + 1][j] -
@@ -70,6 +73,9 @@ private:
   uint32_t AddPoint(const TAffineVector &p, float u, float v);
   void AddFace(uint32_t a, uint32_t b, uint32_t c, int surface);
   void AddFan(const TSection &ring, const TAffineVector &centre, const TAffineVector &facing, const TUVRect &uv);
+  // The nodes of a tube's path that AddTube keeps.
+  std::vector<size_t> KeptNodes(const std::vector<TAffineVector> &path,
+                                const std::vector<std::array<float, 2>> &radii) const;
   int NewSurface() { return FSurfaces++; }
   std::vector<uint32_t> SmoothingGroups() const;
 

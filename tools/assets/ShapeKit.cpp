@@ -123,17 +123,18 @@ void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, cons
 }
 
 void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
-             const TUVRect &uv, int sides)
+             const TUVRect &uv, int sides, bool capEnd)
 {
   std::vector<std::array<float, 2>> both;
   for (float r : radii)
     both.push_back({r, r});
-  mesh.AddTube(path, both, sides, uv);
+  mesh.AddTube(path, both, sides, uv, true, capEnd);
 }
 
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv)
 {
-  const int bands = mesh.RoundSides(6, radius), sides = mesh.RoundSides(10, radius);
+  // A meridian is half a circle, so it takes half the steps of the circles round the ball.
+  const int bands = std::max(2, (mesh.RoundSides(12, radius) + 1) / 2), sides = mesh.RoundSides(10, radius);
   const float r = radius * RoundWidening(sides);
   std::vector<TSection> sections;
   for (int i = 0; i <= bands; ++i) {

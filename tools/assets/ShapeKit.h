@@ -16,9 +16,10 @@ struct TBodyStation {
 // A closed smooth body along x through the stations (x ascending).
 void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z = 0,
              float squareness = 1);
-// A smooth round limb along the path, radius per node; the end is capped.
+// A smooth round limb along the path, radius per node; both ends are capped unless the end's
+// cap would lie inside another part.
 void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
-             const TUVRect &uv, int sides = 10);
+             const TUVRect &uv, int sides = 10, bool capEnd = true);
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv);
 
 // A boat hull along x: the outer skin from gunwale round the keel to gunwale, the inner walls

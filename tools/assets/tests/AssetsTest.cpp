@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -84,22 +86,22 @@ struct TModelCase {
 const TModelCase kModels[] = {
     // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
     {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 1812},
-    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 2928},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 2568},
     // Wings over wheels at x -1.5 and 1.3, z +-0.9.
     {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 1560},
     // Hung at its ends' tops (x +-1.3, z 0).
     {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 744},
-    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 387},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 261},
     // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
     {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 576},
     {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1218},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
     {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 468},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 1026},
-    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1128},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1224},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 996},
-    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1167},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 732},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1008},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1026},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 684},
+    {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1071},
 };
 
 TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
@@ -189,19 +191,39 @@ TEST(Assets, AGeneratedBoxKeepsSharpEdgesAndARoundSurfaceStaysSmooth)
   EXPECT_GT(roundPoints, 90);
 }
 
-// A capped tube at several screen scales: the sides it takes, and at each a closed surface
-// (every edge between two faces) whose points all lie on the tube's radius, widened as its sides
-// need.
+// The points of a surface keyed by place, and whether every edge between them is shared by two
+// faces, as on a closed surface.
+auto PlaceKey(const TThreeDsObject &object, uint16_t i)
+{
+  const TAffineVector &p = object.Points[i];
+  return std::make_tuple(std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f));
+}
+
+bool IsClosed(const TThreeDsObject &object)
+{
+  std::map<std::pair<decltype(PlaceKey(object, 0)), decltype(PlaceKey(object, 0))>, int> edges;
+  for (const auto &face : object.Faces)
+    for (int k = 0; k < 3; ++k) {
+      auto a = PlaceKey(object, face[k]), b = PlaceKey(object, face[(k + 1) % 3]);
+      ++edges[{std::min(a, b), std::max(a, b)}];
+    }
+  return std::all_of(edges.begin(), edges.end(), [](const auto &edge) { return edge.second == 2; });
+}
+
+// A capped straight tube at several screen scales: the sides it takes, and at each a closed
+// surface whose points all lie on the tube's radius, widened as its sides need. On the screen the
+// straight run needs no node between its ends.
 TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
 {
   struct TScaleCase {
     float PixelsPerUnit;
     int Sides;  // 12 asked for
+    int Rows;
   };
   constexpr float kRadius = 0.4f;
   // 0 sets no limit; 100 makes the radius 40 pixels, which would need more than 12; at 10 it is
   // 4 pixels, which 5 sides follow to a pixel; at 1 it is under a pixel.
-  const TScaleCase cases[] = {{0, 12}, {100, 12}, {10, 5}, {1, 3}};
+  const TScaleCase cases[] = {{0, 12, 2}, {100, 12, 1}, {10, 5, 1}, {1, 3, 1}};
   for (const TScaleCase &c : cases) {
     SCOPED_TRACE(c.PixelsPerUnit);
     TMeshBuilder builder;
@@ -209,22 +231,42 @@ TEST(Assets, ATubeSmallOnTheScreenTakesFewerSidesAndStaysClosedAndRound)
     builder.AddTube({{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {{kRadius, kRadius}, {kRadius, kRadius}, {kRadius, kRadius}}, 12,
                     {});
     const TThreeDsObject object = builder.Object("Tube");
-    // Two rows of quads and a fan from a corner at each end.
-    EXPECT_EQ(object.Faces.size(), size_t(4 * c.Sides + 2 * (c.Sides - 2)));
-    auto key = [&](uint16_t i) {
-      const TAffineVector &p = object.Points[i];
-      return std::make_tuple(std::lround(p.X * 1e4f), std::lround(p.Y * 1e4f), std::lround(p.Z * 1e4f));
-    };
-    std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
-    for (const auto &face : object.Faces)
-      for (int k = 0; k < 3; ++k) {
-        auto a = key(face[k]), b = key(face[(k + 1) % 3]);
-        ++edges[{std::min(a, b), std::max(a, b)}];
-      }
-    for (const auto &[edge, count] : edges)
-      EXPECT_EQ(count, 2);
+    // Rows of quads and a fan from a corner at each end.
+    EXPECT_EQ(object.Faces.size(), size_t(2 * c.Rows * c.Sides + 2 * (c.Sides - 2)));
+    EXPECT_TRUE(IsClosed(object));
     for (const TAffineVector &p : object.Points)
       EXPECT_NEAR(std::hypot(p.X, p.Z), kRadius * RoundWidening(c.Sides), 1e-4f);
+  }
+}
+
+// A tube keeps the node of a bend that shows on the screen and leaves out one that does not, and
+// an end too thin to show comes to a point without a cap; the surface stays closed.
+TEST(Assets, ATubeKeepsTheBendsThatShowAndEndsInAPointWhereTooThin)
+{
+  struct TTubeCase {
+    const char *What;
+    float PixelsPerUnit;
+    std::vector<TAffineVector> Path;
+    std::vector<std::array<float, 2>> Radii;
+    size_t Faces;  // three sides at these scales
+  };
+  const std::vector<TAffineVector> bent = {{0, 0, 0}, {0, 1, 0}, {0.3f, 2, 0}};
+  const std::vector<std::array<float, 2>> even = {{0.2f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.2f}};
+  const TTubeCase cases[] = {
+      // The middle node lies 0.15 off the straight run: 1.5 pixels, then 0.7.
+      {"bend that shows", 10, bent, even, 2 * 6 + 2},
+      {"bend under a pixel", 5, bent, even, 6 + 2},
+      // The far end's radius is a tenth of a pixel: three triangles meet there.
+      {"thin end", 10, {{0, 0, 0}, {0, 1, 0}}, {{0.2f, 0.2f}, {0.01f, 0.01f}}, 3 + 1},
+  };
+  for (const TTubeCase &c : cases) {
+    SCOPED_TRACE(c.What);
+    TMeshBuilder builder;
+    builder.SetScreenScale(c.PixelsPerUnit);
+    builder.AddTube(c.Path, c.Radii, 12, {});
+    const TThreeDsObject object = builder.Object("Tube");
+    EXPECT_EQ(object.Faces.size(), c.Faces);
+    EXPECT_TRUE(IsClosed(object));
   }
 }
 
