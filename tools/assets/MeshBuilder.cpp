@@ -238,11 +238,7 @@ std::vector<size_t> TMeshBuilder::KeptNodes(const std::vector<TAffineVector> &pa
     }
     return true;
   };
-  std::vector<size_t> kept = {0};
-  for (size_t next = 1; next < path.size(); ++next)
-    if (next + 1 == path.size() || !straightBetween(kept.back(), next + 1))
-      kept.push_back(next);
-  return kept;
+  return KeptPoints(path.size(), straightBetween);
 }
 
 void TMeshBuilder::AddSheet(const std::vector<std::vector<TAffineVector>> &rows, const TUVRect &uv, bool smooth,

@@ -86,3 +86,15 @@ private:
   int FSurfaces = 0;
   float FScreenScale = 0;
 };
+
+// The points of a run of count points that a mesh keeps: the ends, and each point after which the
+// run from the last one kept, taken as straight, would no longer pass those between it and the
+// next, as straightBetween(first, last) tells.
+template <class F> std::vector<size_t> KeptPoints(size_t count, F straightBetween)
+{
+  std::vector<size_t> kept = {0};
+  for (size_t next = 1; next < count; ++next)
+    if (next + 1 == count || !straightBetween(kept.back(), next + 1))
+      kept.push_back(next);
+  return kept;
+}

@@ -85,11 +85,7 @@ std::vector<size_t> KeptStations(const TMeshBuilder &mesh, const std::vector<TBo
     }
     return true;
   };
-  std::vector<size_t> kept = {0};
-  for (size_t next = 1; next < stations.size(); ++next)
-    if (next + 1 == stations.size() || !straightBetween(kept.back(), next + 1))
-      kept.push_back(next);
-  return kept;
+  return KeptPoints(stations.size(), straightBetween);
 }
 
 }  // namespace
