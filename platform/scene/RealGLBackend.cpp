@@ -208,7 +208,7 @@ void TRealGLBackend::CallList(GLuint list)
     FExtents.CallList(list);
     return;
   }
-  if (const TListExtent *called = FExtents.Extent(ContextId(), list)) {
+  if (const TListExtent *called = ListExtent(list)) {
     FVerticesUnflushed += called->Vertices;
     if (FVerticesUnflushed >= verticesFlushed) {
       glFlush();
