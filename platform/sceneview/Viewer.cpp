@@ -279,6 +279,11 @@ bool TGLViewer::WindowKept(const TRenderSettings &settings) const
 
 void TGLViewer::Prepare()
 {
+  // A view not shown yet has not been laid out. It is prepared at the size of what holds it, as the
+  // layout will make it: the driver makes code of its own for a frame the size of a hidden
+  // widget's, and the view's first frame would make its own again.
+  if (!isVisible() && parentWidget())
+    resize(parentWidget()->size());
   // The window's own buffers are made now, though it shows nothing yet: resolving into them
   // needs code of its own.
   FWindow->create();
@@ -369,10 +374,18 @@ TScreenBox TGLViewer::DrawMultisampled(QOpenGLFramebufferObject *target, const T
 // a third larger than they need for a while, as after a switch to a smaller model, or at once
 // when it is more than twice as large: a buffer of the whole view, as the view is prepared with,
 // costs a small model several times its frame.
+// No side is a power of two: the driver resolves such a buffer with code of its own, made the
+// first time it is needed, some 20 ms in the middle of an animation; the code for every other
+// size is made when the view is prepared.
 void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
 {
   static constexpr int step = 16;
   constexpr int shrinkAfter = 10;  // frames
+  auto notPowerOfTwo = [](int n) {
+    while ((n & (n - 1)) == 0)
+      n += step;
+    return n;
+  };
   auto withRoom = [](int n, int limit) {
     const int roomy = std::min(n + std::max(step, n / 32), limit);
     return (roomy + step - 1) / step * step;
@@ -390,7 +403,9 @@ void TGLViewer::UseMultisampled(const QSize &size, const QSize &view)
   format.setSamples(AntiAliasingSamples);
   format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
   FMultisampled.reset();
-  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(wanted.expandedTo(size), format);
+  const QSize made = wanted.expandedTo(size);
+  FMultisampled = std::make_unique<QOpenGLFramebufferObject>(
+      QSize(notPowerOfTwo(made.width()), notPowerOfTwo(made.height())), format);
 }
 
 QSize TGLViewer::MultisampledSize() const

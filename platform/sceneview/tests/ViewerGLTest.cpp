@@ -120,6 +120,46 @@ TEST_F(TViewerGL, SmallModelGetsAMultisampledBufferOfItsOwnSize)
   EXPECT_LE(buffer.width() * buffer.height(), 2 * (box.Width() + 32) * (box.Height() + 32));
 }
 
+// A buffer with a side that is a power of two is resolved with code that the driver makes the
+// first time, in the middle of an animation, so none is made, though the frames or the view
+// would fit one exactly.
+TEST_F(TViewerGL, MultisampledBufferSidesAreNeverAPowerOfTwo)
+{
+  if (!FViewer.MultisampleSupported())
+    GTEST_SKIP() << "no multisampling";
+  FViewer.SetAntiAliasing(true);
+  FViewer.resize(512, 256);
+  QTest::qWait(0);
+  for (float z : {1.5f, 4.0f, 8.0f, 20.0f, 40.0f}) {
+    SCOPED_TRACE(z);
+    FScene.Camera.Position().SetPoint(0, 0, z);
+    FViewer.RenderFrame();
+    const QSize buffer = FViewer.MultisampledSize();
+    for (int side : {buffer.width(), buffer.height()})
+      EXPECT_NE(side & (side - 1), 0) << side;
+  }
+}
+
+// A view that is not shown yet is prepared at the size its layout will give it, not at the small
+// size of a widget never laid out, so that its first frame needs nothing prepared again.
+TEST(TViewerPrepareGL, HiddenViewIsPreparedAtTheSizeOfWhatHoldsIt)
+{
+  QWidget panel;
+  panel.resize(400, 300);
+  auto *viewer = new TGLViewer(&panel);
+  viewer->hide();
+  viewer->SetAntiAliasing(true);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  viewer->Prepare();
+  if (viewer->Samples() == 0)
+    GTEST_SKIP() << "no multisampling";
+  EXPECT_EQ(viewer->size(), panel.size());
+  const QSize buffer = viewer->MultisampledSize();
+  EXPECT_GE(buffer.width(), int(400 * viewer->devicePixelRatioF()));
+  EXPECT_GE(buffer.height(), int(300 * viewer->devicePixelRatioF()));
+}
+
 // The window gets only the boxes of what changed, so what it shows after the model has moved and
 // shrunk, or after the background or the view's size changed, must still be the whole frame, with
 // nothing left of the model where it was.
