@@ -2,12 +2,14 @@
 #include "viewer/Splash.h"
 
 #include "platform/scene/GLFormat.h"
+#include "platform/system/HeapReuse.h"
 #include "platform/system/ProgramCaption.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FontSubstitutes.h"
 
 int main(int argc, char **argv)
 {
+  KeepLargeBlocksInHeap();
   // Display lists and immediate mode need a compatibility-profile context, the default before
   // the application object exists.
   UseCompatibilityGLFormat();
