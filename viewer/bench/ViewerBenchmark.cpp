@@ -5,12 +5,14 @@
 // between frames shown with the cadencer on its own timer, and a frame's heap allocations, with
 // the share that the program's own code and Qt's libraries ask for. Run it through scripts/bench;
 // "--scene T" times type T only, "--frames N" times N frames instead of 300 (fewer for a run under
-// an instruction counter), "--shots DIR" also saves pictures of the first scene timed while the
-// camera orbits and zooms.
+// an instruction counter), "--first T" makes type T the first scene selected after the start (the
+// swing boats otherwise when the big wheel is timed, the big wheel when it is not), "--shots DIR"
+// also saves pictures of the first scene timed while the camera orbits and zooms.
 
 #include "platform/scene/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/sceneview/Viewer.h"
+#include "platform/system/HeapReuse.h"
 #include "viewer/FrameMain.h"
 #include "viewer/MechTypes.h"
 #include "viewer/bench/AllocationCount.h"
@@ -287,6 +289,8 @@ void PrintRun(const TRun &run)
 
 int main(int argc, char **argv)
 {
+  // As the program starts.
+  KeepLargeBlocksInHeap();
   // The program's settings stay as they are: the window reads and writes its own.
   QTemporaryDir home;
   qputenv("HOME", home.path().toLocal8Bit());
@@ -296,10 +300,12 @@ int main(int argc, char **argv)
   app.setApplicationName("Whrln");
   const QStringList arguments = app.arguments();
   const qsizetype shotsAt = arguments.indexOf("--shots");
-  const qsizetype sceneAt = arguments.indexOf("--scene");
-  const int only = sceneAt >= 0 && sceneAt + 1 < arguments.size() ? arguments[sceneAt + 1].toInt() : 0;
-  const qsizetype framesAt = arguments.indexOf("--frames");
-  const int frames = framesAt >= 0 && framesAt + 1 < arguments.size() ? arguments[framesAt + 1].toInt() : 300;
+  auto number = [&arguments](const char *option, int otherwise) {
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : otherwise;
+  };
+  const int only = number("--scene", 0);
+  const int frames = number("--frames", 300);
 
   TBench bench(std::max(frames, 1));
   const double windowShown = bench.Start();
@@ -313,14 +319,17 @@ int main(int argc, char **argv)
   if (types.empty())
     return 1;
   const int other = types.front() == 1 ? 2 : 1;
+  const int asked = number("--first", other);
+  const int first = asked >= 1 && asked <= MechTypeCount && MechDispatch(asked).Build ? asked : other;
   bench.View().SetAntiAliasing(true);
   bench.Idle(FirstClickAfter);
-  const double firstScene = bench.Select(other);
+  const double firstScene = bench.Select(first);
   const QSize programView = bench.View().size();
   std::printf(
-      "start to the window shown: %.1f ms; the first scene selected %.0f ms later, to its first frame: %.1f ms; "
+      "start to the window shown: %.1f ms; the first scene (type %d) selected %.0f ms later, to its first frame: "
+      "%.1f ms; "
       "the program's view in a %d x %d window: %d x %d\n\n",
-      windowShown, FirstClickAfter, firstScene, ScreenSize.width(), ScreenSize.height(), programView.width(),
+      windowShown, first, FirstClickAfter, firstScene, ScreenSize.width(), ScreenSize.height(), programView.width(),
       programView.height());
 
   // Each run is a switch from another scene.
