@@ -239,6 +239,9 @@ void TRealGLBackend::ClearColor(GLfloat r, GLfloat g, GLfloat b, GLfloat a)
 void TRealGLBackend::Clear(GLbitfield mask)
 {
   glClear(mask);
+  // A frame starts with its clear; the frame before went to the screen with everything it sent,
+  // so a small model's frame goes to the rasteriser in one part every time.
+  FVerticesUnflushed = 0;
 }
 void TRealGLBackend::SelectBuffer(GLsizei size, GLuint *buffer)
 {
