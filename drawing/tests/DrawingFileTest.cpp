@@ -267,9 +267,9 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
   } cases[] = {
       {"no bytes", {}, std::string(end) + " in the number of shapes"},
       {"inside N", good.left(3), std::string(end) + " in the number of shapes"},
-      {"inside the font record", good.left(4 + 30), std::string(end) + " in shape 1 of 2"},
-      {"inside the points", good.left(4 + 95), std::string(end) + " in shape 1 of 2"},
-      {"inside the child count", good.left(4 + 125), std::string(end) + " in shape 1 of 2"},
+      {"inside the font record", good.left(4 + 30), std::string(range) + " in the number of shapes"},
+      {"inside the points", good.left(4 + 95), std::string(range) + " in the number of shapes"},
+      {"inside the child count", good.left(4 + 125), std::string(range) + " in the number of shapes"},
       {"inside the second record", good.left(258 - 1), std::string(end) + " in shape 2 of 2"},
       {"negative N", Patched(good, 0, -1), std::string(range) + " in the number of shapes"},
       {"huge N", Patched(good, 0, 0x7FFFFFFF), std::string(range) + " in the number of shapes"},
