@@ -206,7 +206,7 @@ TEST_F(TopicTestTest, RedFrameWhileSomeAnswersAreWrong)
     test->show();
     for (int i = 0; i < 3; ++i) {
       EXPECT_TRUE(framedAt(*test).isEmpty()) << "none before the result";
-      ClickLink(*test->viewer, QString(row.Answers[i]));
+      ClickLink(*test->viewer, QString(QLatin1Char(row.Answers[i])));
     }
     EXPECT_EQ(framedAt(*test), row.Framed);
   }
