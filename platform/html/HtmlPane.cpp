@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -231,9 +233,10 @@ void THtmlPane::SetHotSpotHoverColor(const QColor &color)
   FHotSpotHoverColor = color;
 }
 
+// A picture stands in the text as an object character, which means nothing on the clipboard.
 QString THtmlPane::SelectedText() const
 {
-  return textCursor().selection().toPlainText();
+  return textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
 void THtmlPane::CopySelectionToClipboard()
@@ -277,6 +280,25 @@ QVariant THtmlPane::loadResource(int type, const QUrl &name)
 {
   return FileResource(type, ResolveName(QUrl::fromPercentEncoding(name.toEncoded())),
                       [](const QByteArray &data) { return QVariant(DecodePage(data)); });
+}
+
+// The pane's own copy (keys, dragging) carries the same plain text as CopySelectionToClipboard.
+QMimeData *THtmlPane::createMimeDataFromSelection() const
+{
+  auto *data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
+}
+
+// A selection of pictures only leaves the clipboard as it was.
+void THtmlPane::keyPressEvent(QKeyEvent *event)
+{
+  if (event == QKeySequence::Copy) {
+    CopySelectionToClipboard();
+    event->accept();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 void THtmlPane::mouseMoveEvent(QMouseEvent *event)

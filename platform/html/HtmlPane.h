@@ -68,7 +68,8 @@ public:
   QColor HotSpotHoverColor() const { return FHotSpotHoverColor; }
   void SetHotSpotHoverColor(const QColor &color);
 
-  // The selection as plain text, lines separated by "\n"; empty when nothing is selected.
+  // The selection as plain text without pictures, lines separated by "\n"; empty when nothing
+  // but pictures is selected.
   QString SelectedText() const;
   void CopySelectionToClipboard();
 
@@ -91,6 +92,8 @@ Q_SIGNALS:
 
 protected:
   QVariant loadResource(int type, const QUrl &name) override;
+  QMimeData *createMimeDataFromSelection() const override;
+  void keyPressEvent(QKeyEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void leaveEvent(QEvent *event) override;
