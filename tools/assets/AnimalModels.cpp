@@ -15,10 +15,7 @@ struct THorseLivery {
   QColor Body, Mane, Saddle, Cloth, Trim;
 };
 
-// A prancing horse, Y-up and facing -x, about 3 long and kHorseHeight tall; its saddle lies at
-// (0.42, 0.4).
-constexpr float kHorseHeight = 2.75f;
-
+// A prancing horse, Y-up and facing -x, about 3 long; its saddle lies at (0.42, 0.4).
 void AddHorse(TMeshBuilder &mesh)
 {
   AddBody(mesh,
@@ -100,8 +97,9 @@ enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDrago
 
 TMeshBuilder RoundaboutHorseMesh()
 {
+  // Twelve of them, the nearest some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(ClosestViewScale(kHorseHeight));
+  mesh.SetScreenScale(13);
   AddHorse(mesh);
   return mesh;
 }
@@ -117,8 +115,9 @@ TMeshBuilder CarouselHorseMesh()
   // The roundabout horse turned to face +x, stood Z-up and made smaller, with its saddle 0.3
   // above the origin and 0.25 behind it.
   constexpr float kScale = 0.75f;
+  // Thirty of them, the nearest some 30 pixels long at the carousel's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(ClosestViewScale(kHorseHeight));
+  mesh.SetScreenScale(11);
   TMatrix4f frame = Multiply(YUpToZUp(), RotationMatrix(180, 0, 1, 0));
   frame = Multiply(frame, TranslationMatrix(0.25f - 0.42f * kScale, 0.3f - 0.4f * kScale, 0));
   mesh.SetTransform(Multiply(frame, ScaleMatrix(kScale, kScale, kScale)));
@@ -133,9 +132,9 @@ QImage CarouselHorsePicture(int livery)
 
 TMeshBuilder ChickenMesh()
 {
-  // Some 2.2 tall.
+  // Some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(ClosestViewScale(2.2f));
+  mesh.SetScreenScale(15);
   AddBody(mesh,
           {{-0.72f, 0.02f, 0.1f, 0.1f},
            {-0.62f, 0, 0.34f, 0.3f},
@@ -200,9 +199,9 @@ QImage ChickenPicture()
 
 TMeshBuilder SwanMesh()
 {
-  // Some 2.8 tall from the breast to the crown.
+  // Some 50 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(ClosestViewScale(2.8f));
+  mesh.SetScreenScale(14);
   AddBody(mesh,
           {{-1.25f, 0.55f, 0.08f, 0.08f},
            {-1.1f, 0.55f, 0.35f, 0.45f},
