@@ -104,8 +104,9 @@ TEST_F(SpellCheckerTest, AnAddThatCannotBeKeptIsReportedWithTheFileAndTheReason)
   asker.Decisions = {{TSpellAction::Add, {}}, {TSpellAction::Change, "pulley"}};
   TSpellSequence sequence(Checker, asker, Report);
   EXPECT_EQ(sequence.Check("The Whirlane pully, the Whirlane"), "The Whirlane pulley, the Whirlane");
-  EXPECT_EQ(Reports, QStringList{"The word \"Whirlane\" could not be kept in the word list \"" + custom +
-                                 "\". No such file or directory"});
+  ASSERT_EQ(Reports.size(), 1);
+  const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + custom + "\". ";
+  EXPECT_EQ(Reports[0].toStdString(), (opening + "Not a directory").toStdString());
 }
 
 TEST_F(SpellCheckerTest, CancelLeavesTheRestOfTheRunUnchecked)
