@@ -1307,7 +1307,7 @@ bool TEditFrm::RunSpellCheck(const std::function<void(TSpellSequence &)> &check)
     dialog = std::make_unique<TSpellDialog>(this);
     asker = dialog.get();
   }
-  TSpellSequence sequence(*FSpellChecker, *asker);
+  TSpellSequence sequence(*FSpellChecker, *asker, [this](const QString &message) { Prompts().Error(message); });
   check(sequence);
   if (sequence.Changed())
     MarkModified();

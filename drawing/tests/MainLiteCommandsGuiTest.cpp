@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -41,6 +42,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -401,7 +404,8 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, MainDrawFrmOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+INSTANTIATE_TEST_SUITE_P(Disks, MainDrawFrmOnAFullDisk,
+                         ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull, TFullDisk::PartWay),
                          [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
@@ -463,6 +467,32 @@ TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAM
   EXPECT_TRUE(e.Prompts.Shown.isEmpty());
   EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
   EXPECT_EQ(e.Doc().ShapeCount(), 2);
+}
+
+// A pipe would hold the screen up waiting for a writer, and a device would read without end: the
+// library named by the ini file and a recent file are refused at once, naming the file.
+TEST(MainDrawFrmCommands, APipeAsLibraryOrRecentFileIsRefusedWithItsName)
+{
+  TEditor e("[picture library]\r\nfilename=library\\pipe.sdl\r\n");
+  e.AddRectangle();
+  e.SaveAs("first.sd");
+  const QString pipe = e.Path("library/pipe.sdl");
+  ASSERT_TRUE(QDir().mkpath(e.Path("library")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString first = e.Path("first.sd");
+  ASSERT_TRUE(QFile::remove(first));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
+  e.Restart();
+  EXPECT_EQ(e.Prompts.Shown,
+            QStringList({"Can't load library\rCannot open file \"" + pipe + "\". It is not a regular file."}));
+  EXPECT_EQ(e.Form->LibListBox->count(), 0);
+
+  ASSERT_EQ(e.Form->MRUList->actions().size(), 1);
+  e.Prompts.Shown.clear();
+  e.Form->MRUList->actions().at(0)->trigger();
+  ASSERT_EQ(e.Prompts.Shown.size(), 1);
+  EXPECT_TRUE(e.Prompts.Shown[0].contains("Cannot open file \"" + first + "\". It is not a regular file."))
+      << e.Prompts.Shown[0].toStdString();
 }
 
 TEST(MainDrawFrmCommands, ConvertPopupEnablesItsItemsByTheKindOfTheShape)

@@ -296,7 +296,8 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk,
+                         ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull, TFullDisk::PartWay),
                          [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)

@@ -3,6 +3,8 @@
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/spell/SpellChecker.h"
 
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
@@ -103,6 +105,26 @@ TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
   EXPECT_EQ(Form->Question(1)->Text, "A belt joins two pulleys.");
   EXPECT_EQ(Form->QListBox->currentRow(), 2);
   EXPECT_EQ(Form->QEdit->toPlainText(), "Nothing wrong here.");
+}
+
+// The word list is where the user's documents folder puts it; one that cannot be written (here a
+// folder in its place) loses nothing silently: the box names the word, the file and the reason.
+TEST_F(EditorSpelling, AnAddedWordThatCannotBeKeptSaysSo)
+{
+  const QString list = Form->SpellChecker().CustomDictionary();
+  ASSERT_FALSE(list.isEmpty());
+  QFile::remove(list);
+  ASSERT_TRUE(QDir().mkpath(list));
+  AddQuestion("The Whirlane turns.", 0);
+  Form->QListBox->setCurrentRow(0);
+  Asker.Decisions = {{TSpellAction::Add, {}}};
+  Prompts.Shown.clear();
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Asker.Asked, QStringList{"Whirlane"});
+  ASSERT_EQ(Prompts.Shown.size(), 1);
+  const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + list + "\". ";
+  EXPECT_TRUE(Prompts.Shown[0].startsWith(opening)) << Prompts.Shown[0].toStdString();
+  EXPECT_GT(Prompts.Shown[0].size(), opening.size()) << "with the reason";
 }
 
 }  // namespace
