@@ -8,6 +8,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "questions/QuestionPane.h"
+#include "viewer/ButtonImages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -170,6 +171,7 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
     pane->SetServerRoot(DataDir(TDataFolder::Html));
     pane->SetDefaultFont(FontName, FontSize);
   }
+  viewer->AddProgramPictures({"Happy175.png", "Sad175.png"});
   connect(viewer, &THtmlPane::HotSpotClick, this, &TTestFrm::viewerHotSpotClick);
   CreateToolbar();
   auto *layout = new QVBoxLayout(this);
@@ -186,7 +188,8 @@ TTestFrm::~TTestFrm() = default;
 void TTestFrm::CreateToolbar()
 {
   TestToolbar = new QToolBar(this);
-  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TestToolbar->setIconSize(QSize(24, 24));
   AnsPic = new TPaintBox(TestToolbar);
   AnsPic->setFixedSize(302, 30);
   AnsPic->setMouseTracking(true);
@@ -195,8 +198,8 @@ void TTestFrm::CreateToolbar()
   AnsPic->OnMouseDown = [this](QPoint position) { AnsPicMouseDown(position); };
   TestToolbar->addWidget(AnsPic);
   TestToolbar->addSeparator();
-  CloseBtn = TestToolbar->addAction("Close", this, &TTestFrm::CloseBtnClick);
-  PrintBtn = TestToolbar->addAction("Print", this, &TTestFrm::PrntBtnClick);
+  CloseBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Stop), "Close", this, &TTestFrm::CloseBtnClick);
+  PrintBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Print), "Print", this, &TTestFrm::PrntBtnClick);
 }
 
 void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)
