@@ -297,7 +297,7 @@ TEST_F(EditModes, PreviewTakesOnlyTheQuestionsOwnPictureFromTheImagesFolder)
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::green);
   picture.save(ProgramPath("HTML/Images/button.gif"), "PNG");
-  picture.fill(Qt::red);
+  picture.fill(Qt::magenta);
   picture.save(ProgramPath("Questions/Images/button.gif"), "PNG");
   picture.fill(Qt::blue);
   picture.save(ProgramPath("Questions/Images/Wheel.png"));
@@ -306,7 +306,7 @@ TEST_F(EditModes, PreviewTakesOnlyTheQuestionsOwnPictureFromTheImagesFolder)
   const QImage screen = Form->Viewer->grab().toImage();
   EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the question's picture";
   EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped answer buttons";
-  EXPECT_EQ(ColourCount(screen, Qt::red), 0);
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0) << "not the teacher's file of the same name";
 }
 
 // A picture name carrying folders is sought in the images folder only; the label names that file.

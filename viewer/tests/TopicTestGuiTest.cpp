@@ -345,7 +345,7 @@ TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   picture.save(Dir.filePath("questions/Images/cogs.png"));
-  picture.fill(Qt::red);
+  picture.fill(Qt::magenta);
   for (const char *name : {"button.gif", "Happy175.png"})
     picture.save(Dir.filePath(QString("questions/Images/") + name), "PNG");
   picture.fill(Qt::green);
@@ -357,15 +357,15 @@ TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
   test.show();
   QImage screen = test.viewer->grab().toImage();
   EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the question's own picture from the teacher's folder";
-  EXPECT_GT(ColourCount(screen, Qt::green), 0) << "the shipped answer buttons";
-  EXPECT_EQ(ColourCount(screen, Qt::red), 0);
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped answer buttons";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
 
   bool handled = false;
   Q_EMIT test.viewer->HotSpotClick(QString(QChar('A' + test.Questions[0]->CorrectAnswer)), handled);
   ASSERT_TRUE(test.ShownPage().contains("/Images/Happy175.png")) << test.ShownPage().toStdString();
   screen = test.viewer->grab().toImage();
   EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped result picture";
-  EXPECT_EQ(ColourCount(screen, Qt::red), 0);
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
 }
 
 TEST_F(TopicTestTest, CloseAndPrintShowTheirPictures)
