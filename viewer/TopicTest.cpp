@@ -164,14 +164,16 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
   font.setPointSize(8);
   setFont(font);
   // Question panes, so that a picture added in the question editor shows here too.
-  viewer = new TQuestionPane(this);
+  auto *questionPane = new TQuestionPane(this);
+  // The result pages' faces are the program's own, whatever lies beside the questions.
+  questionPane->AddProgramPictures({"Happy175.png", "Sad175.png"});
+  viewer = questionPane;
   DummyViewer = new TQuestionPane(this);
   DummyViewer->hide();
   for (THtmlPane *pane : {viewer, DummyViewer}) {
     pane->SetServerRoot(DataDir(TDataFolder::Html));
     pane->SetDefaultFont(FontName, FontSize);
   }
-  viewer->AddProgramPictures({"Happy175.png", "Sad175.png"});
   connect(viewer, &THtmlPane::HotSpotClick, this, &TTestFrm::viewerHotSpotClick);
   CreateToolbar();
   auto *layout = new QVBoxLayout(this);
