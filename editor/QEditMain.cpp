@@ -617,6 +617,8 @@ void TEditFrm::StorePendingEdit()
     StoreEditedQuestion();
 }
 
+// A store marks the list changed even though the edit already did: a Save while the question
+// was open has set the state back to saved, and the stored question is not in that file.
 void TEditFrm::StoreNewQuestion()
 {
   StoreEdit();
@@ -626,6 +628,7 @@ void TEditFrm::StoreNewQuestion()
   AppendQuestion(std::move(question), ListName(QuestionCount() + 1));
   SetEditMode(BrowseMode);
   QListBox->setCurrentRow(QuestionCount() - 1);
+  MarkModified();
   AutoSave();
   ShowSelectedQuestion();
 }
@@ -639,6 +642,7 @@ void TEditFrm::StoreEditedQuestion()
     if (Question(i) == FEditTarget) {
       FEditTarget->Assign(FWorkQuestion.get());
       QListBox->setCurrentRow(i);
+      MarkModified();
       AutoSave();
     }
   }
@@ -733,6 +737,7 @@ void TEditFrm::ShowPane(int pane)
   HTMLBtn->setChecked(pane == PreviewPane);
   HTMLBtn->setToolTip(pane == PreviewPane ? "Return to edit page" : "Preview question as HTML");
   HTMLBtn->setStatusTip(HTMLBtn->toolTip());
+  UpdateStatusLabel();
 }
 
 void TEditFrm::HTMLBtnClick()
@@ -740,7 +745,6 @@ void TEditFrm::HTMLBtnClick()
   if (FEditMode != BrowseMode)
     return;
   ShowPane(HTMLBtn->isChecked() ? PreviewPane : EditPane);
-  UpdateStatusLabel();
 }
 
 void TEditFrm::ViewerHotSpotClick(const QString &src, bool &handled)
@@ -807,7 +811,9 @@ void TEditFrm::ShowPicture(const QString &name)
     PicSizeLabel->setText(QString("Size: %1 x %2").arg(picture.width()).arg(picture.height()));
     return;
   }
-  PicFileLabel->setText(name.isEmpty() ? QString("Filename:") : "File not found " + QDir(FImagesDir).filePath(name));
+  // The path looked at: a name's folders are dropped, the file is only ever sought in the images folder.
+  const QString tried = file.isEmpty() ? FImagesDir : file;
+  PicFileLabel->setText(name.isEmpty() ? QString("Filename:") : "File not found " + tried);
   PicSizeLabel->setText("Size:");
 }
 
@@ -815,6 +821,10 @@ void TEditFrm::AddPicBtnClick()
 {
   if (FEditMode == BrowseMode)
     return;
+  // The dialog opens in the images folder even before the first picture is copied there; given
+  // a folder that is not there it would put the folder's name in its file-name box.
+  if (FPictureDir == FImagesDir)
+    QDir().mkpath(FImagesDir);
   const QString chosen = Prompts().OpenFileName(
       {"Add a picture from file",
        FPictureDir,
@@ -879,7 +889,8 @@ void TEditFrm::DeleteSelectedQuestion()
   if (row < 0 || !Prompts().Confirm("Delete selected question?"))
     return;
   delete QListBox->takeItem(row);
-  QListBox->setCurrentRow(std::min(row, QuestionCount() - 1));
+  // After the last question nothing is selected, not the one before it.
+  QListBox->setCurrentRow(row < QuestionCount() ? row : -1);
   QlistboxClick();
   MarkModified();
 }

@@ -8,6 +8,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "questions/QuestionPane.h"
+#include "viewer/ButtonImages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -164,7 +165,10 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
   font.setPointSize(8);
   setFont(font);
   // Question panes, so that a picture added in the question editor shows here too.
-  viewer = new TQuestionPane(this);
+  auto *questionPane = new TQuestionPane(this);
+  // The result pages' faces are the program's own, whatever lies beside the questions.
+  questionPane->AddProgramPictures({"Happy175.png", "Sad175.png"});
+  viewer = questionPane;
   DummyViewer = new TQuestionPane(this);
   DummyViewer->hide();
   for (THtmlPane *pane : {viewer, DummyViewer}) {
@@ -187,7 +191,8 @@ TTestFrm::~TTestFrm() = default;
 void TTestFrm::CreateToolbar()
 {
   TestToolbar = new QToolBar(this);
-  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TestToolbar->setIconSize(QSize(24, 24));
   AnsPic = new TPaintBox(TestToolbar);
   AnsPic->setFixedSize(302, 30);
   AnsPic->setMouseTracking(true);
@@ -196,8 +201,8 @@ void TTestFrm::CreateToolbar()
   AnsPic->OnMouseDown = [this](QPoint position) { AnsPicMouseDown(position); };
   TestToolbar->addWidget(AnsPic);
   TestToolbar->addSeparator();
-  CloseBtn = TestToolbar->addAction("Close", this, &TTestFrm::CloseBtnClick);
-  PrintBtn = TestToolbar->addAction("Print", this, &TTestFrm::PrntBtnClick);
+  CloseBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Stop), "Close", this, &TTestFrm::CloseBtnClick);
+  PrintBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Print), "Print", this, &TTestFrm::PrntBtnClick);
 }
 
 void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)

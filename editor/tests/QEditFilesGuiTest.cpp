@@ -4,6 +4,7 @@
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/html/HelpRouter.h"
 #include "platform/print/HtmlPrint.h"
+#include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
@@ -12,6 +13,8 @@
 #include "questions/tests/support/QuestionFixtures.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,14 +23,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -177,6 +185,34 @@ TEST_F(EditorFiles, ClosingAsksAndStaysOpenOnNo)
   EXPECT_TRUE(Form->close());
 }
 
+// Save while a question is open writes the list without it; the store that follows must leave
+// the list changed, or closing would offer only "Close program?" and drop the edit.
+TEST_F(EditorFiles, AQuestionStoredAfterASaveIsOfferedForSavingAtClose)
+{
+  const QString lesson = WriteQuestions("lesson.qz", 2);
+  const struct {
+    QAction *TEditFrm::*Start;
+    const char *Typed;
+    QString Want;
+  } rows[] = {{&TEditFrm::EditBtn, "Edited ", "Edited Text 1"}, {&TEditFrm::NewBtn, "Added", "Added"}};
+  for (const auto &row : rows) {
+    Restart(lesson);
+    Click(Form.get()->*row.Start);
+    TypeIntoEdit(row.Typed);
+    ChooseAnswer(1);
+    Click(Form->FileSaveBtn);
+    Click(Form->UpdateBtn);
+    EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified) << row.Typed;
+    Prompts.Shown.clear();
+    Prompts.Answers = {TPromptAnswer::Yes};
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Prompts.Shown, QStringList{lesson + " has changed.\rDo you want to save the changes before closing?"});
+    const TQuestionList saved = ReadQuestionFile(lesson, TBadFileWording::Editor);
+    const bool found = std::any_of(saved.begin(), saved.end(), [&](const auto &q) { return q->Text == row.Want; });
+    EXPECT_TRUE(found) << row.Typed;
+  }
+}
+
 TEST_F(EditorFiles, AFailedOpenLeavesTheListNameAndStateAsTheyWere)
 {
   const QString lesson = WriteQuestions("lesson.qz", 2);
@@ -322,6 +358,42 @@ TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
   EXPECT_EQ(buttons, QStringList({"Close", "Previous page", "Next page", "Zoom", "Print", "|", ""}));
   EXPECT_EQ(label, "Page 1 of 1");
   EXPECT_TRUE(closesAfterPrint);
+}
+
+// The choice made in Print Setup is what the preview then lays out.
+TEST_F(EditorFiles, PrintSetupChoosesThePrinterPaperAndOrientationOfThePreview)
+{
+  Restart(WriteQuestions("five.qz", 5));
+  const TPrintPrompts saved = PrintPrompts();
+  const QPageLayout savedLayout = Printer().pageLayout();
+  const QPrinter::OutputFormat savedFormat = Printer().outputFormat();
+  const QString savedName = Printer().printerName();
+  QStringList printers;
+  QSize paper;
+  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+    if (auto *setup = dynamic_cast<TPrinterSetupFrm *>(&dialog)) {
+      for (int i = 0; i < setup->PrinterBox->count(); ++i)
+        printers << setup->PrinterBox->itemText(i);
+      setup->PrinterBox->setCurrentIndex(setup->PrinterBox->findText(TPrinterSetupFrm::PdfPrinterText()));
+      setup->PaperBox->setCurrentIndex(setup->PaperBox->findText(QPageSize::name(QPageSize::A5)));
+      QTest::mouseClick(setup->LandscapeBtn, Qt::LeftButton);
+      QTest::mouseClick(setup->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    } else if (auto *preview = dynamic_cast<TQPrntPrevFrm *>(&dialog)) {
+      paper = preview->Pages().PaperSize();
+    }
+  };
+  Form->PrintSetup1->trigger();
+  Form->AllQuestions1->trigger();
+  PrintPrompts() = saved;
+  const bool pdf = Printer().outputFormat() == QPrinter::PdfFormat;
+  Printer().setOutputFormat(savedFormat);
+  if (savedFormat == QPrinter::NativeFormat)
+    Printer().setPrinterName(savedName);
+  Printer().setPageLayout(savedLayout);
+  EXPECT_TRUE(printers.contains(TPrinterSetupFrm::PdfPrinterText()));
+  EXPECT_TRUE(pdf);
+  ASSERT_FALSE(paper.isEmpty());
+  EXPECT_NEAR(double(paper.width()) / paper.height(), 210.0 / 148.0, 0.01) << "A5 on its side";
 }
 
 TEST_F(EditorFiles, ABadStartFileIsReportedAndLeavesAnEmptyUntitledList)

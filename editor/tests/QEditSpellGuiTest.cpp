@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -83,6 +85,17 @@ TEST_F(EditorSpelling, CheckingTheCurrentQuestionWithNoneSelectedChecksNothing)
   Form->Spellcheck2->trigger();
   EXPECT_TRUE(Asker.Asked.isEmpty()) << "browsing with no question selected";
   EXPECT_EQ(Form->Question(0)->Text, "A new gaer");
+}
+
+TEST_F(EditorSpelling, ACheckStartedFromThePreviewShowsTheEditPanelAndSaysBrowse)
+{
+  AddQuestion("A gaer", 0);
+  Click(Form->HTMLBtn);
+  ASSERT_EQ(Form->EditLabel->text(), "Preview");
+  Asker.Decisions = {{TSpellAction::Ignore, {}}};
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Form->RightArea->currentWidget(), Form->EditPanel);
+  EXPECT_EQ(Form->EditLabel->text(), "Browse");
 }
 
 TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)

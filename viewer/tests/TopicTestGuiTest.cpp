@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -390,6 +391,50 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   const QImage printed =
       test.DummyViewer->document()->resource(QTextDocument::ImageResource, QUrl("/Images/cogs.png")).value<QImage>();
   EXPECT_EQ(printed.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+// Only a question's own picture is sought beside the questions first: a teacher's files named as
+// the program's answer button and result face leave both as shipped.
+TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
+{
+  QFile file(Dir.filePath("questions/test.qz"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(fixtures::ThreeAnswerFile());
+  file.close();
+  QDir(Dir.path()).mkpath("questions/Images");
+  QDir(Dir.path()).mkpath("HTML/Images");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  picture.save(Dir.filePath("questions/Images/cogs.png"));
+  picture.fill(Qt::magenta);
+  for (const char *name : {"button.gif", "Happy175.png"})
+    picture.save(Dir.filePath(QString("questions/Images/") + name), "PNG");
+  picture.fill(Qt::green);
+  for (const char *name : {"button.gif", "Happy175.png"})
+    picture.save(Dir.filePath(QString("HTML/Images/") + name), "PNG");
+
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
+  ASSERT_EQ(test.Questions.size(), 1u);
+  test.show();
+  QImage screen = test.viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the question's own picture from the teacher's folder";
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped answer buttons";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
+
+  bool handled = false;
+  Q_EMIT test.viewer->HotSpotClick(QString(QChar('A' + test.Questions[0]->CorrectAnswer)), handled);
+  ASSERT_TRUE(test.ShownPage().contains("/Images/Happy175.png")) << test.ShownPage().toStdString();
+  screen = test.viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped result picture";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
+}
+
+TEST_F(TopicTestTest, CloseAndPrintShowTheirPictures)
+{
+  auto test = Open(1);
+  for (QAction *action : {test->CloseBtn, test->PrintBtn})
+    EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+  EXPECT_NE(test->TestToolbar->toolButtonStyle(), Qt::ToolButtonTextOnly);
 }
 
 // However large the pane's font, each printed answer letter keeps its full stop on its line.
