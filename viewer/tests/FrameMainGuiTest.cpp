@@ -13,6 +13,7 @@
 #include "viewer/TopicTest.h"
 #include "viewer/uGLMain.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
