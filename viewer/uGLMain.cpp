@@ -7,6 +7,8 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/SafeSave.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/ScrollBar.h"
 #include "scenes/MatLib.h"
@@ -250,6 +252,7 @@ void TMechFrm::CreateLayout()
   connect(Viewer, &THtmlPane::HistoryChange, this, &TMechFrm::ViewerHistoryChange);
   connect(Viewer, &THtmlPane::RightClick, this, &TMechFrm::ViewerRightClick);
   connect(Viewer, &THtmlPane::MouseUp, this, &TMechFrm::ViewerMouseUp);
+  connect(Viewer, &THtmlPane::ReadError, this, [](const QString &Message) { ReportError(Message); });
 
   TopDock = new QWidget(this);
   BottomDock = new QWidget(this);
@@ -495,9 +498,18 @@ void TMechFrm::SetupHTML()
   TopicIndex = std::make_unique<THTMLIndex>(Viewer);
   const QString indexFile = ResolveDataPath(HTMLDir, "WLIndex.ix");
   if (QFileInfo(indexFile).isFile())
-    TopicIndex->LoadFromFile(indexFile);
+    LoadTopicIndex(indexFile);
   else
     FMissingIndex = indexFile;
+}
+
+void TMechFrm::LoadTopicIndex(const QString &File)
+{
+  try {
+    TopicIndex->LoadFromFile(File);
+  } catch (const EFileReadError &error) {
+    ReportError(QString::fromLocal8Bit(error.what()));
+  }
 }
 
 void TMechFrm::SetupHints()
@@ -934,15 +946,16 @@ void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
   case THotSpotKind::IndexHeading:
     TopicIndex->ToggleHeading(hotSpot.Heading);
     break;
-  case THotSpotKind::Ignored:
+  case THotSpotKind::BadHeading:
+    ReportError("'" + SRC.mid(1) + "' is not a valid integer value");
     break;
   case THotSpotKind::Page:
     if (const QString missing = MissingPage(SRC); !missing.isEmpty()) {
       Handled = true;
       ReportMissingFile(missing);
-    } else if (const int t = MechTypeFromPage(SRC); t != FAnimation.MechType()) {
-      SelectMechanism(t);
     }
+    // The page's model is built once the pane shows it (ViewerHistoryChange), so that a page
+    // that cannot be read changes nothing.
     break;
   }
 }

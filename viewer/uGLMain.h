@@ -262,6 +262,8 @@ private:
   void ReadIni();
   void SetupAntialias();
   void SetupHTML();
+  // Loads the topic index, telling a file that cannot be read in the error box.
+  void LoadTopicIndex(const QString &File);
   void SetupHints();
   void LoadViewerSettings();
   void SaveViewerSettings();

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -548,16 +549,31 @@ TEST_F(EditorFiles, FirstStartFillsTheWorkAreaAndShutdownStoresPositionAndSkin)
   ApplySkin("Office 2003");
   Form.reset();
   EXPECT_EQ(registry.ReadString("Skin"), "Office 2007 black") << "the main program's choice stays";
+}
 
+// A stored position that shows no corner on a screen, or that is no rectangle, gives the work
+// area, as a first start does.
+TEST_F(EditorFiles, AStoredPositionThatCannotBeUsedGivesTheWorkArea)
+{
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QByteArray offScreen(16, '\0');
-  const int32_t bounds[4] = {screen.right() + 500, -900, screen.right() + 1100, -400};
-  for (int i = 0; i < 4; ++i)
-    qToLittleEndian(bounds[i], offScreen.data() + 4 * i);
-  registry.WriteBinaryData("editorposition", offScreen);
-  Restart();
-  EXPECT_TRUE(screen.contains(Form->frameGeometry())) << "kept on the screen";
-  EXPECT_EQ(Form->frameGeometry().size(), QSize(600, 500));
+  const auto raw = [](int32_t l, int32_t t, int32_t r, int32_t b) {
+    QByteArray bytes(16, '\0');
+    for (int i = 0; const int32_t value : {l, t, r, b})
+      qToLittleEndian(value, bytes.data() + 4 * i++);
+    return bytes;
+  };
+  constexpr int32_t Least = std::numeric_limits<int32_t>::min();
+  const QByteArray rows[] = {raw(screen.right() + 500, -900, screen.right() + 1100, -400),
+                             raw(Least, Least, Least, Least), raw(Least, 120, 600, 520),
+                             raw(100, 120, 600, 520).left(15)};
+  for (const QByteArray &position : rows) {
+    Form.reset();
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
+    registry.WriteBinaryData("editorposition", position);
+    Restart();
+    EXPECT_EQ(Form->frameGeometry(), screen) << position.toHex().toStdString();
+  }
 }
 
 }  // namespace

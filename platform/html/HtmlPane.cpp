@@ -2,6 +2,7 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/SafeSave.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -23,6 +24,9 @@
 #include <vector>
 
 namespace {
+
+// Far more than any page; a larger file is refused rather than read into memory.
+constexpr qint64 MaxPageBytes = 16 * 1024 * 1024;
 
 // "http:", "mailto:" and the like; a single letter before the colon is a drive.
 bool HasScheme(const QString &name)
@@ -372,10 +376,16 @@ void THtmlPane::FollowLink(const QString &src)
 
 bool THtmlPane::ShowFile(const QString &fileName, const QString &anchor)
 {
-  QFile file(fileName);
-  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+  if (!QFileInfo(fileName).isFile())
     return false;
-  const QString html = DecodePage(file.readAll());
+  QByteArray data;
+  try {
+    data = ReadWholeFile(fileName, MaxPageBytes);
+  } catch (const EFileReadError &error) {
+    Q_EMIT ReadError(QString::fromLocal8Bit(error.what()));
+    return false;
+  }
+  const QString html = DecodePage(data);
   FCurrentFile = fileName;
   FBaseFolder = QFileInfo(fileName).absolutePath();
   SetHtmlText(html);

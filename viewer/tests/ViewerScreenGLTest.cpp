@@ -237,6 +237,58 @@ TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
   TestPrompts() = saved;
 }
 
+// Larger than the readers take, so that reading it fails for any user, root included.
+void MakeUnreadable(const QString &path)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_TRUE(file.resize(17 * 1024 * 1024));
+}
+
+// An index or page that is there but cannot be read is told in the error box by its path and
+// the reason; a page link then leaves both the page and the model as they were.
+TEST_F(ViewerScreen, AnIndexOrPageThatCannotBeReadIsToldWithTheReason)
+{
+  QStringList errors;
+  ApplicationErrorHandler() = [&errors](const std::exception &error) {
+    errors << QString::fromLocal8Bit(error.what());
+  };
+  const QString tooLarge = "\". The file is larger than 16777216 bytes.";
+  Make();
+  ClickLink("*0");
+  ClickLink("/TWOCOG.HTM");
+  ASSERT_EQ(Form->Animation().MechType(), 19);
+  MakeUnreadable(Html + "/BEVELGEAR.HTM");
+  ClickLink("BEVELGEAR.HTM");
+  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/BEVELGEAR.HTM" + tooLarge});
+  ExpectButtons(false, true, true, "TWOCOG.HTM");
+  EXPECT_TRUE(Form->Viewer->toPlainText().contains("Two cogs"));
+  EXPECT_EQ(Form->Animation().MechType(), 19);
+
+  errors.clear();
+  Form.reset();
+  MakeUnreadable(Html + "/WLIndex.ix");
+  Make();
+  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/WLIndex.ix" + tooLarge});
+  EXPECT_TRUE(Form->TopicIndex->Headings.empty());
+}
+
+// A heading link whose rest is no number is a conversion error in the error box.
+TEST_F(ViewerScreen, AHeadingLinkThatIsNoNumberIsTold)
+{
+  QStringList errors;
+  ApplicationErrorHandler() = [&errors](const std::exception &error) {
+    errors << QString::fromLocal8Bit(error.what());
+  };
+  WriteFile(Html + "/TWOCOG.HTM", Page("Two cogs", "<p><a href=\"*abc\">heading</a></p>"));
+  Make();
+  ClickLink("*0");
+  ClickLink("/TWOCOG.HTM");
+  ClickLink("*abc");
+  EXPECT_EQ(errors, QStringList{"'abc' is not a valid integer value"});
+  ExpectButtons(false, true, true, "TWOCOG.HTM");
+}
+
 TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
 {
   WriteFile(Html + "/WORMGEAR.HTM", Page("Worm gear"));
@@ -252,7 +304,7 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
       {"400, 300, 1, 0, cogs.flv", true, 1, 2, 0, 0},
       {"https://example.org/fair", true, 1, 2, 1, 0},
       {"*x", true, 1, 2, 1, 0},
-      {"WORMGEAR.HTM", false, 1, 2, 1, 27},
+      {"WORMGEAR.HTM", false, 1, 2, 1, 0},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Src);
