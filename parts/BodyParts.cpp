@@ -38,13 +38,11 @@ struct TFigureMaterials {
 
 const QString HandMaterial = QStringLiteral("Pink70");
 
-// Steps per span of the torso's spline: its profile is nearly straight, so two steps a span keep
-// it within a pixel even with a figure zoomed to fill the view.
+// Steps per span of the torso's and the arms' splines, and the arms' sides: a figure is a few
+// dozen pixels high at every camera and an arm a few pixels thick, where more change no pixel
+// that shows.
 constexpr int SplineSteps = 2;
-// The arm bends at the shoulder: zoomed until a rider fills the view, four steps a span keep the
-// bend within a pixel and eight sides keep its outline round.
-constexpr int ArmSteps = 4;
-constexpr int ArmSlices = 8;
+constexpr int ArmSlices = 6;
 
 void UseMaterial(TGLSceneObject &Node, TGLMaterialLibrary *Library, const QString &Name)
 {
@@ -108,7 +106,7 @@ void AddArms(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayou
   TGLPipe *Arm = Parent.AddNewChild<TGLPipe>();
   Arm->Position().SetPoint(L.Arm1.X, L.Arm1.Y, L.Arm1.Z);
   Arm->SetSplineMode(lsmCubicSpline);
-  Arm->SetDivision(ArmSteps);
+  Arm->SetDivision(SplineSteps);
   Arm->SetSlices(ArmSlices);
   Arm->SetParts({ppOutside, ppStopDisk});
   Arm->SetRollAngle(Arm1Roll);

@@ -64,10 +64,9 @@ TGLPipe *AddRail(TGLBaseObject &Parent, const TAffineVector &At, float Radius, T
 {
   TGLPipe *Rail = AddRod(Parent, Radius, Nodes);
   Rail->SetSplineMode(lsmCubicSpline);
-  // The rails turn through their close-set nodes on bends a tenth of a unit round: zoomed until a
-  // seat fills the view, three steps a span keep them within a pixel or two of the curve; sixteen
-  // seats' rails make more steps dear.
-  Rail->SetDivision(3);
+  // The seats' rails are a pixel or two thick at the camera and their nodes lie close: the
+  // polyline through the nodes looks as round as ten steps a span.
+  Rail->SetDivision(1);
   Rail->SetParts(Parts);
   Rail->Position().SetPoint(At);
   return Rail;

@@ -25,9 +25,9 @@ void AddSeatFrame(TGLBaseObject &Seat, TGLMaterialLibrary &MatLib)
 {
   auto *Frame = Seat.AddNewChild<TGLPipe>();
   Frame->SetSplineMode(lsmCubicSpline);
-  // Zoomed until a seat fills the view, the frame's corners need four steps a span to stay
-  // within a pixel of the curve.
-  Frame->SetDivision(4);
+  // A seat is a dozen pixels wide at the camera and the frame under a pixel thick: two steps a
+  // span look as round as ten.
+  Frame->SetDivision(2);
   Frame->SetSlices(8);
   Frame->SetRadius(0.04f);
   UseLibMaterial(*Frame, MatLib, "Metal");

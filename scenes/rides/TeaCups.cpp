@@ -80,9 +80,8 @@ void AddCup(TGLBaseObject &Turntable)
                                         {0.75f, 0.1f},
                                         {0.6f, 0}});
   Cup->SetNormals(nsSmooth);
-  // Smooth normals round the facets, but the rim's outline shows its corners: zoomed until a cup
-  // fills the view, twenty-four slices keep it within a few pixels of its circle.
-  Cup->SetSlices(24);
+  // Smooth normals round the facets; at the camera twelve slices show the same cup as sixteen.
+  Cup->SetSlices(12);
   Cup->SetTurnAngle(180);
   Cup->Position().SetPoint(CupDistance, 0, 0);
   Cup->SetStartAngle(20);
@@ -100,9 +99,10 @@ void AddCup(TGLBaseObject &Turntable)
   Handle->SetTurnAngle(180);
   SetOwnColour(*Handle, {0.9f, 0.9f, 0.9f, 1});
   Handle->SetSplineMode(lsmCubicSpline);
-  // Zoomed until a cup fills the view, three steps a span keep the bends within a pixel of the
-  // curve.
-  Handle->SetDivision(3);
+  // Its nodes lie close together and it is a few pixels thick at the camera: the polyline
+  // through them and six sides already round it.
+  Handle->SetDivision(1);
+  Handle->SetSlices(6);
   Handle->Position().SetPoint(-0.9f, 0.4f, 0);
   SetNodes(Handle->Nodes(), {{0, 0},
                              {0.2f, 0.2f},
