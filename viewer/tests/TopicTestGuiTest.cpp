@@ -65,6 +65,22 @@ protected:
     SetProgramDir(QString());
   }
 
+  // The editor's three-answer file as test.qz, with its blue picture cogs.png in the teacher's
+  // images folder; HTML/Images made empty beside it.
+  QString WriteEditorsFileWithItsPicture()
+  {
+    QFile file(Dir.filePath("questions/test.qz"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fixtures::ThreeAnswerFile());
+    file.close();
+    QDir(Dir.path()).mkpath("questions/Images");
+    QDir(Dir.path()).mkpath("HTML/Images");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(Dir.filePath("questions/Images/cogs.png"));
+    return file.fileName();
+  }
+
   QString WriteQuestions(int count)
   {
     TQuestionList questions;
@@ -367,19 +383,12 @@ TEST_F(TopicTestTest, AnEmptyTestSaysSoInsteadOfPrinting)
 // print, also where a topic page's picture has the same name in another letter case.
 TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
 {
-  QFile file(Dir.filePath("questions/test.qz"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(fixtures::ThreeAnswerFile());
-  file.close();
-  QDir(Dir.path()).mkpath("questions/Images");
-  QDir(Dir.path()).mkpath("HTML/Images");
+  const QString file = WriteEditorsFileWithItsPicture();
   QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  picture.save(Dir.filePath("questions/Images/cogs.png"));
   picture.fill(Qt::magenta);
   picture.save(Dir.filePath("HTML/Images/Cogs.png"));
 
-  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
   ASSERT_EQ(test.Questions.size(), 1u);
   EXPECT_EQ(test.Questions[0]->Text, "Which gear turns faster?");
   test.show();
@@ -397,15 +406,8 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
 // the program's answer button and result face leave both as shipped.
 TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
 {
-  QFile file(Dir.filePath("questions/test.qz"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(fixtures::ThreeAnswerFile());
-  file.close();
-  QDir(Dir.path()).mkpath("questions/Images");
-  QDir(Dir.path()).mkpath("HTML/Images");
+  const QString file = WriteEditorsFileWithItsPicture();
   QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  picture.save(Dir.filePath("questions/Images/cogs.png"));
   picture.fill(Qt::magenta);
   for (const char *name : {"button.gif", "Happy175.png"})
     picture.save(Dir.filePath(QString("questions/Images/") + name), "PNG");
@@ -413,7 +415,7 @@ TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
   for (const char *name : {"button.gif", "Happy175.png"})
     picture.save(Dir.filePath(QString("HTML/Images/") + name), "PNG");
 
-  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
   ASSERT_EQ(test.Questions.size(), 1u);
   test.show();
   QImage screen = test.viewer->grab().toImage();
