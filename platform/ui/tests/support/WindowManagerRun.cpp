@@ -36,8 +36,13 @@ void RunUnderWindowManager(const QString &Filter)
   const QString openbox = QStandardPaths::findExecutable("openbox");
   ASSERT_FALSE(xvfb.isEmpty());
   ASSERT_FALSE(openbox.isEmpty());
+  // The server must not reset when its last client leaves: a client that connects meanwhile is
+  // dropped, and dies of SIGPIPE on its first request. Only the display number is read from the
+  // helpers; what else they print goes to the test's own output, so that no pipe of ours fills
+  // while the child runs.
   QProcess server;
-  server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+  server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server.start(xvfb, {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
   ASSERT_TRUE(server.waitForReadyRead(10000)) << "no display from Xvfb";
   const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,6 +50,7 @@ void RunUnderWindowManager(const QString &Filter)
   environment.remove("XAUTHORITY");
   QProcess manager;
   manager.setProcessEnvironment(environment);
+  manager.setProcessChannelMode(QProcess::ForwardedChannels);
   manager.start(openbox, {"--sm-disable"});
   if (manager.waitForStarted()) {
     environment.insert(UnderWindowManagerVariable, "1");
