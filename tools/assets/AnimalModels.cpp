@@ -15,21 +15,28 @@ struct THorseLivery {
   QColor Body, Mane, Saddle, Cloth, Trim;
 };
 
-// The screen scales a model is cut for where a pupil zooms in on it (ClosestViewScale). The
-// parts that make its outline, and what lies on them, follow smoothed curves, which stay round
-// on the screen when cut for a third of that scale; the small parts (legs, tail, mane, ears,
-// eyes, beak) take half as much again. Each copy of a model costs its triangles in every frame:
-// the carousel draws thirty horses.
+// The screen scales a model is cut for where a pupil zooms in on it (ClosestViewScale), as a
+// share of that scale: the parts that make its outline, and what lies on them, follow smoothed
+// curves, which stay round on the screen when cut for a share of it; the small parts (legs,
+// tail, mane, ears, eyes, beak) take half that share. Each copy of a model costs its triangles in
+// every frame, so the more copies a ride draws, the smaller the share: the horses take a third,
+// the roundabout's two swans half.
 struct TDetail {
   float Outline, Small;
 };
 
-TDetail ClosestDetail(float height)
+TDetail ClosestDetail(float height, float share)
 {
-  constexpr float kOutlineShare = 0.3f, kSmallShare = 0.15f;
   const float full = ClosestViewScale(height);
-  return {kOutlineShare * full, kSmallShare * full};
+  return {share * full, share * full / 2};
 }
+
+// The shares, by the copies of each model that its ride draws.
+constexpr float kHorseShare = 0.3f;    // thirty on the carousel, twelve on the roundabout
+constexpr float kChickenShare = 0.3f;  // six
+constexpr float kSwanShare = 0.5f;     // two
+// The swan's body is the widest round shape of these: more sides than the others' keep it round.
+constexpr int kSwanBodySides = 22;
 
 // A tube whose path and radii turn smoothly through their nodes.
 void AddSmoothTube(TMeshBuilder &mesh, const std::vector<TAffineVector> &path,
@@ -55,9 +62,9 @@ const std::vector<TBodyStation> kHorseStations = SmoothStations({{-1.02f, 0.08f,
                                                                  {1.08f, 0.08f, 0.18f, 0.16f},
                                                                  {1.13f, 0.09f, 0.05f, 0.05f}});
 
-void AddHorse(TMeshBuilder &mesh)
+void AddHorse(TMeshBuilder &mesh, float share)
 {
-  const TDetail detail = ClosestDetail(kHorseHeight);
+  const TDetail detail = ClosestDetail(kHorseHeight, share);
   mesh.SetScreenScale(detail.Outline);
   AddBody(mesh, kHorseStations, AtlasCell(kHorseBody));
   // The cloth hangs over the back down the flanks; the saddle is padded on it.
@@ -130,7 +137,7 @@ enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDrago
 TMeshBuilder RoundaboutHorseMesh()
 {
   TMeshBuilder mesh;
-  AddHorse(mesh);
+  AddHorse(mesh, kHorseShare);
   return mesh;
 }
 
@@ -149,7 +156,7 @@ TMeshBuilder CarouselHorseMesh()
   TMatrix4f frame = Multiply(YUpToZUp(), RotationMatrix(180, 0, 1, 0));
   frame = Multiply(frame, TranslationMatrix(0.25f - 0.42f * kScale, 0.3f - 0.4f * kScale, 0));
   mesh.SetTransform(Multiply(frame, ScaleMatrix(kScale, kScale, kScale)));
-  AddHorse(mesh);
+  AddHorse(mesh, kHorseShare);
   return mesh;
 }
 
@@ -161,7 +168,7 @@ QImage CarouselHorsePicture(int livery)
 TMeshBuilder ChickenMesh()
 {
   // Some 2.2 tall.
-  const TDetail detail = ClosestDetail(2.2f);
+  const TDetail detail = ClosestDetail(2.2f, kChickenShare);
   TMeshBuilder mesh;
   mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
@@ -231,7 +238,7 @@ QImage ChickenPicture()
 TMeshBuilder SwanMesh()
 {
   // Some 2.8 tall from the breast to the crown.
-  const TDetail detail = ClosestDetail(2.8f);
+  const TDetail detail = ClosestDetail(2.8f, kSwanShare);
   TMeshBuilder mesh;
   mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
@@ -244,7 +251,7 @@ TMeshBuilder SwanMesh()
                           {2.1f, 0.65f, 0.38f, 0.6f},
                           {2.35f, 0.8f, 0.2f, 0.3f},
                           {2.45f, 0.9f, 0.05f, 0.06f}}),
-          AtlasCell(kSwanBody));
+          AtlasCell(kSwanBody), 0, 1, kSwanBodySides);
   AddSmoothTube(mesh, {{2.25f, 0.8f, 0}, {2.5f, 1.15f, 0}, {2.6f, 1.45f, 0}},
                 {{0.3f, 0.2f}, {0.16f, 0.12f}, {0.02f, 0.02f}}, 10, AtlasCell(kSwanWing));
   for (float z : {-0.8f, 0.8f})

@@ -95,12 +95,12 @@ struct TBodyGrid {
   std::vector<size_t> Kept;
 };
 
-TBodyGrid BodyGrid(const TMeshBuilder &mesh, const std::vector<TBodyStation> &stations)
+TBodyGrid BodyGrid(const TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, int most)
 {
   float largest = 0;
   for (const TBodyStation &s : stations)
     largest = std::max({largest, s.HalfHeight, s.HalfWidth});
-  const int sides = mesh.RoundSides(14, largest);
+  const int sides = mesh.RoundSides(most, largest);
   return {sides, RoundWidening(sides), KeptStations(mesh, stations)};
 }
 
@@ -179,9 +179,9 @@ TSection SectionAcross(float x, float y, float h, float w, float z, int sides, f
 }
 
 void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z,
-             float squareness)
+             float squareness, int sides)
 {
-  const TBodyGrid grid = BodyGrid(mesh, stations);
+  const TBodyGrid grid = BodyGrid(mesh, stations, sides);
   std::vector<TSection> sections;
   std::vector<float> along;
   for (size_t i : grid.Kept) {
@@ -192,9 +192,9 @@ void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, cons
 }
 
 void AddBodyCover(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TBodyCover &cover,
-                  const TUVRect &uv, float z, float squareness)
+                  const TUVRect &uv, float z, float squareness, int sides)
 {
-  const TBodyGrid grid = BodyGrid(mesh, stations);
+  const TBodyGrid grid = BodyGrid(mesh, stations, sides);
   // Rows where the body's facets bend along it, and enough between for the bump to show.
   constexpr int kBumpRows = 6;
   std::vector<float> xs;

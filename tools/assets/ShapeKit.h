@@ -19,9 +19,9 @@ float ClosestViewScale(float height);
 struct TBodyStation {
   float X, Y, HalfHeight, HalfWidth;
 };
-// A closed smooth body along x through the stations (x ascending).
+// A closed smooth body along x through the stations (x ascending), with at most sides round it.
 void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z = 0,
-             float squareness = 1);
+             float squareness = 1, int sides = 14);
 // The stations with more between each two, on a smooth curve through them (x evenly between
 // them, the rest on a Catmull-Rom spline): a body through them turns smoothly at its stations
 // instead of bending there, and AddBody leaves out those the screen would not show.
@@ -41,7 +41,7 @@ struct TBodyCover {
   float From, To, Spread, Lift, Rise = 0;
 };
 void AddBodyCover(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TBodyCover &cover,
-                  const TUVRect &uv, float z = 0, float squareness = 1);
+                  const TUVRect &uv, float z = 0, float squareness = 1, int sides = 14);
 // A smooth round limb along the path, radius per node; both ends are capped unless the end's
 // cap would lie inside another part.
 void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
