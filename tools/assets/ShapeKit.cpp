@@ -121,6 +121,8 @@ float CatmullRom(float p0, float p1, float p2, float p3, float t)
 template <class T, class F> std::vector<T> Smoothed(size_t count, int steps, F make)
 {
   std::vector<T> out;
+  if (count == 0)
+    return out;
   for (size_t i = 0; i + 1 < count; ++i)
     for (int k = 0; k < steps; ++k)
       out.push_back(make(i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, count - 1), float(k) / float(steps)));
