@@ -15,28 +15,71 @@ struct THorseLivery {
   QColor Body, Mane, Saddle, Cloth, Trim;
 };
 
-// A prancing horse, Y-up and facing -x, about 3 long; its saddle lies at (0.42, 0.4).
-void AddHorse(TMeshBuilder &mesh)
+// The screen scales a model is cut for where a pupil zooms in on it (ClosestViewScale), as a
+// share of that scale: the parts that make its outline, and what lies on them, follow smoothed
+// curves, which stay round on the screen when cut for a share of it; the small parts (legs,
+// tail, mane, ears, eyes, beak) take half that share. Each copy of a model costs its triangles in
+// every frame, so the more copies a ride draws, the smaller the share: the horses take a third,
+// the roundabout's two swans half.
+struct TDetail {
+  float Outline, Small;
+};
+
+TDetail ClosestDetail(float height, float share)
 {
-  AddBody(mesh,
-          {{-1.02f, 0.08f, 0.1f, 0.08f},
-           {-0.95f, 0.05f, 0.26f, 0.2f},
-           {-0.8f, 0.02f, 0.35f, 0.27f},
-           {-0.5f, 0, 0.37f, 0.29f},
-           {-0.1f, -0.02f, 0.36f, 0.29f},
-           {0.3f, 0, 0.36f, 0.3f},
-           {0.7f, 0.04f, 0.37f, 0.31f},
-           {0.95f, 0.06f, 0.31f, 0.27f},
-           {1.08f, 0.08f, 0.18f, 0.16f},
-           {1.13f, 0.09f, 0.05f, 0.05f}},
-          AtlasCell(kHorseBody));
-  mesh.AddTube({{-0.72f, 0.22f, 0}, {-0.95f, 0.6f, 0}, {-1.12f, 0.92f, 0}, {-1.22f, 1.1f, 0}},
-               {{0.2f, 0.26f}, {0.16f, 0.2f}, {0.13f, 0.16f}, {0.12f, 0.14f}}, 12, AtlasCell(kHorseBody), false, false);
-  mesh.AddTube({{-1.14f, 1.17f, 0}, {-1.35f, 1.08f, 0}, {-1.58f, 0.9f, 0}, {-1.74f, 0.76f, 0}, {-1.79f, 0.72f, 0}},
-               {{0.12f, 0.15f}, {0.13f, 0.15f}, {0.1f, 0.12f}, {0.085f, 0.095f}, {0.05f, 0.05f}}, 12,
-               AtlasCell(kHorseBody));
+  const float full = ClosestViewScale(height);
+  return {share * full, share * full / 2};
+}
+
+// The shares, by the copies of each model that its ride draws.
+constexpr float kHorseShare = 0.3f;    // thirty on the carousel, twelve on the roundabout
+constexpr float kChickenShare = 0.3f;  // six
+constexpr float kSwanShare = 0.5f;     // two
+// The swan's body is the widest round shape of these: more sides than the others' keep it round.
+constexpr int kSwanBodySides = 22;
+
+// A tube whose path and radii turn smoothly through their nodes.
+void AddSmoothTube(TMeshBuilder &mesh, const std::vector<TAffineVector> &path,
+                   const std::vector<std::array<float, 2>> &radii, int sides, const TUVRect &uv, bool capStart = true,
+                   bool capEnd = true)
+{
+  const TSmoothPath smooth = SmoothPath(path, radii);
+  mesh.AddTube(smooth.Path, smooth.Radii, sides, uv, capStart, capEnd);
+}
+
+// A prancing horse, Y-up and facing -x, about 3 long and kHorseHeight tall; its saddle lies at
+// (0.42, 0.4).
+constexpr float kHorseHeight = 2.75f;
+
+const std::vector<TBodyStation> kHorseStations = SmoothStations({{-1.02f, 0.08f, 0.1f, 0.08f},
+                                                                 {-0.95f, 0.05f, 0.26f, 0.2f},
+                                                                 {-0.8f, 0.02f, 0.35f, 0.27f},
+                                                                 {-0.5f, 0, 0.37f, 0.29f},
+                                                                 {-0.1f, -0.02f, 0.36f, 0.29f},
+                                                                 {0.3f, 0, 0.36f, 0.3f},
+                                                                 {0.7f, 0.04f, 0.37f, 0.31f},
+                                                                 {0.95f, 0.06f, 0.31f, 0.27f},
+                                                                 {1.08f, 0.08f, 0.18f, 0.16f},
+                                                                 {1.13f, 0.09f, 0.05f, 0.05f}});
+
+void AddHorse(TMeshBuilder &mesh, float share)
+{
+  const TDetail detail = ClosestDetail(kHorseHeight, share);
+  mesh.SetScreenScale(detail.Outline);
+  AddBody(mesh, kHorseStations, AtlasCell(kHorseBody));
+  // The cloth hangs over the back down the flanks; the saddle is padded on it.
+  AddBodyCover(mesh, kHorseStations, {0.22f, 0.62f, 1.85f, 0.008f}, AtlasCell(kHorseCloth));
+  AddBodyCover(mesh, kHorseStations, {0.16f, 0.7f, 0.9f, 0.014f, 0.06f}, AtlasCell(kHorseSaddle));
+  AddSmoothTube(mesh, {{-0.72f, 0.22f, 0}, {-0.95f, 0.6f, 0}, {-1.12f, 0.92f, 0}, {-1.22f, 1.1f, 0}},
+                {{0.2f, 0.26f}, {0.16f, 0.2f}, {0.13f, 0.16f}, {0.12f, 0.14f}}, 12, AtlasCell(kHorseBody), false,
+                false);
+  AddSmoothTube(
+      mesh, {{-1.14f, 1.17f, 0}, {-1.35f, 1.08f, 0}, {-1.58f, 0.9f, 0}, {-1.74f, 0.76f, 0}, {-1.79f, 0.72f, 0}},
+      {{0.12f, 0.15f}, {0.13f, 0.15f}, {0.1f, 0.12f}, {0.085f, 0.095f}, {0.05f, 0.05f}}, 12, AtlasCell(kHorseBody));
+  mesh.SetScreenScale(detail.Small);
   for (float z : {-0.07f, 0.07f})
-    AddLimb(mesh, {{-1.18f, 1.22f, z}, {-1.14f, 1.42f, z * 1.3f}}, {0.045f, 0.008f}, AtlasCell(kHorseBody), 6);
+    AddLimb(mesh, {{-1.18f, 1.22f, z}, {-1.14f, 1.42f, z * 1.3f}}, {0.045f, 0.008f}, AtlasCell(kHorseBody), 6, true,
+            false);
   mesh.AddTube({{-0.6f, 0.42f, 0}, {-0.92f, 0.84f, 0}, {-1.08f, 1.07f, 0}, {-1.22f, 1.27f, 0}, {-1.3f, 1.25f, 0}},
                {{0.05f, 0.08f}, {0.06f, 0.11f}, {0.06f, 0.1f}, {0.05f, 0.06f}, {0.02f, 0.02f}}, 8,
                AtlasCell(kHorseMane));
@@ -49,19 +92,15 @@ void AddHorse(TMeshBuilder &mesh)
       {{0.72f, -0.1f, -0.16f}, {0.85f, -0.45f, -0.16f}, {0.98f, -0.7f, -0.16f}, {0.95f, -1.05f, -0.16f}},
       {{0.72f, -0.1f, 0.16f}, {0.82f, -0.5f, 0.16f}, {0.78f, -0.78f, 0.16f}, {0.82f, -1.1f, 0.16f}}};
   for (const auto &leg : legs) {
-    // The hoof closes the leg's end.
-    AddLimb(mesh, leg, {0.13f, 0.09f, 0.065f, 0.06f}, AtlasCell(kHorseBody), 10, false);
+    // The leg starts inside the body, and the hoof closes its end.
+    AddLimb(mesh, leg, {0.13f, 0.09f, 0.065f, 0.06f}, AtlasCell(kHorseBody), 10, false, false);
     const TAffineVector foot = leg.back(), shin = VectorNormalize(VectorSubtract(foot, leg[2]));
     AddLimb(mesh, {VectorSubtract(foot, VectorScale(shin, 0.02f)), VectorAdd(foot, VectorScale(shin, 0.13f))},
-            {0.075f, 0.08f}, AtlasCell(kHorseHoof));
+            {0.075f, 0.08f}, AtlasCell(kHorseHoof), 10, true, false);
   }
   mesh.AddTube({{1.05f, 0.18f, 0}, {1.25f, 0.1f, 0}, {1.38f, -0.2f, 0}, {1.38f, -0.55f, 0}, {1.3f, -0.8f, 0}},
-               {{0.06f, 0.07f}, {0.09f, 0.1f}, {0.1f, 0.11f}, {0.08f, 0.09f}, {0.02f, 0.02f}}, 8,
-               AtlasCell(kHorseMane));
-  mesh.AddTube({{0.16f, 0.37f, 0}, {0.42f, 0.35f, 0}, {0.7f, 0.39f, 0}},
-               {{0.31f, 0.07f}, {0.33f, 0.06f}, {0.31f, 0.08f}}, 12, AtlasCell(kHorseSaddle));
-  AddBody(mesh, {{0.22f, 0, 0.375f, 0.315f}, {0.42f, 0.01f, 0.375f, 0.32f}, {0.62f, 0.03f, 0.385f, 0.325f}},
-          AtlasCell(kHorseCloth));
+               {{0.06f, 0.07f}, {0.09f, 0.1f}, {0.1f, 0.11f}, {0.08f, 0.09f}, {0.02f, 0.02f}}, 8, AtlasCell(kHorseMane),
+               false);
 }
 
 QImage HorsePicture(const THorseLivery &livery)
@@ -97,10 +136,8 @@ enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDrago
 
 TMeshBuilder RoundaboutHorseMesh()
 {
-  // Twelve of them, the nearest some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(13);
-  AddHorse(mesh);
+  AddHorse(mesh, kHorseShare);
   return mesh;
 }
 
@@ -115,13 +152,11 @@ TMeshBuilder CarouselHorseMesh()
   // The roundabout horse turned to face +x, stood Z-up and made smaller, with its saddle 0.3
   // above the origin and 0.25 behind it.
   constexpr float kScale = 0.75f;
-  // Thirty of them, the nearest some 30 pixels long at the carousel's camera in a 1280 x 800 view.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(11);
   TMatrix4f frame = Multiply(YUpToZUp(), RotationMatrix(180, 0, 1, 0));
   frame = Multiply(frame, TranslationMatrix(0.25f - 0.42f * kScale, 0.3f - 0.4f * kScale, 0));
   mesh.SetTransform(Multiply(frame, ScaleMatrix(kScale, kScale, kScale)));
-  AddHorse(mesh);
+  AddHorse(mesh, kHorseShare);
   return mesh;
 }
 
@@ -132,32 +167,43 @@ QImage CarouselHorsePicture(int livery)
 
 TMeshBuilder ChickenMesh()
 {
-  // Some 35 pixels long at the roundabout's camera in a 1280 x 800 view.
+  // Some 2.2 tall.
+  const TDetail detail = ClosestDetail(2.2f, kChickenShare);
   TMeshBuilder mesh;
-  mesh.SetScreenScale(15);
+  mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
-          {{-0.72f, 0.02f, 0.1f, 0.1f},
-           {-0.62f, 0, 0.34f, 0.3f},
-           {-0.35f, -0.05f, 0.45f, 0.4f},
-           {0.1f, -0.08f, 0.44f, 0.42f},
-           {0.55f, -0.05f, 0.38f, 0.38f},
-           {0.9f, 0, 0.28f, 0.3f},
-           {1.1f, 0.08f, 0.15f, 0.18f},
-           {1.18f, 0.12f, 0.04f, 0.05f}},
+          SmoothStations({{-0.72f, 0.02f, 0.1f, 0.1f},
+                          {-0.62f, 0, 0.34f, 0.3f},
+                          {-0.35f, -0.05f, 0.45f, 0.4f},
+                          {0.1f, -0.08f, 0.44f, 0.42f},
+                          {0.55f, -0.05f, 0.38f, 0.38f},
+                          {0.9f, 0, 0.28f, 0.3f},
+                          {1.1f, 0.08f, 0.15f, 0.18f},
+                          {1.18f, 0.12f, 0.04f, 0.05f}}),
           AtlasCell(kChickenBody));
-  mesh.AddTube({{-0.5f, 0.2f, 0}, {-0.62f, 0.5f, 0}, {-0.67f, 0.78f, 0}},
-               {{0.22f, 0.24f}, {0.17f, 0.18f}, {0.15f, 0.15f}}, 12, AtlasCell(kChickenBody), false, false);
+  AddSmoothTube(mesh, {{-0.5f, 0.2f, 0}, {-0.62f, 0.5f, 0}, {-0.67f, 0.78f, 0}},
+                {{0.22f, 0.24f}, {0.17f, 0.18f}, {0.15f, 0.15f}}, 12, AtlasCell(kChickenBody), false, false);
   AddBody(mesh,
-          {{-0.93f, 0.88f, 0.05f, 0.05f},
-           {-0.86f, 0.88f, 0.15f, 0.13f},
-           {-0.7f, 0.9f, 0.2f, 0.17f},
-           {-0.54f, 0.9f, 0.14f, 0.12f},
-           {-0.49f, 0.9f, 0.03f, 0.03f}},
+          SmoothStations({{-0.93f, 0.88f, 0.05f, 0.05f},
+                          {-0.86f, 0.88f, 0.15f, 0.13f},
+                          {-0.7f, 0.9f, 0.2f, 0.17f},
+                          {-0.54f, 0.9f, 0.14f, 0.12f},
+                          {-0.49f, 0.9f, 0.03f, 0.03f}}),
           AtlasCell(kChickenBody));
+  for (float z : {-0.39f, 0.39f})
+    AddBody(mesh,
+            SmoothStations({{-0.1f, 0, 0.05f, 0.03f},
+                            {0.15f, 0.02f, 0.22f, 0.07f},
+                            {0.55f, 0.05f, 0.24f, 0.08f},
+                            {0.9f, 0.12f, 0.12f, 0.05f},
+                            {1.0f, 0.15f, 0.02f, 0.02f}}),
+            AtlasCell(kChickenWing), z);
+  // The comb stands up in the head's outline.
+  AddSmoothTube(mesh, {{-0.86f, 1.0f, 0}, {-0.8f, 1.13f, 0}, {-0.7f, 1.16f, 0}, {-0.6f, 1.12f, 0}, {-0.53f, 1.02f, 0}},
+                {{0.03f, 0.04f}, {0.035f, 0.07f}, {0.035f, 0.08f}, {0.035f, 0.07f}, {0.03f, 0.04f}}, 8,
+                AtlasCell(kChickenComb));
+  mesh.SetScreenScale(detail.Small);
   mesh.AddTube({{-0.86f, 0.87f, 0}, {-1.1f, 0.83f, 0}}, {{0.06f, 0.05f}, {0.005f, 0.005f}}, 8, AtlasCell(kChickenBeak));
-  mesh.AddTube({{-0.86f, 1.0f, 0}, {-0.8f, 1.13f, 0}, {-0.7f, 1.16f, 0}, {-0.6f, 1.12f, 0}, {-0.53f, 1.02f, 0}},
-               {{0.03f, 0.04f}, {0.035f, 0.07f}, {0.035f, 0.08f}, {0.035f, 0.07f}, {0.03f, 0.04f}}, 8,
-               AtlasCell(kChickenComb));
   mesh.AddTube({{-0.86f, 0.78f, 0}, {-0.88f, 0.66f, 0}, {-0.86f, 0.58f, 0}},
                {{0.03f, 0.04f}, {0.035f, 0.05f}, {0.02f, 0.02f}}, 8, AtlasCell(kChickenComb));
   for (float z : {-0.13f, 0.13f})
@@ -165,14 +211,6 @@ TMeshBuilder ChickenMesh()
   for (float z : {-0.12f, 0.f, 0.12f})
     mesh.AddTube({{0.95f, 0.05f, z * 0.5f}, {1.22f, 0.5f, z * 1.5f}, {1.22f, 0.95f, z * 2.2f}, {1.1f, 1.12f, z * 2.4f}},
                  {{0.04f, 0.16f}, {0.04f, 0.17f}, {0.035f, 0.12f}, {0.02f, 0.02f}}, 8, AtlasCell(kChickenTail));
-  for (float z : {-0.39f, 0.39f})
-    AddBody(mesh,
-            {{-0.1f, 0, 0.05f, 0.03f},
-             {0.15f, 0.02f, 0.22f, 0.07f},
-             {0.55f, 0.05f, 0.24f, 0.08f},
-             {0.9f, 0.12f, 0.12f, 0.05f},
-             {1.0f, 0.15f, 0.02f, 0.02f}},
-            AtlasCell(kChickenWing), z);
   for (float z : {-0.15f, 0.15f}) {
     AddLimb(mesh, {{0.15f, -0.4f, z}, {0.12f, -0.7f, z}, {0.15f, -0.85f, z}}, {0.06f, 0.045f, 0.04f},
             AtlasCell(kChickenBeak), 8);
@@ -199,43 +237,46 @@ QImage ChickenPicture()
 
 TMeshBuilder SwanMesh()
 {
-  // Some 50 pixels long at the roundabout's camera in a 1280 x 800 view.
+  // Some 2.8 tall from the breast to the crown.
+  const TDetail detail = ClosestDetail(2.8f, kSwanShare);
   TMeshBuilder mesh;
-  mesh.SetScreenScale(14);
+  mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
-          {{-1.25f, 0.55f, 0.08f, 0.08f},
-           {-1.1f, 0.55f, 0.35f, 0.45f},
-           {-0.7f, 0.5f, 0.48f, 0.72f},
-           {0.0f, 0.48f, 0.5f, 0.85f},
-           {0.8f, 0.5f, 0.5f, 0.88f},
-           {1.6f, 0.55f, 0.48f, 0.82f},
-           {2.1f, 0.65f, 0.38f, 0.6f},
-           {2.35f, 0.8f, 0.2f, 0.3f},
-           {2.45f, 0.9f, 0.05f, 0.06f}},
-          AtlasCell(kSwanBody));
-  mesh.AddTube({{2.25f, 0.8f, 0}, {2.5f, 1.15f, 0}, {2.6f, 1.45f, 0}}, {{0.3f, 0.2f}, {0.16f, 0.12f}, {0.02f, 0.02f}},
-               10, AtlasCell(kSwanWing));
+          SmoothStations({{-1.25f, 0.55f, 0.08f, 0.08f},
+                          {-1.1f, 0.55f, 0.35f, 0.45f},
+                          {-0.7f, 0.5f, 0.48f, 0.72f},
+                          {0.0f, 0.48f, 0.5f, 0.85f},
+                          {0.8f, 0.5f, 0.5f, 0.88f},
+                          {1.6f, 0.55f, 0.48f, 0.82f},
+                          {2.1f, 0.65f, 0.38f, 0.6f},
+                          {2.35f, 0.8f, 0.2f, 0.3f},
+                          {2.45f, 0.9f, 0.05f, 0.06f}}),
+          AtlasCell(kSwanBody), 0, 1, kSwanBodySides);
+  AddSmoothTube(mesh, {{2.25f, 0.8f, 0}, {2.5f, 1.15f, 0}, {2.6f, 1.45f, 0}},
+                {{0.3f, 0.2f}, {0.16f, 0.12f}, {0.02f, 0.02f}}, 10, AtlasCell(kSwanWing));
   for (float z : {-0.8f, 0.8f})
     AddBody(mesh,
-            {{-0.5f, 0.72f, 0.05f, 0.03f},
-             {-0.2f, 0.8f, 0.25f, 0.1f},
-             {0.6f, 0.97f, 0.35f, 0.12f},
-             {1.4f, 1.17f, 0.4f, 0.12f},
-             {2.0f, 1.37f, 0.3f, 0.1f},
-             {2.3f, 1.57f, 0.05f, 0.03f}},
+            SmoothStations({{-0.5f, 0.72f, 0.05f, 0.03f},
+                            {-0.2f, 0.8f, 0.25f, 0.1f},
+                            {0.6f, 0.97f, 0.35f, 0.12f},
+                            {1.4f, 1.17f, 0.4f, 0.12f},
+                            {2.0f, 1.37f, 0.3f, 0.1f},
+                            {2.3f, 1.57f, 0.05f, 0.03f}}),
             AtlasCell(kSwanWing), z);
   // The neck rises from the breast in an S to the head, from which the pole goes up.
-  mesh.AddTube(
+  AddSmoothTube(
+      mesh,
       {{-0.95f, 0.8f, 0}, {-1.3f, 1.35f, 0}, {-1.1f, 1.85f, 0}, {-0.5f, 1.98f, 0}, {-0.1f, 2.2f, 0}, {-0.02f, 2.5f, 0}},
       {{0.22f, 0.26f}, {0.16f, 0.17f}, {0.13f, 0.13f}, {0.12f, 0.12f}, {0.12f, 0.12f}, {0.11f, 0.11f}}, 12,
       AtlasCell(kSwanBody), false, false);
   AddBody(mesh,
-          {{-0.25f, 2.56f, 0.04f, 0.04f},
-           {-0.18f, 2.57f, 0.12f, 0.1f},
-           {-0.02f, 2.6f, 0.16f, 0.13f},
-           {0.12f, 2.6f, 0.13f, 0.11f},
-           {0.18f, 2.6f, 0.03f, 0.03f}},
+          SmoothStations({{-0.25f, 2.56f, 0.04f, 0.04f},
+                          {-0.18f, 2.57f, 0.12f, 0.1f},
+                          {-0.02f, 2.6f, 0.16f, 0.13f},
+                          {0.12f, 2.6f, 0.13f, 0.11f},
+                          {0.18f, 2.6f, 0.03f, 0.03f}}),
           AtlasCell(kSwanBody));
+  mesh.SetScreenScale(detail.Small);
   mesh.AddTube({{-0.16f, 2.56f, 0}, {-0.5f, 2.47f, 0}}, {{0.07f, 0.06f}, {0.01f, 0.01f}}, 8, AtlasCell(kSwanBeak));
   AddBall(mesh, {-0.2f, 2.58f, 0}, 0.07f, AtlasCell(kSwanBlack));
   for (float z : {-0.12f, 0.12f})

@@ -88,7 +88,80 @@ std::vector<size_t> KeptStations(const TMeshBuilder &mesh, const std::vector<TBo
   return KeptPoints(stations.size(), straightBetween);
 }
 
+// How AddBody cuts a body: the sides round it, what they are widened by, and the stations kept.
+struct TBodyGrid {
+  int Sides;
+  float Widening;
+  std::vector<size_t> Kept;
+};
+
+TBodyGrid BodyGrid(const TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, int most)
+{
+  float largest = 0;
+  for (const TBodyStation &s : stations)
+    largest = std::max({largest, s.HalfHeight, s.HalfWidth});
+  const int sides = mesh.RoundSides(most, largest);
+  return {sides, RoundWidening(sides), KeptStations(mesh, stations)};
+}
+
+TSection BodySection(const TBodyStation &s, const TBodyGrid &grid, float z, float squareness)
+{
+  return SectionAcross(s.X, s.Y, grid.Widening * s.HalfHeight, grid.Widening * s.HalfWidth, z, grid.Sides, squareness);
+}
+
+// The Catmull-Rom spline through p1 and p2 at t, with p0 and p3 the points before and after.
+float CatmullRom(float p0, float p1, float p2, float p3, float t)
+{
+  return 0.5f *
+         (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t + (3 * (p1 - p2) + p3 - p0) * t * t * t);
+}
+
+// For each span of a run of count points, steps points from its start (and the run's last point):
+// make(before, from, to, after, t) with the neighbours' indices clamped to the run.
+template <class T, class F> std::vector<T> Smoothed(size_t count, int steps, F make)
+{
+  std::vector<T> out;
+  if (count == 0)
+    return out;
+  for (size_t i = 0; i + 1 < count; ++i)
+    for (int k = 0; k < steps; ++k)
+      out.push_back(make(i == 0 ? 0 : i - 1, i, i + 1, std::min(i + 2, count - 1), float(k) / float(steps)));
+  out.push_back(make(count - 1, count - 1, count - 1, count - 1, 0));
+  return out;
+}
+
 }  // namespace
+
+std::vector<TBodyStation> SmoothStations(const std::vector<TBodyStation> &stations, int steps)
+{
+  return Smoothed<TBodyStation>(stations.size(), steps, [&](size_t a, size_t b, size_t c, size_t d, float t) {
+    const TBodyStation &p0 = stations[a], &p1 = stations[b], &p2 = stations[c], &p3 = stations[d];
+    auto spline = [&](float TBodyStation::*field) { return CatmullRom(p0.*field, p1.*field, p2.*field, p3.*field, t); };
+    return TBodyStation{p1.X + (p2.X - p1.X) * t, spline(&TBodyStation::Y),
+                        std::max(0.f, spline(&TBodyStation::HalfHeight)),
+                        std::max(0.f, spline(&TBodyStation::HalfWidth))};
+  });
+}
+
+TSmoothPath SmoothPath(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii,
+                       int steps)
+{
+  TSmoothPath smooth;
+  smooth.Path = Smoothed<TAffineVector>(path.size(), steps, [&](size_t a, size_t b, size_t c, size_t d, float t) {
+    auto spline = [&](float TAffineVector::*axis) {
+      return CatmullRom(path[a].*axis, path[b].*axis, path[c].*axis, path[d].*axis, t);
+    };
+    return TAffineVector{spline(&TAffineVector::X), spline(&TAffineVector::Y), spline(&TAffineVector::Z)};
+  });
+  smooth.Radii =
+      Smoothed<std::array<float, 2>>(radii.size(), steps, [&](size_t a, size_t b, size_t c, size_t d, float t) {
+        std::array<float, 2> r;
+        for (int k = 0; k < 2; ++k)
+          r[k] = std::max(0.f, CatmullRom(radii[a][k], radii[b][k], radii[c][k], radii[d][k], t));
+        return r;
+      });
+  return smooth;
+}
 
 float ClosestViewScale(float height)
 {
@@ -108,30 +181,66 @@ TSection SectionAcross(float x, float y, float h, float w, float z, int sides, f
 }
 
 void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z,
-             float squareness)
+             float squareness, int sides)
 {
-  float largest = 0;
-  for (const TBodyStation &s : stations)
-    largest = std::max({largest, s.HalfHeight, s.HalfWidth});
-  const int sides = mesh.RoundSides(14, largest);
-  const float widening = RoundWidening(sides);
+  const TBodyGrid grid = BodyGrid(mesh, stations, sides);
   std::vector<TSection> sections;
   std::vector<float> along;
-  for (size_t i : KeptStations(mesh, stations)) {
-    const TBodyStation &s = stations[i];
-    sections.push_back(SectionAcross(s.X, s.Y, widening * s.HalfHeight, widening * s.HalfWidth, z, sides, squareness));
+  for (size_t i : grid.Kept) {
+    sections.push_back(BodySection(stations[i], grid, z, squareness));
     along.push_back(float(i) / float(stations.size() - 1));
   }
   mesh.AddLoft(sections, uv, true, true, along);
 }
 
+void AddBodyCover(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TBodyCover &cover,
+                  const TUVRect &uv, float z, float squareness, int sides)
+{
+  const TBodyGrid grid = BodyGrid(mesh, stations, sides);
+  // Rows where the body's facets bend along it, and enough between for the bump to show.
+  constexpr int kBumpRows = 6;
+  std::vector<float> xs;
+  const int rows = cover.Rise > 0 ? kBumpRows : 1;
+  for (int i = 0; i <= rows; ++i)
+    xs.push_back(cover.From + (cover.To - cover.From) * float(i) / float(rows));
+  for (size_t k : grid.Kept)
+    if (stations[k].X > cover.From && stations[k].X < cover.To)
+      xs.push_back(stations[k].X);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  // The section's own corners either side of the top, so that the cover follows its facets.
+  const int reach = std::max(1, int(cover.Spread / (2 * kPi / float(grid.Sides))));
+  auto bump = [](float s) { return std::sqrt(std::max(0.f, std::sin(kPi * s))); };
+  std::vector<std::vector<TAffineVector>> sheet;
+  for (float x : xs) {
+    size_t k = 0;
+    while (k + 2 < grid.Kept.size() && stations[grid.Kept[k + 1]].X < x)
+      ++k;
+    const TBodyStation &a = stations[grid.Kept[k]], &b = stations[grid.Kept[k + 1]];
+    const float t = std::clamp((x - a.X) / (b.X - a.X), 0.f, 1.f);
+    const TSection from = BodySection(a, grid, z, squareness), to = BodySection(b, grid, z, squareness);
+    const TAffineVector centre{x, a.Y + (b.Y - a.Y) * t, z};
+    const float along = (x - cover.From) / (cover.To - cover.From);
+    std::vector<TAffineVector> row;
+    for (int j = -reach; j <= reach; ++j) {
+      const size_t corner = size_t((j + grid.Sides) % grid.Sides);
+      const TAffineVector p = VectorAdd(from[corner], VectorScale(VectorSubtract(to[corner], from[corner]), t));
+      const TAffineVector out = VectorNormalize({0, p.Y - centre.Y, p.Z - centre.Z});
+      const float across = float(j + reach) / float(2 * reach);
+      row.push_back(VectorAdd(p, VectorScale(out, cover.Lift + cover.Rise * bump(across) * bump(along))));
+    }
+    sheet.push_back(row);
+  }
+  mesh.AddSheet(sheet, uv, true, false);
+}
+
 void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
-             const TUVRect &uv, int sides, bool capEnd)
+             const TUVRect &uv, int sides, bool capEnd, bool capStart)
 {
   std::vector<std::array<float, 2>> both;
   for (float r : radii)
     both.push_back({r, r});
-  mesh.AddTube(path, both, sides, uv, true, capEnd);
+  mesh.AddTube(path, both, sides, uv, capStart, capEnd);
 }
 
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv)

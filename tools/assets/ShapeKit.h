@@ -2,6 +2,7 @@
 
 #include "tools/assets/MeshBuilder.h"
 
+#include <array>
 #include <functional>
 
 // Shapes the ride models share, built in a Y-up frame.
@@ -18,13 +19,33 @@ float ClosestViewScale(float height);
 struct TBodyStation {
   float X, Y, HalfHeight, HalfWidth;
 };
-// A closed smooth body along x through the stations (x ascending).
+// A closed smooth body along x through the stations (x ascending), with at most sides round it.
 void AddBody(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TUVRect &uv, float z = 0,
-             float squareness = 1);
+             float squareness = 1, int sides = 14);
+// The stations with more between each two, on a smooth curve through them (x evenly between
+// them, the rest on a Catmull-Rom spline): a body through them turns smoothly at its stations
+// instead of bending there, and AddBody leaves out those the screen would not show.
+std::vector<TBodyStation> SmoothStations(const std::vector<TBodyStation> &stations, int steps = 4);
+// Likewise a tube's path and its radii, for AddTube, which leaves out the nodes the screen would
+// not show.
+struct TSmoothPath {
+  std::vector<TAffineVector> Path;
+  std::vector<std::array<float, 2>> Radii;
+};
+TSmoothPath SmoothPath(const std::vector<TAffineVector> &path, const std::vector<std::array<float, 2>> &radii,
+                       int steps = 4);
+// A cover lying on the body that AddBody builds from the same stations (a saddle cloth, a
+// saddle): the body's own facets from x From to To, round to Spread radians either side of the
+// top, lifted off them by Lift and by Rise times a bump that falls away to the cover's edges.
+struct TBodyCover {
+  float From, To, Spread, Lift, Rise = 0;
+};
+void AddBodyCover(TMeshBuilder &mesh, const std::vector<TBodyStation> &stations, const TBodyCover &cover,
+                  const TUVRect &uv, float z = 0, float squareness = 1, int sides = 14);
 // A smooth round limb along the path, radius per node; both ends are capped unless the end's
 // cap would lie inside another part.
 void AddLimb(TMeshBuilder &mesh, const std::vector<TAffineVector> &path, const std::vector<float> &radii,
-             const TUVRect &uv, int sides = 10, bool capEnd = true);
+             const TUVRect &uv, int sides = 10, bool capEnd = true, bool capStart = true);
 void AddBall(TMeshBuilder &mesh, const TAffineVector &centre, float radius, const TUVRect &uv);
 
 // A boat hull along x: the outer skin from gunwale round the keel to gunwale, the inner walls

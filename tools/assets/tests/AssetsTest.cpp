@@ -2,6 +2,7 @@
 #include "tools/assets/Atlas.h"
 #include "tools/assets/MeshBuilder.h"
 #include "tools/assets/RideModels.h"
+#include "tools/assets/ShapeKit.h"
 #include "tools/assets/ThreeDsWriter.h"
 
 #include "platform/scene/FreeForm.h"
@@ -98,10 +99,10 @@ const TModelCase kModels[] = {
     {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1218},
     // The ropes end on the rim's corners (+-0.81, +-0.59, 0.5).
     {"Gondola.3ds", 2, {-0.81f, -0.58f, -0.6f}, {0.81f, 0.58f, 0.52f}, 0, 468},
-    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 732},
-    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 1008},
-    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1026},
-    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 684},
+    {"CHorse.3ds", 1, {-1.82f, -1.33f, -0.33f}, {1.49f, 1.42f, 0.33f}, -1, 1209},
+    {"Swan.3ds", 1, {-1.47f, -0.02f, -0.92f}, {2.62f, 2.76f, 0.92f}, 0, 3012},
+    {"Chicken.3ds", 1, {-1.1f, -0.92f, -0.47f}, {1.38f, 1.24f, 0.47f}, -1, 1818},
+    {"Horse.3ds", 2, {-1.05f, -0.25f, -1.0f}, {1.43f, 0.25f, 1.07f}, 1, 1209},
     {"Dragon.3ds", 1, {-3.44f, 0, -1.32f}, {3.62f, 3.46f, 1.32f}, 1, 1071},
 };
 
@@ -330,6 +331,83 @@ TEST(Assets, TheFlyingBoatsEyesSitOnItsHead)
       nearest = std::min(nearest, DistanceToTriangle(centre, triangle));
     EXPECT_LT(nearest, kEyeRadius / 2) << centre.X << " " << centre.Y << " " << centre.Z;
   }
+}
+
+// The horses' saddle cloth (cell 3 of their atlas) lies on the body (cell 0): every point of it
+// within a hair of the body's surface, so that it shows as a cloth over the back, not as a slab
+// standing off the flanks. On the carousel the horse is three quarters the size.
+TEST(Assets, TheHorsesSaddleClothLiesOnTheBody)
+{
+  struct THorseCase {
+    const char *Name;
+    TMeshBuilder (*Mesh)();
+    float Tolerance;
+  };
+  const THorseCase cases[] = {{"roundabout", RoundaboutHorseMesh, 0.015f}, {"carousel", CarouselHorseMesh, 0.012f}};
+  for (const THorseCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TThreeDsObject object = c.Mesh().Object("Horse");
+    std::vector<TAffineVector> cloth;
+    std::vector<std::array<TAffineVector, 3>> body;
+    for (const auto &face : object.Faces) {
+      if (InCell(object, face[0], AtlasCell(3)))
+        for (uint16_t k : face)
+          cloth.push_back(object.Points[k]);
+      else if (InCell(object, face[0], AtlasCell(0)))
+        body.push_back({object.Points[face[0]], object.Points[face[1]], object.Points[face[2]]});
+    }
+    ASSERT_FALSE(cloth.empty());
+    float farthest = 0;
+    for (const TAffineVector &p : cloth) {
+      float nearest = 1e9f;
+      for (const auto &triangle : body)
+        nearest = std::min(nearest, DistanceToTriangle(p, triangle));
+      farthest = std::max(farthest, nearest);
+    }
+    EXPECT_LT(farthest, c.Tolerance);
+  }
+}
+
+// The highest point of a mesh seen from the side (along z) over x, where a vertical line
+// crosses its edges.
+float TopAt(const TThreeDsObject &object, float x)
+{
+  float top = -1e9f;
+  for (const auto &face : object.Faces)
+    for (int k = 0; k < 3; ++k) {
+      const TAffineVector &a = object.Points[face[k]], &b = object.Points[face[(k + 1) % 3]];
+      if ((a.X - x) * (b.X - x) > 0 || a.X == b.X)
+        continue;
+      top = std::max(top, a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X));
+    }
+  return top;
+}
+
+// A body through stations taken from a spindle, at a screen scale: its outline seen from the
+// side keeps within two pixels of the spindle's (the screen's pixel, which the stations left out
+// may take, and the curve's own) where the stations are smoothed, while straight runs between
+// the same stations bend by more at each of them.
+TEST(Assets, ASmoothedBodysOutlineFollowsItsCurveOnTheScreen)
+{
+  constexpr float kPixelsPerUnit = 200, kPixelTolerance = 2, kPi = 3.14159265f;
+  auto halfHeight = [&](float x) { return 0.1f + 0.3f * std::cos(kPi * x / 2); };
+  std::vector<TBodyStation> stations;
+  for (float x : {-1.f, -0.9f, -0.7f, -0.4f, 0.f, 0.4f, 0.7f, 0.9f, 1.f})
+    stations.push_back({x, 0, halfHeight(x), halfHeight(x)});
+  auto worst = [&](const std::vector<TBodyStation> &through) {
+    TMeshBuilder builder;
+    builder.SetScreenScale(kPixelsPerUnit);
+    AddBody(builder, through, {});
+    const TThreeDsObject object = builder.Object("Body");
+    float pixels = 0;
+    for (int i = 0; i <= 200; ++i) {
+      const float x = -0.99f + 1.98f * float(i) / 200;
+      pixels = std::max(pixels, std::fabs(TopAt(object, x) - halfHeight(x)) * kPixelsPerUnit);
+    }
+    return pixels;
+  };
+  EXPECT_LT(worst(SmoothStations(stations)), kPixelTolerance);
+  EXPECT_GT(worst(stations), kPixelTolerance);
 }
 
 // Each picture: a power-of-two size, opaque, and art (more than one colour) in the part of the
