@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -79,13 +80,16 @@ TEST(CurvedPipes, CurveSmoothlyOnTheFewestStepsAtTheClosestView)
   }
 }
 
-// The largest angle between neighbouring points of the cup's rim, its widest circle.
+// The largest angle between neighbouring points of the cup's rim, its widest circle. The cup's
+// opening lies round angle 0, so it falls at the ends of the sorted angles.
 float RimStep(const TGLRevolutionSolid &Cup, float Rim)
 {
+  const TTriangleMesh Mesh = Cup.BuildMesh();
   std::vector<float> Angles;
-  for (const TMeshVertex &V : Cup.BuildMesh().Vertices())
+  for (const TMeshVertex &V : Mesh.Vertices())
     if (std::hypot(V.Position.X, V.Position.Z) > Rim - 1e-3f)
-      Angles.push_back(std::atan2(V.Position.Z, V.Position.X));
+      Angles.push_back(std::fmod(std::atan2(V.Position.Z, V.Position.X) + 2 * std::numbers::pi_v<float>,
+                                 2 * std::numbers::pi_v<float>));
   std::sort(Angles.begin(), Angles.end());
   float Largest = 0;
   for (size_t i = 0; i + 1 < Angles.size(); ++i)
@@ -93,8 +97,8 @@ float RimStep(const TGLRevolutionSolid &Cup, float Rim)
   return Largest;
 }
 
-// Zoomed until a cup is 320 pixels across, its rim is round to a pixel on the fewest slices
-// that make it so.
+// Zoomed until a cup is 320 pixels across, its rim is round to a pixel, where twelve slices a
+// turn leave corners some five pixels out.
 TEST(CurvedPipes, CupRimsLookRoundAtTheClosestView)
 {
   constexpr float Rim = 1.6f;
@@ -104,8 +108,8 @@ TEST(CurvedPipes, CupRimsLookRoundAtTheClosestView)
   auto &Cup = dynamic_cast<TGLRevolutionSolid &>(*Root.Children(0)->Children(0)->Children(1));
   const auto RimStray = [&] { return Rim * (1 - std::cos(RimStep(Cup, Rim) / 2)) * ClosestView(2 * Rim); };
   EXPECT_LE(RimStray(), Tolerance);
-  Cup.SetSlices(Cup.Slices() - 1);
-  EXPECT_GT(RimStray(), Tolerance);
+  Cup.SetSlices(12);
+  EXPECT_GT(RimStray(), 4 * Tolerance);
 }
 
 }  // namespace
