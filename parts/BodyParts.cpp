@@ -1,6 +1,7 @@
 #include "parts/BodyParts.h"
 
 #include "parts/BodyObjects.h"
+#include "parts/PipeSteps.h"
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Extrusion.h"
 #include "platform/scene/Material.h"
@@ -38,11 +39,12 @@ struct TFigureMaterials {
 
 const QString HandMaterial = QStringLiteral("Pink70");
 
-// Steps per span of the torso's and the arms' splines, and the arms' sides: a figure is a few
-// dozen pixels high at every camera and an arm a few pixels thick, where more change no pixel
+// Steps per span of the torso's spline: its profile is nearly straight, so more change no pixel
 // that shows.
 constexpr int SplineSteps = 2;
-constexpr int ArmSlices = 6;
+// A seated figure from its feet to the top of its head, the size a view zoomed to one rider shows.
+constexpr float SeatedFigureHeight = 3.5f;
+constexpr float ArmRadius = 0.15f;
 
 void UseMaterial(TGLSceneObject &Node, TGLMaterialLibrary *Library, const QString &Name)
 {
@@ -106,16 +108,18 @@ void AddArms(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayou
   TGLPipe *Arm = Parent.AddNewChild<TGLPipe>();
   Arm->Position().SetPoint(L.Arm1.X, L.Arm1.Y, L.Arm1.Z);
   Arm->SetSplineMode(lsmCubicSpline);
-  Arm->SetDivision(SplineSteps);
-  Arm->SetSlices(ArmSlices);
   Arm->SetParts({ppOutside, ppStopDisk});
   Arm->SetRollAngle(Arm1Roll);
   Arm->SetPitchAngle(Pitch);
   UseMaterial(*Arm, M.Library, M.Top);
-  Arm->SetRadius(0.15f);
+  Arm->SetRadius(ArmRadius);
   Arm->Nodes().AddNode(0, 0, 0);
   Arm->Nodes().AddNode(0, -0.2f, 0.2f);
   Arm->Nodes().AddNode(0, -1, 0.3f);
+  // The arm bends sharply at the shoulder, which a view zoomed to one rider shows.
+  const float RiderView = ClosestViewPixels(SeatedFigureHeight);
+  Arm->SetDivision(SmoothDivision(Arm->Nodes().Points(), RiderView));
+  Arm->SetSlices(RoundSlices(ArmRadius, RiderView));
   if (Parts.Contains(fgHands))
     AddHand(*Arm, M);
 

@@ -1,6 +1,7 @@
 #include "parts/BodyParts.h"
 
 #include "parts/BodyObjects.h"
+#include "parts/tests/support/PipeChecks.h"
 #include "platform/scene/Extrusion.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Pipe.h"
@@ -251,6 +252,23 @@ TEST(BodyParts, NoParentNoFigure)
   EXPECT_EQ(F.Library.Materials(0).Name, "Blue");
   BuildAll(&F.Parent, &F.Library);
   EXPECT_EQ(F.Parent.Count(), 3 * 8);
+}
+
+// A pupil can zoom until one seated rider, 3.5 from its feet to its crown, is 320 pixels tall.
+// There the arm bends at the shoulder without a kink and its outline looks round, both to a
+// pixel, on the fewest steps and sides that do so.
+TEST(BodyParts, ArmsLookSmoothAtTheClosestView)
+{
+  constexpr float RiderView = 320 / 3.5f, Tolerance = 1;
+  TFigure F;
+  BuildFigure(&F.Parent, &F.Library, "FaceBrown", "Blue", "Green", 0, 0, {fgArms, fgHands, fgLegsBent});
+  const auto *Arm = dynamic_cast<const TGLPipe *>(F.Parent.Children(2));
+  ASSERT_NE(Arm, nullptr);
+  EXPECT_EQ(Arm->SplineMode(), lsmCubicSpline);
+  EXPECT_LE(DrawnStrayPixels(*Arm, Arm->Division(), RiderView), Tolerance);
+  EXPECT_GT(DrawnStrayPixels(*Arm, Arm->Division() - 1, RiderView), Tolerance);
+  EXPECT_LE(OutlineStrayPixels(Arm->Radius(), Arm->Slices(), RiderView), Tolerance);
+  EXPECT_GT(OutlineStrayPixels(Arm->Radius(), Arm->Slices() - 1, RiderView), Tolerance);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "parts/BodyParts.h"
 #include "parts/GLGearCogs.h"
+#include "parts/PipeSteps.h"
 #include "parts/WhrlnObjects.h"
 #include "platform/scene/Pipe.h"
 #include "scenes/mechanisms/MechanismNodes.h"
@@ -15,6 +16,8 @@ namespace {
 const float GearPitch = 0.1f;
 const float ToothDepth = 0.05f;
 const float SeatRadius = 10.0f;
+// The seat's side plate from its foot to the top of its back.
+const float SeatHeight = 2.0f;
 const float FootrestRadius = 10.8f;
 // Between the gear's and the pinion's axes: the two tip radii less a tooth's depth, and a
 // little play.
@@ -64,9 +67,8 @@ TGLPipe *AddRail(TGLBaseObject &Parent, const TAffineVector &At, float Radius, T
 {
   TGLPipe *Rail = AddRod(Parent, Radius, Nodes);
   Rail->SetSplineMode(lsmCubicSpline);
-  // The seats' rails are a pixel or two thick at the camera and their nodes lie close: the
-  // polyline through the nodes looks as round as ten steps a span.
-  Rail->SetDivision(1);
+  // The rails bend on a tenth of a unit round: a view zoomed to one seat shows the bends.
+  Rail->SetDivision(SmoothDivision(Rail->Nodes().Points(), ClosestViewPixels(SeatHeight)));
   Rail->SetParts(Parts);
   Rail->Position().SetPoint(At);
   return Rail;

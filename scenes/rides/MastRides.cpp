@@ -1,6 +1,7 @@
 #include "scenes/rides/MastRides.h"
 
 #include "parts/GLGearCogs.h"
+#include "parts/PipeSteps.h"
 #include "parts/WhrlnObjects.h"
 #include "platform/scene/Extrusion.h"
 #include "platform/scene/Lines.h"
@@ -21,13 +22,12 @@ float Rad(float Degrees)
 
 const TColorVector ChainColour{0.7729f, 0.7129f, 0.5329f, 1};
 
+constexpr float SeatWidth = 1.2f;
+
 void AddSeatFrame(TGLBaseObject &Seat, TGLMaterialLibrary &MatLib)
 {
   auto *Frame = Seat.AddNewChild<TGLPipe>();
   Frame->SetSplineMode(lsmCubicSpline);
-  // A seat is a dozen pixels wide at the camera and the frame under a pixel thick: two steps a
-  // span look as round as ten.
-  Frame->SetDivision(2);
   Frame->SetSlices(8);
   Frame->SetRadius(0.04f);
   UseLibMaterial(*Frame, MatLib, "Metal");
@@ -36,6 +36,8 @@ void AddSeatFrame(TGLBaseObject &Seat, TGLMaterialLibrary &MatLib)
                             {-0.4f, 0.3f, 0.4f}, {-0.4f, 0, 0.4f}};
   for (const auto &N : Nodes)
     Frame->Nodes().AddNode(N[0], N[1], N[2]);
+  // The frame turns its corners on a fifth of a unit: a view zoomed to one seat shows them.
+  Frame->SetDivision(SmoothDivision(Frame->Nodes().Points(), ClosestViewPixels(SeatWidth)));
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void AddChair(TGLBaseObject &Arm, TGLMaterialLibrary &MatLib, const TAffineVecto
   auto *Pivot = Arm.AddNewChild<TGLDummyCube>();
   Pivot->Position().SetPoint(PivotAt);
   auto *Seat = Pivot->AddNewChild<TGLCube>();
-  Seat->SetCubeWidth(1.2f);
+  Seat->SetCubeWidth(SeatWidth);
   Seat->SetCubeHeight(0.1f);
   Seat->SetCubeDepth(0.9f);
   Seat->Position().SetY(-Drop);

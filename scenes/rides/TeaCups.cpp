@@ -2,6 +2,7 @@
 
 #include "parts/BodyParts.h"
 #include "parts/GLGearCogs.h"
+#include "parts/PipeSteps.h"
 #include "parts/PulleyUtils.h"
 #include "parts/Qb3GLObjects.h"
 #include "parts/WhrlnObjects.h"
@@ -11,6 +12,7 @@
 #include "scenes/mechanisms/MechanismNodes.h"
 #include "scenes/rides/RideNodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -62,26 +64,17 @@ TGLRevolutionSolid *AddRevolution(TGLBaseObject &Parent, const TOutline &Profile
 // A cup with a 40-degree opening towards its handle's side, on its saucer.
 void AddCup(TGLBaseObject &Turntable)
 {
-  auto *Cup = AddRevolution(Turntable, {{0.5f, 0},
-                                        {0.5f, 1},
-                                        {1, 1},
-                                        {1.25f, 1.9f},
-                                        {1.25f, 2.05f},
-                                        {1.5f, 2.05f},
-                                        {1.6f, 2},
-                                        {1.55f, 1.9f},
-                                        {1.45f, 1.8f},
-                                        {1.35f, 1.6f},
-                                        {1.3f, 1.35f},
-                                        {1.25f, 1.05f},
-                                        {1.15f, 0.75f},
-                                        {1.05f, 0.5f},
-                                        {0.9f, 0.25f},
-                                        {0.75f, 0.1f},
-                                        {0.6f, 0}});
+  const TOutline Profile{{0.5f, 0},      {0.5f, 1},     {1, 1},        {1.25f, 1.9f}, {1.25f, 2.05f}, {1.5f, 2.05f},
+                         {1.6f, 2},      {1.55f, 1.9f}, {1.45f, 1.8f}, {1.35f, 1.6f}, {1.3f, 1.35f},  {1.25f, 1.05f},
+                         {1.15f, 0.75f}, {1.05f, 0.5f}, {0.9f, 0.25f}, {0.75f, 0.1f}, {0.6f, 0}};
+  float RimRadius = 0;
+  for (const TPoint2 &P : Profile)
+    RimRadius = std::max(RimRadius, P.X);
+  // A view zoomed to one cup shows its rim's outline: smooth normals round only the shading.
+  const float CupView = ClosestViewPixels(2 * RimRadius);
+  auto *Cup = AddRevolution(Turntable, Profile);
   Cup->SetNormals(nsSmooth);
-  // Smooth normals round the facets; at the camera twelve slices show the same cup as sixteen.
-  Cup->SetSlices(12);
+  Cup->SetSlices(RoundSlices(RimRadius, CupView));
   Cup->SetTurnAngle(180);
   Cup->Position().SetPoint(CupDistance, 0, 0);
   Cup->SetStartAngle(20);
@@ -94,15 +87,12 @@ void AddCup(TGLBaseObject &Turntable)
   Saucer->SetNormals(nsSmooth);
   LoadSceneTexture(Saucer->Material(), "saucer.png");
 
+  constexpr float HandleRadius = 0.1f;
   auto *Handle = Cup->AddNewChild<TGLPipe>();
-  Handle->SetRadius(0.1f);
+  Handle->SetRadius(HandleRadius);
   Handle->SetTurnAngle(180);
   SetOwnColour(*Handle, {0.9f, 0.9f, 0.9f, 1});
   Handle->SetSplineMode(lsmCubicSpline);
-  // Its nodes lie close together and it is a few pixels thick at the camera: the polyline
-  // through them and six sides already round it.
-  Handle->SetDivision(1);
-  Handle->SetSlices(6);
   Handle->Position().SetPoint(-0.9f, 0.4f, 0);
   SetNodes(Handle->Nodes(), {{0, 0},
                              {0.2f, 0.2f},
@@ -114,6 +104,8 @@ void AddCup(TGLBaseObject &Turntable)
                              {0.75f, 1.3f},
                              {0.6f, 1.35f},
                              {0.4f, 1.3f}});
+  Handle->SetDivision(SmoothDivision(Handle->Nodes().Points(), CupView));
+  Handle->SetSlices(RoundSlices(HandleRadius, CupView));
 }
 
 void AddRider(TGLBaseObject &Turntable, TGLMaterialLibrary &MatLib, float Angle, const QString &Face,

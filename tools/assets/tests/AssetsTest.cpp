@@ -88,7 +88,7 @@ struct TModelCase {
 const TModelCase kModels[] = {
     // Hull 8.6 long with the bowsprit beyond, keel at -2 under the pivot 4.5 above.
     {"Ship.3ds", 1, {-5.02f, -2.0f, -0.92f}, {4.3f, 1.33f, 0.92f}, 0, 1812},
-    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 2568},
+    {"Palm.3ds", 1, {-1.9f, -0.02f, -2.54f}, {3.18f, 5.78f, 2.58f}, 0, 3228},
     // Wings over wheels at x -1.5 and 1.3, z +-0.9.
     {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 1560},
     // Hung at its ends' tops (x +-1.3, z 0).

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/VectorGeometry.h"
+
+#include <vector>
+
+// How finely curved pipes and round sections are cut for the closest view a pupil zooms to: the
+// thing looked at (a cup, a seat, a rider) about 320 pixels across, half the program's 3D view in
+// its 1280 x 800 window, as the generated ride models are cut. A step may stray a pixel from the
+// curve it stands for.
+
+// Screen pixels a unit spans when a thing Size units across is seen at the closest view.
+float ClosestViewPixels(float Size);
+
+// The farthest, in pixels at PixelsPerUnit, that the centre line of a cubic-spline path through
+// Nodes drawn with Division steps a span strays from the curve.
+float SplineStrayPixels(const std::vector<TAffineVector> &Nodes, int Division, float PixelsPerUnit);
+
+// The fewest steps a span that keep a cubic-spline path through Nodes within a pixel of its curve
+// at PixelsPerUnit.
+int SmoothDivision(const std::vector<TAffineVector> &Nodes, float PixelsPerUnit);
+
+// The fewest sides round a full turn that keep the outline of a circle of Radius within a pixel
+// at PixelsPerUnit (at least three).
+int RoundSlices(float Radius, float PixelsPerUnit);
