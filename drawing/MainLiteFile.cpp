@@ -4,7 +4,9 @@
 #include "drawing/MFPrntPreview.h"
 #include "drawing/MainLiteHelpers.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/print/Printers.h"
 #include "platform/system/SafeSave.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MRUList.h"
 #include "platform/ui/Prompts.h"
 
@@ -60,22 +62,22 @@ QString QtFileFilter(const QString &WindowsFilter)
 void TMainDrawFrm::ConnectFileCommands()
 {
   for (QAction *item : {New1, NewBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::New1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::New1Click));
   for (QAction *item : {Open1, OpenBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::Open1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Open1Click));
   for (QAction *item : {Save1, SaveBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::Save1Click);
-  connect(SaveAs1, &QAction::triggered, this, &TMainDrawFrm::SaveAs1Click);
-  MRUFiles->OnClick = [this](const QString &File) { MRUClick(File); };
-  connect(Import1, &QAction::triggered, this, &TMainDrawFrm::Import1Click);
-  connect(Export1, &QAction::triggered, this, &TMainDrawFrm::Export1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Save1Click));
+  connect(SaveAs1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::SaveAs1Click));
+  MRUFiles->OnClick = [this](const QString &File) { Commands().Run([&] { MRUClick(File); }); };
+  connect(Import1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Import1Click));
+  connect(Export1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Export1Click));
   for (QAction *item : {PrintAll1, PrintBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::PrintAll1Click);
-  connect(PrintSelected, &QAction::triggered, this, &TMainDrawFrm::PrintSelectedClick);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::PrintAll1Click));
+  connect(PrintSelected, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::PrintSelectedClick));
   for (QAction *item : {A41, A31})
-    connect(item, &QAction::triggered, this, [this, item] { DoPageSetup(item); });
-  connect(File1, &QMenu::aboutToShow, this, &TMainDrawFrm::File1Click);
-  connect(HelpBtn, &QAction::triggered, this, &TMainDrawFrm::HelpBtnClick);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { DoPageSetup(item); }));
+  connect(File1, &QMenu::aboutToShow, this, Commands().Slot(this, &TMainDrawFrm::File1Click));
+  connect(HelpBtn, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::HelpBtnClick));
 }
 
 void TMainDrawFrm::SetTitle(const QString &File)
@@ -271,7 +273,7 @@ void TMainDrawFrm::Export1Click()
 
 void TMainDrawFrm::PrintAll1Click()
 {
-  TMFPrntPrevFrm preview(this, false, *Drawing);
+  TMFPrntPrevFrm preview(this, false, *Drawing, Prompts(), PrintUserName());
   preview.SetJobTitle(DrawingName());
   preview.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(50, 50, -50, -50));
   ShowModal(preview);
@@ -279,9 +281,14 @@ void TMainDrawFrm::PrintAll1Click()
 
 void TMainDrawFrm::PrintSelectedClick()
 {
-  TMFPrntPrevFrm preview(this, true, *Drawing);
+  TMFPrntPrevFrm preview(this, true, *Drawing, Prompts(), PrintUserName());
   preview.SetJobTitle(DrawingName());
   ShowModal(preview);
+}
+
+QString TMainDrawFrm::PrintUserName() const
+{
+  return FPrintUser ? FPrintUser->Name : QString();
 }
 
 QString TMainDrawFrm::DrawingName() const

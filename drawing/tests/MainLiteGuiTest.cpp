@@ -4,7 +4,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -177,7 +177,7 @@ TEST(MainDrawFrm, TheTextToolPlacesTheDialogsTextAndGoesBackToSelect)
 {
   TEditor e;
   int shown = 0;
-  e.Form.ShowModal = [&](QDialog &Dialog) {
+  e.Prompts.Modal = [&](QDialog &Dialog) {
     ++shown;
     EXPECT_EQ(&Dialog, e.Form.TextFrm);
     e.Form.TextFrm->Memo->setPlainText("Big wheel");
@@ -199,7 +199,7 @@ TEST(MainDrawFrm, TheTextToolPlacesTheDialogsTextAndGoesBackToSelect)
 TEST(MainDrawFrm, TypedTextSizesStopAtTheLargestThatDraws)
 {
   TEditor e;
-  e.Form.ShowModal = [&e](QDialog &) {
+  e.Prompts.Modal = [&e](QDialog &) {
     e.Form.TextFrm->Memo->setPlainText("W");
     e.Form.TextFrm->SizeEdit->clear();
     QTest::keyClicks(e.Form.TextFrm->SizeEdit, "5000");

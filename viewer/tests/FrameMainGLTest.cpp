@@ -5,7 +5,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "platform/ui/tests/support/WindowManagerRun.h"
 #include "viewer/uGLMain.h"
 

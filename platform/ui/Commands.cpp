@@ -1,0 +1,31 @@
+#include "platform/ui/Commands.h"
+
+#include "platform/ui/Prompts.h"
+
+#include <exception>
+
+namespace {
+
+const char *const Publisher = "Vorlen";
+
+}  // namespace
+
+QString PlainErrorText(const QString &Message)
+{
+  return Message;
+}
+
+QString UnexpectedErrorText(const QString &Message)
+{
+  return Message + "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\n" +
+         Publisher;
+}
+
+void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command)
+{
+  try {
+    Command();
+  } catch (const std::exception &error) {
+    Prompts.Error(Wording(QString::fromLocal8Bit(error.what())));
+  }
+}
