@@ -21,11 +21,21 @@ QString UnexpectedErrorText(const QString &Message)
          Publisher;
 }
 
-void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command)
+void RunCommand(const std::function<void(const QString &Message)> &Report, const std::function<void()> &Command)
 {
   try {
     Command();
   } catch (const std::exception &error) {
-    Prompts.Error(Wording(QString::fromLocal8Bit(error.what())));
+    Report(QString::fromLocal8Bit(error.what()));
   }
+}
+
+void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command)
+{
+  RunCommand([&Prompts, Wording](const QString &message) { Prompts.Error(Wording(message)); }, Command);
+}
+
+TCommandRunner::TCommandRunner(TPrompts &Prompts, TErrorWording Wording)
+    : FReport([&Prompts, Wording](const QString &message) { Prompts.Error(Wording(message)); })
+{
 }

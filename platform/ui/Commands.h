@@ -19,18 +19,26 @@ QString UnexpectedErrorText(const QString &Message);
 // it is shown in Prompts' error box, worded by Wording, and the program goes on: Qt's signal
 // and event dispatch must never see an exception.
 void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command);
+// The same with the escaped exception's message handed to Report.
+void RunCommand(const std::function<void(const QString &Message)> &Report, const std::function<void()> &Command);
 
-// What a window needs to run its commands: its prompts and the wording of escaped errors.
+// Runs a window's commands, each escaped exception's message handed to its reporter.
 class TCommandRunner {
 public:
-  TCommandRunner(TPrompts &Prompts, TErrorWording Wording) : FPrompts(&Prompts), FWording(Wording) {}
+  using TReport = std::function<void(const QString &Message)>;
 
-  void Run(const std::function<void()> &Command) const { RunCommand(*FPrompts, FWording, Command); }
+  explicit TCommandRunner(TReport Report) : FReport(std::move(Report)) {}
+  // Shows the message in Prompts' error box, worded by Wording.
+  TCommandRunner(TPrompts &Prompts, TErrorWording Wording);
+
+  void Run(const std::function<void()> &Command) const { RunCommand(FReport, Command); }
 
   // A functor for connect that runs Command with the signal's arguments it takes (Args).
   template <class... Args, class F> auto Call(F Command) const
   {
-    return [runner = *this, Command = std::move(Command)](Args... args) { runner.Run([&] { Command(args...); }); };
+    return [runner = *this, Command = std::move(Command)](Args... args) {
+      runner.Run([&] { Command(args...); });
+    };
   }
   // A functor for connect that runs Target's Member with the signal's arguments it takes.
   template <class Object, class R, class... Args> auto Slot(Object *Target, R (Object::*Member)(Args...)) const
@@ -39,6 +47,5 @@ public:
   }
 
 private:
-  TPrompts *FPrompts;
-  TErrorWording FWording;
+  TReport FReport;
 };
