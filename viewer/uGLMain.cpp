@@ -1,6 +1,5 @@
 #include "viewer/uGLMain.h"
 
-#include "parts/Qb3GLObjects.h"
 #include "platform/html/HtmlPane.h"
 #include "platform/print/Printers.h"
 #include "platform/sceneview/Viewer.h"
@@ -17,10 +16,8 @@
 #include "viewer/BigPic.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/HTMLIndex.h"
-#include "viewer/HotSpots.h"
 #include "viewer/MechPrint.h"
 #include "viewer/SplashPicture.h"
-#include "viewer/TopicTest.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/uSpeed.h"
 
@@ -32,18 +29,13 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
-#include <QFontInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -61,10 +53,6 @@
 namespace {
 
 constexpr int NormalButtons = 24, LargeButtons = 48;
-constexpr float ZoomInFactor = 0.9523f, ZoomOutFactor = 1.05f;
-constexpr double WheelFactor = 1.05, WheelNotch = 120;
-constexpr float PanPerPixel = 0.12f;  // times the distance over the focal length
-constexpr int FontSizes[] = {10, 12, 14};
 // The type table's cameras frame their models for this angle across the view's larger side.
 constexpr double ViewAngle = 60.87;
 
@@ -108,15 +96,6 @@ QSpinBox *NewSpinEdit(QWidget *parent)
   if (auto *edit = spin->findChild<QLineEdit *>())
     edit->setReadOnly(true);
   return spin;
-}
-
-void SetSpin(QSpinBox *spin, const TSpinSetting &setting, int value)
-{
-  if (!setting.Hint)
-    return;
-  SetHint(spin, setting.Hint);
-  spin->setRange(setting.Min, setting.Max);
-  spin->setValue(value);
 }
 
 QFont ScaledFont(double factor)
@@ -627,276 +606,6 @@ bool TMechFrm::eventFilter(QObject *Watched, QEvent *Event)
   }
 }
 
-int TMechFrm::MechTypeFromPage(const QString &Page) const
-{
-  if (Page.isEmpty())
-    return FAnimation.MechType();
-  QString name = Page.startsWith('/') ? Page.mid(1) : Page;
-  const qsizetype folder = std::max(name.lastIndexOf('\\'), name.lastIndexOf(':'));
-  name = name.mid(folder + 1).toUpper();
-  for (int t = 1; t <= MechTypeCount; ++t)
-    if (name == QLatin1String(MechTypeInfo(t).PageName))
-      return t;
-  return FAnimation.MechType();
-}
-
-void TMechFrm::SelectMechanism(int T)
-{
-  if (T < 0 || T > MechTypeCount)
-    return;
-  FreeSplash();
-  Building = 1;
-  GLHsb->show();
-  GLViewer->show();
-  ClearScene(T);
-  FAnimation.Select(T, Dispatch(T));
-  ShowRange();
-  ShowPosition();
-  SetSizeMenu(T);
-  SetMechToolbar(T);
-  // Every scene is built with its motor drive, so the marks must say so.
-  ShowDrive();
-  for (QMenu *menu : {Animation1, MechFile1, MechEdit1})
-    menu->menuAction()->setVisible(true);
-  for (QWidget *item : {static_cast<QWidget *>(RotateBtn), static_cast<QWidget *>(PanBtn), PRSeparator})
-    item->setVisible(ProjectorMode);
-  BuildScene();
-  IndexBtn->setEnabled(true);
-  Building = 0;
-}
-
-void TMechFrm::ClearScene(int T)
-{
-  ShowStopped();
-  SceneBase->DeleteChildren();
-  ShowParts1->setChecked(true);
-  if (T != FAnimation.MechType())
-    SetMechanismView(T);
-}
-
-void TMechFrm::SetMechanismView(int T)
-{
-  GLHsb->setMinimum(0);
-  const TMechTypeInfo &info = MechTypeInfo(T);
-  const int height = FScreenHeight > 0 ? FScreenHeight : QGuiApplication::primaryScreen()->geometry().height();
-  const float s = 768.0f / float(height);
-  GLCamera.Position().SetPoint(s * info.CameraX, s * info.CameraY, s * info.CameraZ);
-  SceneBase->Position().SetPoint(s * info.RootX, s * info.RootY, 0);
-  SceneBase->SetRollAngle(0);
-}
-
-void TMechFrm::SetSizeMenu(int T)
-{
-  static const char *const pulleyItems[] = {"Equal sized pulleys", "Large pulley = 2 x small pulley",
-                                            "Large pulley = 3 x small pulley", "Large pulley =4 x small pulley"};
-  static const char *const gearItems[] = {"16 teeth : 16 teeth", "32 teeth : 16 teeth", "48 teeth : 16 teeth",
-                                          "64 teeth : 16 teeth"};
-  const TSizeMenu menu = MechTypeInfo(T).SizeMenu;
-  FSizeAction->setVisible(menu != TSizeMenu::None);
-  if (menu == TSizeMenu::None)
-    return;
-  const bool pulleys = menu == TSizeMenu::Pulley;
-  SizeBtn->setText(pulleys ? "pulley size" : "gear size");
-  for (int i = 0; i < 4; ++i)
-    Pulleys[i]->setText(pulleys ? pulleyItems[i] : gearItems[i]);
-}
-
-void TMechFrm::SetMechToolbar(int T)
-{
-  const TToolbarSetting &group = ToolbarSetting(MechTypeInfo(T).Toolbar);
-  MainToolbar->setVisible(T != 0);
-  StartBtn->setVisible(group.Animation);
-  StopBtn->setVisible(group.Animation);
-  FAnimationSeparator->setVisible(group.Animation);
-  GLHsb->setVisible(group.Animation && T != 0);
-  FToggleAction->setVisible(group.ViewOptions);
-  ShowParts1->setVisible(group.Assembly);
-  ShowParts1->setEnabled(group.Assembly);
-  Motor1->setVisible(group.Drive);
-  Handle1->setVisible(group.Drive);
-  const bool spins = group.SpinLabel != nullptr;
-  FTeethLabelAction->setVisible(spins);
-  FCog1Action->setVisible(spins);
-  FCog2Action->setVisible(spins && group.Spin2.Hint);
-  if (spins) {
-    TeethLabel->setText(group.SpinLabel);
-    SetSpin(Cog1UpDn, group.Spin1, FAnimation.Spin1());
-    SetSpin(Cog2UpDn, group.Spin2, FAnimation.Spin2());
-  }
-  MarkerBtn->setVisible(group.Markers);
-  MarkerBtn->setChecked(FAnimation.Markers());
-  ClearWireBtn->setVisible(group.ClearWires);
-  TopDockResize();
-}
-
-void TMechFrm::SetDefaultSpeeds()
-{
-  FAnimation.SetDefaultSpeeds();
-}
-
-// The buttons show it stopped too: else Start stays disabled when the viewer is shown again.
-void TMechFrm::StopCadencer()
-{
-  ShowStopped();
-}
-
-void TMechFrm::SetScreenHeight(int Pixels)
-{
-  FScreenHeight = Pixels;
-}
-
-TSceneArgs TMechFrm::SceneArgs(std::uint8_t SpinUpFlag)
-{
-  return {.Root = *SceneBase,
-          .MatLib = MatLib,
-          .Ratio = float(FAnimation.PulleyRatio()),
-          .UseHandle = FAnimation.UseHandle(),
-          .Markers = FAnimation.Markers(),
-          .SpinUp = SpinUpFlag,
-          .Teeth1 = FAnimation.Spin1(),
-          .Teeth2 = FAnimation.Spin2()};
-}
-
-void TMechFrm::BuildScene()
-{
-  if (auto build = FAnimation.Row().Build)
-    build(SceneArgs(FAnimation.SpinUp()));
-}
-
-void TMechFrm::Animate(float AtPhase, std::uint8_t SpinUpFlag)
-{
-  if (auto animate = FAnimation.Row().Animate)
-    animate(SceneArgs(SpinUpFlag), AtPhase);
-}
-
-void TMechFrm::ShowStopped()
-{
-  Cadencer.SetEnabled(false);
-  StopBtn->setEnabled(false);
-  StartBtn->setEnabled(true);
-}
-
-void TMechFrm::ShowRange()
-{
-  const QSignalBlocker blocker(GLHsb);
-  GLHsb->setMaximum(FAnimation.Range());
-  GLHsb->setPageStep(FAnimation.LargeStep());
-}
-
-void TMechFrm::ShowPosition()
-{
-  const QSignalBlocker blocker(GLHsb);
-  GLHsb->setValue(FAnimation.Position());
-}
-
-// A hand crank has no ratio.
-void TMechFrm::ShowDrive()
-{
-  Motor1->setChecked(!FAnimation.UseHandle());
-  Handle1->setChecked(FAnimation.UseHandle());
-  FSizeAction->setVisible(!FAnimation.UseHandle() && MechTypeInfo(FAnimation.MechType()).SizeMenu != TSizeMenu::None);
-}
-
-void TMechFrm::CadencerProgress(double deltaTime)
-{
-  const float value = FAnimation.Step(deltaTime);
-  Animate(value, FAnimation.SpinUp());
-}
-
-void TMechFrm::GLHsbScroll(int ScrollPos)
-{
-  if (FAnimation.Scrub(ScrollPos))
-    Animate(float(ScrollPos), 1);
-}
-
-void TMechFrm::StartBtnClick()
-{
-  StartBtn->setEnabled(false);
-  StopBtn->setEnabled(true);
-  Cadencer.SetEnabled(true);
-  FAnimation.Start();
-}
-
-void TMechFrm::StopBtnClick()
-{
-  ShowStopped();
-}
-
-void TMechFrm::ShowParts1Click()
-{
-  const TMechDispatch &row = FAnimation.Row();
-  const bool show = ShowParts1->isChecked();
-  if (row.ShowAssembly)
-    row.ShowAssembly(*SceneBase, show);
-  else if (row.CoverFrom >= 0)
-    ShowChildrenFrom(row.CoverFrom, show);
-}
-
-void TMechFrm::SizePUMPopup()
-{
-  for (QAction *item : Pulleys)
-    item->setChecked(item->data().toInt() == FAnimation.PulleyRatio());
-}
-
-void TMechFrm::pulley1Click(QAction *Sender)
-{
-  if (!FAnimation.SetRatio(Sender->data().toInt()))
-    return;
-  ShowRange();
-  ShowPosition();
-  if (auto setRatio = FAnimation.Row().SetRatio)
-    setRatio(*SceneBase, float(FAnimation.PulleyRatio()));
-}
-
-void TMechFrm::Motor1Click(QAction *Sender)
-{
-  FAnimation.SetDrive(Sender != Motor1);
-  ShowDrive();
-  if (auto setDrive = FAnimation.Row().SetDrive)
-    setDrive(*SceneBase, FAnimation.UseHandle());
-}
-
-void TMechFrm::MarkerBtnClick()
-{
-  FAnimation.SetMarkers(MarkerBtn->isChecked());
-  if (auto showMarkers = FAnimation.Row().ShowMarkers)
-    showMarkers(*SceneBase, FAnimation.Markers());
-}
-
-void TMechFrm::Cog1UpDnValueChanged()
-{
-  if (Building)
-    return;
-  const bool rebuild = FAnimation.SetSpins(Cog1UpDn->value(), Cog2UpDn->value());
-  ShowStopped();
-  ShowPosition();
-  if (!rebuild)
-    return;
-  SceneBase->DeleteChildren();
-  ShowRange();
-  BuildScene();
-}
-
-void TMechFrm::DoAnimationSpeed()
-{
-  if (const std::optional<int> speed = AskSpeed(FAnimation.Speed()))
-    FAnimation.SetSpeed(*speed);
-}
-
-void TMechFrm::ShowChildrenFrom(int Index, bool Visible)
-{
-  for (int i = std::max(Index, 0); i < SceneBase->Count(); ++i)
-    SceneBase->Children(i)->SetVisible(Visible);
-}
-
-void TMechFrm::WrapBelt(int Index)
-{
-  if (Index < 0 || Index >= SceneBase->Count())
-    return;
-  if (auto *belt = dynamic_cast<TBelt *>(SceneBase->Children(Index)))
-    AdvanceBelt(*belt);
-}
-
 bool TMechFrm::ToolbarItemShown(const QObject *Item) const
 {
   if (auto *action = qobject_cast<const QAction *>(Item))
@@ -929,172 +638,6 @@ void TMechFrm::AppHint(const QString &Hint)
   HintLabel->setText(Hint);
 }
 
-void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
-{
-  const THotSpot hotSpot = ClassifyHotSpot(SRC, HTMLDir);
-  Handled = hotSpot.Handled();
-  switch (hotSpot.Kind) {
-  case THotSpotKind::BigPicture:
-    ShowBigPictureOf(hotSpot.File);
-    break;
-  case THotSpotKind::Video:
-    DoFlashVideo(SRC);
-    break;
-  case THotSpotKind::Browser:
-    OpenUrl(QUrl(SRC));
-    break;
-  case THotSpotKind::IndexHeading:
-    TopicIndex->ToggleHeading(hotSpot.Heading);
-    break;
-  case THotSpotKind::BadHeading:
-    ReportError("'" + SRC.mid(1) + "' is not a valid integer value");
-    break;
-  case THotSpotKind::Page:
-    if (const QString missing = MissingPage(SRC); !missing.isEmpty()) {
-      Handled = true;
-      ReportMissingFile(missing);
-    }
-    // The page's model is built once the pane shows it (ViewerHistoryChange), so that a page
-    // that cannot be read changes nothing.
-    break;
-  }
-}
-
-// The file a page link names when it is not there; empty when it is, and for links the pane
-// does not follow to a file (anchors on the same page, other schemes).
-QString TMechFrm::MissingPage(const QString &Link) const
-{
-  const QString path = Link.left(Link.indexOf('#'));
-  if (path.trimmed().isEmpty())
-    return {};
-  const QString file = Viewer->ResolveName(path);
-  return file.isEmpty() || QFileInfo(file).isFile() ? QString() : file;
-}
-
-void TMechFrm::ReportMissingFile(const QString &File)
-{
-  ShowMessage("Unable to find file " + File);
-}
-
-// File is inside the images folder or empty. Only a file is read: given a name that is none,
-// the image reader would try it with every picture suffix added.
-void TMechFrm::ShowBigPictureOf(const QString &File)
-{
-  const QImage picture = QFileInfo(File).isFile() ? QImage(File) : QImage();
-  if (picture.isNull())
-    ShowMessage("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
-  else
-    ShowBigPicture(picture);
-}
-
-bool TMechFrm::DoFlashVideo(const QString &Link)
-{
-  const TVideoLink video = ParseVideoLink(Link, DataDir(TDataFolder::Videos));
-  if (video.File.isEmpty() || !QFileInfo(video.File).isFile()) {
-    ShowMessage("Unable to find file " + (video.File.isEmpty() ? DataDir(TDataFolder::Videos) : video.File));
-    return false;
-  }
-  if (!PlayVideo)
-    return false;
-  PlayVideo(video);
-  return true;
-}
-
-void TMechFrm::ViewerHistoryChange()
-{
-  const int index = Viewer->HistoryIndex();
-  FwdBtn->setEnabled(index > 0);
-  BackBtn->setEnabled(index <= Viewer->HistoryCount() - 1);
-  const QString file = Viewer->CurrentFile();
-  const bool page = !file.isEmpty() && QFileInfo(file).isFile();
-  if (page) {
-    TopicIndex->MarkCurrentPage("/" + QFileInfo(file).fileName());
-    SelectPageOnShow();
-  }
-  IndexBtn->setEnabled(page);
-}
-
-// The page is mapped by its file name alone: the pane names it by its full path.
-void TMechFrm::SelectPageOnShow()
-{
-  const QString file = Viewer->CurrentFile();
-  if (file.isEmpty() || !QFileInfo(file).isFile())
-    return;
-  if (const int t = MechTypeFromPage(QFileInfo(file).fileName()); t != FAnimation.MechType())
-    SelectMechanism(t);
-}
-
-void TMechFrm::ShowIndexPage()
-{
-  TopicIndex->ShowIndex();
-  FwdBtn->setEnabled(false);
-  BackBtn->setEnabled(false);
-  Viewer->ClearHistory();
-  IndexBtn->setEnabled(false);
-}
-
-void TMechFrm::IndexBtnClick()
-{
-  ShowIndexPage();
-}
-
-// Back from the oldest entry leads to the index.
-void TMechFrm::FwdBtnClick(QAction *Sender)
-{
-  const int index = Viewer->HistoryIndex();
-  if (Sender == BackBtn && index + 1 >= Viewer->HistoryCount()) {
-    ShowIndexPage();
-  } else {
-    // A page gone since it was shown leaves the pane where it is.
-    const int entry = Sender == BackBtn ? index + 1 : index - 1;
-    if (const QString file = Viewer->HistoryEntry(entry); !QFileInfo(file).isFile()) {
-      ReportMissingFile(file);
-      return;
-    }
-    Viewer->SetHistoryIndex(entry);
-  }
-  SelectPageOnShow();
-}
-
-void TMechFrm::CopyInfoText1Click()
-{
-  Viewer->CopySelectionToClipboard();
-}
-
-void TMechFrm::ViewerMouseUp()
-{
-  CopyBtn->setEnabled(!Viewer->SelectedText().isEmpty());
-}
-
-void TMechFrm::FontBtnClick()
-{
-  const int size = Viewer->DefaultFontSize();
-  for (int i = 0; i < 3; ++i) {
-    FontItems[i]->setChecked(size == FontSizes[i]);
-  }
-  FontItems[3]->setChecked(size < FontSizes[0] || size > FontSizes[2]);
-}
-
-void TMechFrm::N8point1Click(QAction *Sender)
-{
-  const int item = int(std::find(FontItems.begin(), FontItems.end(), Sender) - FontItems.begin());
-  if (item < 3) {
-    Viewer->SetDefaultFont(Viewer->DefaultFontName(), FontSizes[item]);
-  } else {
-    // The stored name may be a font that only stands for another here: the dialog offers the
-    // one the pages are drawn in, and the stored name stays unless another font is chosen.
-    const QFont drawn(QFontInfo(QFont(Viewer->DefaultFontName())).family(), Viewer->DefaultFontSize());
-    if (const std::optional<QFont> font = AskFont(drawn)) {
-      const bool sameFont = font->family() == drawn.family();
-      Viewer->SetDefaultFont(sameFont ? Viewer->DefaultFontName() : font->family(), font->pointSize());
-    }
-  }
-  if (Viewer->CurrentFile().isEmpty())
-    TopicIndex->ShowIndex();
-  else
-    Viewer->Reload();
-}
-
 void TMechFrm::TextBackColorBtnClick()
 {
   for (int i = 0; i < 3; ++i)
@@ -1106,141 +649,6 @@ void TMechFrm::White1Click(QAction *Sender)
   for (int i = 0; i < 3; ++i)
     if (Sender == TextColourItems[i])
       Viewer->SetDefaultBackground(TextColours[i].Colour);
-}
-
-void TMechFrm::ViewerRightClick(const QPoint &Pos)
-{
-  const QImage picture = Viewer->ImageAt(Pos);
-  if (picture.isNull())
-    return;
-  PicImage = picture;
-  PicPopUp->popup(Viewer->viewport()->mapToGlobal(Pos));
-}
-
-void TMechFrm::CopyImage1Click()
-{
-  QApplication::clipboard()->setImage(PicImage);
-}
-
-void TMechFrm::GLViewerMouseDown(Qt::MouseButton Button, int X, int Y)
-{
-  LastMouseX = float(X);
-  LastMouseY = float(Y);
-  if (FAnimation.MechType() == CircuitType)
-    CircuitPress(X, Y);
-  if (ProjectorMode && Button == Qt::LeftButton)
-    MouseMode = RotateBtn->isChecked() ? 1 : (PanBtn->isChecked() ? 2 : 0);
-  else
-    MouseMode = Button == Qt::LeftButton ? 1 : (Button == Qt::RightButton ? 2 : 0);
-}
-
-void TMechFrm::GLViewerMouseMove(int X, int Y)
-{
-  if (MouseMode == 1 && DragTerminal != 0) {
-    const TVector4f point = ScreenToPickPlane(X, Y);
-    const TAffineVector root = SceneBase->Position().AsAffineVector();
-    DragPoint = VectorMake(VectorSubtract(AffineOf(point), root));
-    if (CircuitWiring.DragWire)
-      CircuitWiring.DragWire(*SceneBase, DragTerminal, DragPoint);
-  } else if (MouseMode == 1) {
-    GLCamera.MoveAroundTarget(LastMouseY - float(Y), LastMouseX - float(X));
-  } else if (MouseMode == 2) {
-    SceneBase->Position().SetVector(PanOffset(float(X), float(Y)));
-  } else if (FAnimation.MechType() == CircuitType) {
-    CircuitHover(X, Y);
-  }
-  LastMouseX = float(X);
-  LastMouseY = float(Y);
-}
-
-void TMechFrm::GLViewerMouseUp(int X, int Y)
-{
-  if (FAnimation.MechType() == CircuitType)
-    CircuitRelease(X, Y);
-  MouseMode = 0;
-}
-
-void TMechFrm::GLViewerMouseWheel(int WheelDelta)
-{
-  GLCamera.ScaleDistanceToTarget(float(std::pow(WheelFactor, WheelDelta / WheelNotch)));
-}
-
-void TMechFrm::ZoomInBtnClick(QAction *Sender)
-{
-  GLCamera.ScaleDistanceToTarget(Sender == ZoomInBtn ? ZoomInFactor : ZoomOutFactor);
-}
-
-TVector4f TMechFrm::PanOffset(float X, float Y) const
-{
-  const float k = GLCamera.DistanceToTarget() * PanPerPixel / GLCamera.FocalLength;
-  const float dx = (X - LastMouseX) * k;
-  const float dy = (LastMouseY - Y) * k;
-  const TAffineVector eye = GLCamera.Position().AsAffineVector();
-  const TAffineVector right = VectorNormalize(VectorCrossProduct({0, 1, 0}, eye));
-  const TAffineVector up = VectorNormalize(VectorCrossProduct(eye, right));
-  const TAffineVector moved =
-      VectorAdd(SceneBase->Position().AsAffineVector(), VectorAdd(VectorScale(right, dx), VectorScale(up, dy)));
-  return VectorMake(moved);
-}
-
-TVector4f TMechFrm::ScreenToPickPlane(int X, int Y) const
-{
-  const float height = PickedObject ? PickedObject->Position().Y() : 0;
-  TVector4f point;
-  GLViewer->ScreenToPlaneY(float(X), float(Y), height, point);
-  return point;
-}
-
-void TMechFrm::CircuitPress(int X, int Y)
-{
-  PickedObject = GLViewer->PickObjectAt(X, Y);
-  const int tag = PickedObject ? PickedObject->Tag : 0;
-  if (PickedObject && CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag)) {
-    DragPoint = ScreenToPickPlane(X, Y);
-    DragTerminal = tag;
-  } else if (PickedObject && tag == SwitchTag) {
-    if (CircuitWiring.ToggleSwitch)
-      CircuitWiring.ToggleSwitch(*SceneBase);
-  } else {
-    DragTerminal = 0;
-  }
-}
-
-void TMechFrm::CircuitRelease(int X, int Y)
-{
-  if (DragTerminal != 0) {
-    if (CircuitWiring.HideDragWire)
-      CircuitWiring.HideDragWire(*SceneBase);
-    TGLBaseObject *target = GLViewer->PickObjectAt(X, Y);
-    if (target && CircuitWiring.ConnectTerminals)
-      CircuitWiring.ConnectTerminals(*SceneBase, DragTerminal, target->Tag);
-    DragTerminal = 0;
-  }
-  SetCadencerFromCircuit();
-}
-
-// Over a free terminal or the switch the hand shows that they can be used.
-void TMechFrm::CircuitHover(int X, int Y)
-{
-  PickedObject = GLViewer->PickObjectAt(X, Y);
-  if (!PickedObject)
-    return;
-  const int tag = PickedObject->Tag;
-  const bool usable = tag == SwitchTag || (CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag));
-  GLViewer->setCursor(usable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-// The motor runs while the circuit is complete.
-void TMechFrm::SetCadencerFromCircuit()
-{
-  Cadencer.SetEnabled(CircuitWiring.CircuitComplete && CircuitWiring.CircuitComplete());
-}
-
-void TMechFrm::ClearWireBtnClick()
-{
-  if (CircuitWiring.ClearWires)
-    CircuitWiring.ClearWires(*SceneBase);
-  Cadencer.SetEnabled(false);
 }
 
 void TMechFrm::GLColorsClick()
@@ -1366,13 +774,4 @@ void TMechFrm::LeftPanelResize()
 {
   if (SplashImage && !SplashImage->Empty())
     SplashImage->LayOut();
-}
-
-// The test covers the 3D view: the left panel less the scroll bar while a scene shows.
-void TMechFrm::Test1Click()
-{
-  const QRect panel(LeftPanel->mapToGlobal(QPoint(0, 0)), LeftPanel->size());
-  const QRect bounds = TopicTestBounds(panel, FAnimation.MechType(), GLHsb->isVisible() ? GLHsb->height() : 0,
-                                       GLHsb->y() < GLViewer->y());
-  RunTopicTest(this, TestFileName, 0, bounds, Viewer->DefaultFontName(), Viewer->DefaultFontSize());
 }
