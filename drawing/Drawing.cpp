@@ -121,6 +121,15 @@ void TDrawing::Clear()
 {
   ClearShapes();
   ClearUndo();
+  FDrawingState = dsUntitled;
+}
+
+void TDrawing::MarkDrawingChanged()
+{
+  if (FDrawingState == dsUntitled)
+    FDrawingState = dsUntitledChanged;
+  else if (FDrawingState == dsSaved)
+    FDrawingState = dsSavedChanged;
 }
 
 void TDrawing::ClearShapes()
@@ -960,7 +969,7 @@ void TDrawing::MoveShape(TPolygon &Shape, double DX, double DY) const
 void TDrawing::SaveToFile(const QString &FileName)
 {
   SaveDrawingFile(FileName, Shapes);
-  DrawingState = dsSaved;
+  FDrawingState = dsSaved;
 }
 
 void TDrawing::LoadFromFile(const QString &FileName)
@@ -969,7 +978,7 @@ void TDrawing::LoadFromFile(const QString &FileName)
   ClearSelection();
   Shapes = std::move(loaded);
   ClearUndo();
-  DrawingState = dsSaved;
+  FDrawingState = dsSaved;
 }
 
 namespace {

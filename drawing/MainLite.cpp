@@ -970,7 +970,7 @@ void TMainDrawFrm::AppIdle(bool &Done)
   for (QAction *item : {ToFrontBtn, ToBackBtn, MoveUpBtn, MoveBackBtn})
     item->setEnabled(selected > 0 && Drawing->ShapeCount() > 1);
   LineEndBtn->setEnabled(Drawing->SelectionHasLines());
-  SaveBtn->setEnabled(DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged);
+  SaveBtn->setEnabled(Drawing->DrawingChanged());
   UndoBtn->setEnabled(Drawing->CanUndo());
 }
 

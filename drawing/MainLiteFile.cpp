@@ -23,11 +23,6 @@ const char kMetafileFilter[] = "windows metafile(*.emf)|*.emf";
 const char kPictureFilter[] = "All (*.jpg;*.jpeg;*.bmp;)|*.jpg;*.jpeg;*.bmp;|JPEG Image File (*.jpg)|*.jpg|"
                               "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
 
-bool DrawingChanged()
-{
-  return DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged;
-}
-
 }  // namespace
 
 QString ErrorText(const std::exception &Error)
@@ -99,7 +94,7 @@ bool TMainDrawFrm::AnswerSavePrompt(const QString &Text)
 
 bool TMainDrawFrm::ConfirmDiscard()
 {
-  if (!DrawingChanged())
+  if (!Drawing->DrawingChanged())
     return true;
   return AnswerSavePrompt((FileName.isEmpty() ? QString("Untitled") : FileName) +
                           " has changed.\rDo you want to save the changes?");
@@ -107,7 +102,7 @@ bool TMainDrawFrm::ConfirmDiscard()
 
 bool TMainDrawFrm::ConfirmExit()
 {
-  if (!DrawingChanged())
+  if (!Drawing->DrawingChanged())
     return Prompts().Confirm("Exit program");
   return AnswerSavePrompt((FileName.isEmpty() ? QString("The current file") : FileName) +
                           " has changed.\rDo you want to save the changes?");
@@ -179,7 +174,6 @@ void TMainDrawFrm::Opened(const QString &File)
 {
   SetTitle(File);
   FileName = File;
-  DrawingState = dsSaved;
 }
 
 void TMainDrawFrm::New1Click()
@@ -189,7 +183,6 @@ void TMainDrawFrm::New1Click()
   Drawing->Clear();
   SetTitle({});
   FileName.clear();
-  DrawingState = dsUntitled;
   ForgetHotShape();
   SelectTool();
   Redraw();
@@ -310,7 +303,7 @@ void TMainDrawFrm::DoPageSetup(QAction *Sender)
 
 void TMainDrawFrm::File1Click()
 {
-  Save1->setEnabled(DrawingChanged());
+  Save1->setEnabled(Drawing->DrawingChanged());
   const bool selected = Drawing->SelectedCount() > 0;
   Export1->setEnabled(selected);
   PrintSelected->setEnabled(selected);

@@ -12,6 +12,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
@@ -73,7 +74,7 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   Splitter1->setSizes({144, 814});
   setCentralWidget(Splitter1);
   CreateStatusBar();
-  connect(Viewer, &THtmlPane::HotSpotClick, this, &TEditFrm::ViewerHotSpotClick);
+  connect(Viewer, &THtmlPane::HotSpotClick, this, Commands().Slot(this, &TEditFrm::ViewerHotSpotClick));
   HelpRouter1 = new THelpRouter(this);
   FormCreate(startFile);
 }
@@ -82,6 +83,11 @@ TEditFrm::~TEditFrm()
 {
   SaveSettings();
   ClearQuestions();
+}
+
+TCommandRunner TEditFrm::Commands()
+{
+  return {Prompts(), PlainErrorText};
 }
 
 QString TEditFrm::BaseCaption()
@@ -94,7 +100,7 @@ void TEditFrm::CreateActions()
   auto action = [this](const QString &text, const QString &hint, TQEDataMod::TButton image, auto slot) {
     auto *result = new QAction(FDataMod.Button(image), text, this);
     SetHint(result, hint);
-    connect(result, &QAction::triggered, this, slot);
+    connect(result, &QAction::triggered, this, Commands().Slot(this, slot));
     return result;
   };
   FileOpenBtn = action("Open", "Open a file of questions", TQEDataMod::OpenImage, &TEditFrm::Open1Click);
@@ -117,7 +123,7 @@ void TEditFrm::CreateMenus()
 {
   auto item = [this](QMenu *menu, const QString &text, auto slot) {
     QAction *result = menu->addAction(text);
-    connect(result, &QAction::triggered, this, slot);
+    connect(result, &QAction::triggered, this, Commands().Slot(this, slot));
     return result;
   };
   File1 = menuBar()->addMenu("&File");
@@ -133,20 +139,20 @@ void TEditFrm::CreateMenus()
   AllQuestions1 = Print1->addAction("All questions");
   SelectedQuestions1 = Print1->addAction("Selected questions");
   for (QAction *printItem : {AllQuestions1, SelectedQuestions1})
-    connect(printItem, &QAction::triggered, this, [this, printItem] { PrintAll1Click(printItem); });
-  connect(Print1, &QMenu::aboutToShow, this, &TEditFrm::Print1Click);
+    connect(printItem, &QAction::triggered, this, Commands().Call([this, printItem] { PrintAll1Click(printItem); }));
+  connect(Print1, &QMenu::aboutToShow, this, Commands().Slot(this, &TEditFrm::Print1Click));
   PrintSetup1 = item(File1, "P&rint Setup...", &TEditFrm::PrintSetup1Click);
   File1->addSeparator();
   Exit1 = item(File1, "E&xit", &QWidget::close);
   Open1->setIcon(FDataMod.Button(TQEDataMod::OpenImage));
   Save1->setIcon(FDataMod.Button(TQEDataMod::SaveImage));
-  connect(File1, &QMenu::aboutToShow, this, &TEditFrm::File1Click);
+  connect(File1, &QMenu::aboutToShow, this, Commands().Slot(this, &TEditFrm::File1Click));
 
   Questions1 = menuBar()->addMenu("&Questions");
   CheckAll1 = item(Questions1, "Check all entries", &TEditFrm::CheckAll1Click);
   Clearchecks1 = item(Questions1, "Clear checks", &TEditFrm::Clearchecks1Click);
   Renumber1 = item(Questions1, "Renumber", &TEditFrm::Renumber1Click);
-  connect(Questions1, &QMenu::aboutToShow, this, &TEditFrm::Questions1Click);
+  connect(Questions1, &QMenu::aboutToShow, this, Commands().Slot(this, &TEditFrm::Questions1Click));
 
   QMenu *options = menuBar()->addMenu("&Options");
   Autosave1 = options->addAction("Auto save");
@@ -155,7 +161,7 @@ void TEditFrm::CreateMenus()
   Tools1 = menuBar()->addMenu("&Tools");
   Spellcheck1 = item(Tools1, "Spell check all questions", &TEditFrm::Spellcheck1Click);
   Spellcheck2 = item(Tools1, "Spell check current question", &TEditFrm::Spellcheck2Click);
-  connect(Tools1, &QMenu::aboutToShow, this, &TEditFrm::Tools1Click);
+  connect(Tools1, &QMenu::aboutToShow, this, Commands().Slot(this, &TEditFrm::Tools1Click));
 
   Help1 = menuBar()->addMenu("&Help");
   Contents1 = item(Help1, "&Contents", &TEditFrm::Contents1Click);
@@ -201,11 +207,11 @@ QWidget *TEditFrm::CreateLeftPanel()
   layout->addWidget(ListToolbar);
   QListBox = new QListWidget(panel);
   layout->addWidget(QListBox, 1);
-  connect(QListBox, &QListWidget::itemClicked, this, &TEditFrm::QlistboxClick);
-  connect(QListBox, &QListWidget::currentRowChanged, this, [this] {
+  connect(QListBox, &QListWidget::itemClicked, this, Commands().Slot(this, &TEditFrm::QlistboxClick));
+  connect(QListBox, &QListWidget::currentRowChanged, this, Commands().Call([this] {
     if (FEditMode == BrowseMode)
       QlistboxClick();
-  });
+  }));
   QListBox->installEventFilter(this);
   return panel;
 }
@@ -234,7 +240,7 @@ QWidget *TEditFrm::CreateEditPanel()
   bottomLayout->addWidget(QEdit, 1);
   Splitter2->addWidget(bottom);
   layout->addWidget(Splitter2);
-  connect(QTab, &QTabBar::currentChanged, this, &TEditFrm::QTabChange);
+  connect(QTab, &QTabBar::currentChanged, this, Commands().Slot(this, &TEditFrm::QTabChange));
   return EditPanel;
 }
 
@@ -342,7 +348,14 @@ bool TEditFrm::eventFilter(QObject *watched, QEvent *event)
 {
   if (event->type() != QEvent::KeyPress)
     return QMainWindow::eventFilter(watched, event);
-  auto *key = static_cast<QKeyEvent *>(event);
+  // The keys on the question and the list give the user's commands too.
+  bool handled = false;
+  Commands().Run([&] { handled = KeyCommand(watched, static_cast<QKeyEvent *>(event)); });
+  return handled;
+}
+
+bool TEditFrm::KeyCommand(QObject *watched, QKeyEvent *key)
+{
   if (watched == QEdit)
     return QEditKeyDown(key);
   if (watched == QListBox && key->key() == Qt::Key_Delete && FEditMode == BrowseMode) {

@@ -28,7 +28,7 @@ void TEditFrm::PrintAll1Click(QAction *Sender)
 
 void TEditFrm::PrintSetup1Click()
 {
-  PrinterSetup(this);
+  PrinterSetup(Prompts(), this);
 }
 
 QString TEditFrm::PrintHTML(bool checkedOnly) const
@@ -69,10 +69,10 @@ void TEditFrm::ShowPrintPreview(const QString &html)
   THtmlPrintOptions options;
   options.Margins = QMarginsF(20, 20, 20, 30);
   options.Footer = [](int pageNumber, bool) { return PrintFooterHTML(pageNumber); };
-  TQPrntPrevFrm preview(DummyViewer, options, FDataMod);
+  TQPrntPrevFrm preview(DummyViewer, Prompts(), options, FDataMod);
   preview.setGeometry(geometry().adjusted(50, 50, -50, -50));
   QGuiApplication::restoreOverrideCursor();
-  PrintPrompts().ShowModal(preview);
+  Prompts().ShowModal(preview);
 }
 
 QString TEditFrm::PrintFooterHTML(int pageNumber)

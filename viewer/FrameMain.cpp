@@ -2,10 +2,10 @@
 
 #include "drawing/MainLite.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/print/Printers.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
-#include "platform/print/Printers.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -54,7 +54,7 @@ public:
     FForm->PlayVideo = [form = FForm](const TVideoLink &Video) {
       const QString error = ::PlayVideo(form, Video.Width, Video.Height, Video.File, Video.FullScreen, Video.Loop);
       if (!error.isEmpty())
-        form->ShowMessage(error);
+        form->Prompts().Information(error);
     };
   }
 
@@ -257,7 +257,8 @@ void TFrameFrm::CreateProgramMenu()
   connect(MechBtn2, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Mechanisms1Click));
   connect(DrawBtn2, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Drawing1Click));
   connect(GLMainTBToggle, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::GLMainTBToggleClick));
-  connect(SpTBXSkinGroupItem1, &TSkinGroupItem::SkinChange, this, Commands().Slot(this, &TFrameFrm::SpTBXSkinGroupItem1SkinChange));
+  connect(SpTBXSkinGroupItem1, &TSkinGroupItem::SkinChange, this,
+          Commands().Slot(this, &TFrameFrm::SpTBXSkinGroupItem1SkinChange));
   connect(Exit1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Exit1Click));
 }
 

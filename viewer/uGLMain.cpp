@@ -4,11 +4,11 @@
 #include "platform/print/Printers.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
-#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollBar.h"
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -114,7 +113,11 @@ void MoveToDock(QWidget *toolbar, QWidget *dock)
 
 }  // namespace
 
-TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
+TMechFrm::TMechFrm(QWidget *parent, TPrompts *prompts, TPrintUser *printUser)
+    : QWidget(parent), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
+      FPrompts(prompts ? prompts : FOwnPrompts.get()),
+      FOwnPrintUser(printUser ? nullptr : std::make_unique<TPrintUser>(GetLogonName())),
+      FPrintUser(printUser ? printUser : FOwnPrintUser.get())
 {
   setWindowTitle("Whirlane rides");
   HTMLDir = DataDir(TDataFolder::Html);
@@ -132,7 +135,6 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   CreateScene();
   CreateLayout();
   CreateSplash();
-  PrintUserName = GetLogonName();
   ReadIni();
   SetDefaultSpeeds();
   SetMechToolbar(0);
@@ -146,6 +148,16 @@ TMechFrm::TMechFrm(QWidget *parent) : QWidget(parent)
   PanBtn->hide();
   PRSeparator->hide();
   SetupHints();
+}
+
+TCommandRunner TMechFrm::Commands()
+{
+  return {Prompts(), UnexpectedErrorText};
+}
+
+void TMechFrm::ReportError(const QString &Message)
+{
+  Prompts().Error(UnexpectedErrorText(Message));
 }
 
 TMechFrm::~TMechFrm()
@@ -175,7 +187,6 @@ void TMechFrm::CreateDialogs()
     window.exec();
   };
   OpenUrl = [](const QUrl &address) { QDesktopServices::openUrl(address); };
-  ShowMessage = [this](const QString &text) { QMessageBox::information(this, ProgramCaption(), text); };
 }
 
 void TMechFrm::CreateScene()
@@ -195,7 +206,7 @@ void TMechFrm::CreateLayout()
   GLHsb = new TScrollBar(Qt::Horizontal, LeftPanel);
   SetHint(GLHsb, "Scroll through the animation");
   GLHsb->setMinimumHeight(20);
-  connect(GLHsb, &QScrollBar::valueChanged, this, &TMechFrm::GLHsbScroll);
+  connect(GLHsb, &QScrollBar::valueChanged, this, Commands().Slot(this, &TMechFrm::GLHsbScroll));
   GLViewer = new TGLViewer(LeftPanel);
   GLViewer->SetScene(FObjects.get());
   GLViewer->SetCamera(&GLCamera);
@@ -226,12 +237,12 @@ void TMechFrm::CreateLayout()
   Splitter->setStretchFactor(0, 1);
   Splitter->setStretchFactor(1, 1);
   Splitter->setSizes({1000, 1000});
-  connect(Splitter, &QSplitter::splitterMoved, this, &TMechFrm::TopDockResize);
-  connect(Viewer, &THtmlPane::HotSpotClick, this, &TMechFrm::ViewerHotSpotClick);
-  connect(Viewer, &THtmlPane::HistoryChange, this, &TMechFrm::ViewerHistoryChange);
-  connect(Viewer, &THtmlPane::RightClick, this, &TMechFrm::ViewerRightClick);
-  connect(Viewer, &THtmlPane::MouseUp, this, &TMechFrm::ViewerMouseUp);
-  connect(Viewer, &THtmlPane::ReadError, this, [](const QString &Message) { ReportError(Message); });
+  connect(Splitter, &QSplitter::splitterMoved, this, Commands().Slot(this, &TMechFrm::TopDockResize));
+  connect(Viewer, &THtmlPane::HotSpotClick, this, Commands().Slot(this, &TMechFrm::ViewerHotSpotClick));
+  connect(Viewer, &THtmlPane::HistoryChange, this, Commands().Slot(this, &TMechFrm::ViewerHistoryChange));
+  connect(Viewer, &THtmlPane::RightClick, this, Commands().Slot(this, &TMechFrm::ViewerRightClick));
+  connect(Viewer, &THtmlPane::MouseUp, this, Commands().Slot(this, &TMechFrm::ViewerMouseUp));
+  connect(Viewer, &THtmlPane::ReadError, this, [this](const QString &Message) { ReportError(Message); });
 
   TopDock = new QWidget(this);
   BottomDock = new QWidget(this);
@@ -244,7 +255,7 @@ void TMechFrm::CreateLayout()
   CreateStatusBar();
   PicPopUp = new QMenu(this);
   CopyImage1 = PicPopUp->addAction("Copy picture to clipboard");
-  connect(CopyImage1, &QAction::triggered, this, &TMechFrm::CopyImage1Click);
+  connect(CopyImage1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::CopyImage1Click));
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -266,33 +277,33 @@ void TMechFrm::CreateHTMLToolbar()
   BackBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Back), "Back", "Move back");
   CopyBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Copy), "Copy", "Copy selected text");
   PrintBtn = AddButton(HTMLToolbar, ButtonIcon(TButtonImage::Print), "Print", "Print");
-  connect(PrintBtn, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
+  connect(PrintBtn, &QAction::triggered, this, Commands().Call([this] { PreviewInfoText(this, Prompts(), Viewer); }));
   for (QAction *button : {IndexBtn, FwdBtn, BackBtn, CopyBtn})
     button->setEnabled(false);
-  connect(IndexBtn, &QAction::triggered, this, &TMechFrm::IndexBtnClick);
-  connect(FwdBtn, &QAction::triggered, this, [this] { FwdBtnClick(FwdBtn); });
-  connect(BackBtn, &QAction::triggered, this, [this] { FwdBtnClick(BackBtn); });
-  connect(CopyBtn, &QAction::triggered, this, &TMechFrm::CopyInfoText1Click);
+  connect(IndexBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::IndexBtnClick));
+  connect(FwdBtn, &QAction::triggered, this, Commands().Call([this] { FwdBtnClick(FwdBtn); }));
+  connect(BackBtn, &QAction::triggered, this, Commands().Call([this] { FwdBtnClick(BackBtn); }));
+  connect(CopyBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::CopyInfoText1Click));
 
   FontBtn = AddMenuButton(HTMLToolbar, "Font", "Set the font size");
   FontBtn->setIcon(ButtonIcon(TButtonImage::Font));
   const char *const fontCaptions[] = {"10 point", "12 point", "14 point", "Other.."};
   for (int i = 0; i < 4; ++i) {
     QAction *item = AddItem(FontBtn->menu(), fontCaptions[i], true);
-    connect(item, &QAction::triggered, this, [this, item] { N8point1Click(item); });
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { N8point1Click(item); }));
     FontItems[i] = item;
   }
-  connect(FontBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::FontBtnClick);
+  connect(FontBtn->menu(), &QMenu::aboutToShow, this, Commands().Slot(this, &TMechFrm::FontBtnClick));
   HTMLToolbar->addWidget(FontBtn);
 
   TextBackColorBtn = AddMenuButton(HTMLToolbar, "Colour", "Text background colour");
   TextBackColorBtn->setIcon(ButtonIcon(TButtonImage::TextColour));
   for (int i = 0; i < 3; ++i) {
     QAction *item = AddItem(TextBackColorBtn->menu(), TextColours[i].Caption, true);
-    connect(item, &QAction::triggered, this, [this, item] { White1Click(item); });
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { White1Click(item); }));
     TextColourItems[i] = item;
   }
-  connect(TextBackColorBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::TextBackColorBtnClick);
+  connect(TextBackColorBtn->menu(), &QMenu::aboutToShow, this, Commands().Slot(this, &TMechFrm::TextBackColorBtnClick));
   HTMLToolbar->addWidget(TextBackColorBtn);
 }
 
@@ -302,18 +313,18 @@ void TMechFrm::CreateMainToolbar()
   MainToolbar->setIconSize(QSize(NormalButtons, NormalButtons));
   StartBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Start), "Start", "Start the animation");
   StopBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Stop), "Stop", "Stop the animation");
-  connect(StartBtn, &QAction::triggered, this, &TMechFrm::StartBtnClick);
-  connect(StopBtn, &QAction::triggered, this, &TMechFrm::StopBtnClick);
+  connect(StartBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::StartBtnClick));
+  connect(StopBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::StopBtnClick));
   FAnimationSeparator = MainToolbar->addSeparator();
   ZoomInBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomIn), "Zoom in", "Zoom in");
   ZoomOutBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomOut), "Zoom out", "Zoom out");
   FullScreenBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::FullScreen), "Full screen", "Full screen animation");
   FullScreenBtn->setCheckable(true);
-  connect(ZoomInBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomInBtn); });
-  connect(ZoomOutBtn, &QAction::triggered, this, [this] { ZoomInBtnClick(ZoomOutBtn); });
-  connect(FullScreenBtn, &QAction::triggered, this, &TMechFrm::FullScreenBtnClick);
+  connect(ZoomInBtn, &QAction::triggered, this, Commands().Call([this] { ZoomInBtnClick(ZoomInBtn); }));
+  connect(ZoomOutBtn, &QAction::triggered, this, Commands().Call([this] { ZoomInBtnClick(ZoomOutBtn); }));
+  connect(FullScreenBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::FullScreenBtnClick));
   ClearWireBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ClearWires), "Remove wires", "Remove all wires");
-  connect(ClearWireBtn, &QAction::triggered, this, &TMechFrm::ClearWireBtnClick);
+  connect(ClearWireBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::ClearWireBtnClick));
 
   ToggleBtn = AddMenuButton(MainToolbar, "View options", "View options");
   ToggleBtn->setIcon(ButtonIcon(TButtonImage::ViewOptions));
@@ -324,19 +335,19 @@ void TMechFrm::CreateMainToolbar()
   Handle1 = AddItem(ToggleBtn->menu(), "Use handle", true);
   Motor1->setChecked(true);
   FToggleAction = MainToolbar->addWidget(ToggleBtn);
-  connect(ShowParts1, &QAction::triggered, this, &TMechFrm::ShowParts1Click);
-  connect(Motor1, &QAction::triggered, this, [this] { Motor1Click(Motor1); });
-  connect(Handle1, &QAction::triggered, this, [this] { Motor1Click(Handle1); });
+  connect(ShowParts1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::ShowParts1Click));
+  connect(Motor1, &QAction::triggered, this, Commands().Call([this] { Motor1Click(Motor1); }));
+  connect(Handle1, &QAction::triggered, this, Commands().Call([this] { Motor1Click(Handle1); }));
 
   SizeBtn = AddMenuButton(MainToolbar, QString(), QString());
   SizeBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (int i = 0; i < 4; ++i) {
     QAction *item = AddItem(SizeBtn->menu(), QString(), true);
     item->setData(i + 1);
-    connect(item, &QAction::triggered, this, [this, item] { pulley1Click(item); });
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { pulley1Click(item); }));
     Pulleys[i] = item;
   }
-  connect(SizeBtn->menu(), &QMenu::aboutToShow, this, &TMechFrm::SizePUMPopup);
+  connect(SizeBtn->menu(), &QMenu::aboutToShow, this, Commands().Slot(this, &TMechFrm::SizePUMPopup));
   FSizeAction = MainToolbar->addWidget(SizeBtn);
 
   TeethLabel = new QLabel(MainToolbar);
@@ -346,12 +357,12 @@ void TMechFrm::CreateMainToolbar()
   Cog2UpDn = NewSpinEdit(MainToolbar);
   FCog1Action = MainToolbar->addWidget(Cog1UpDn);
   FCog2Action = MainToolbar->addWidget(Cog2UpDn);
-  connect(Cog1UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
-  connect(Cog2UpDn, &QSpinBox::valueChanged, this, &TMechFrm::Cog1UpDnValueChanged);
+  connect(Cog1UpDn, &QSpinBox::valueChanged, this, Commands().Slot(this, &TMechFrm::Cog1UpDnValueChanged));
+  connect(Cog2UpDn, &QSpinBox::valueChanged, this, Commands().Slot(this, &TMechFrm::Cog1UpDnValueChanged));
 
   MarkerBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Markers), "Markers", "Show rotation markers");
   MarkerBtn->setCheckable(true);
-  connect(MarkerBtn, &QAction::triggered, this, &TMechFrm::MarkerBtnClick);
+  connect(MarkerBtn, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::MarkerBtnClick));
 }
 
 void TMechFrm::CreateMenus()
@@ -362,37 +373,39 @@ void TMechFrm::CreateMenus()
   PrintMechanism1 = MechFile1->addAction("Print mechanism");
   PrintSetup1 = MechFile1->addAction("Print setup..");
   connect(MechFile1, &QMenu::aboutToShow, this,
-          [this] { MechFile1Click(this, PrintInformationText1, PrintMechanism1); });
-  connect(PrintInformationText1, &QAction::triggered, this, [this] { PreviewInfoText(this, Viewer); });
-  connect(PrintMechanism1, &QAction::triggered, this,
-          [this] { PrintMechanismPicture(this, [this] { return GLViewer->GrabImage(); }); });
-  connect(PrintSetup1, &QAction::triggered, this, [this] { PrintSetup1Click(this); });
+          Commands().Call([this] { MechFile1Click(Prompts(), PrintInformationText1, PrintMechanism1); }));
+  connect(PrintInformationText1, &QAction::triggered, this,
+          Commands().Call([this] { PreviewInfoText(this, Prompts(), Viewer); }));
+  connect(PrintMechanism1, &QAction::triggered, this, Commands().Call([this] {
+    PrintMechanismPicture(this, Prompts(), *FPrintUser, [this] { return GLViewer->GrabImage(); });
+  }));
+  connect(PrintSetup1, &QAction::triggered, this, Commands().Call([this] { PrintSetup1Click(this, Prompts()); }));
 
   MechEdit1 = MechMenu->addMenu("Edit");
   CopyAnimation1 = MechEdit1->addAction("Copy animation");
   CopyInfoText1 = MechEdit1->addAction("Copy information text");
   CopyInfoText1->setShortcut(QKeySequence::Copy);
-  connect(CopyAnimation1, &QAction::triggered, this, &TMechFrm::CopyAnimation1Click);
-  connect(CopyInfoText1, &QAction::triggered, this, &TMechFrm::CopyInfoText1Click);
+  connect(CopyAnimation1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::CopyAnimation1Click));
+  connect(CopyInfoText1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::CopyInfoText1Click));
 
   Animation1 = MechMenu->addMenu("Animation");
   Speed1 = Animation1->addAction("Speed..");
-  connect(Speed1, &QAction::triggered, this, &TMechFrm::DoAnimationSpeed);
+  connect(Speed1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::DoAnimationSpeed));
   Backcolor1 = Animation1->addMenu("Background colour");
   auto *colours = new QActionGroup(this);
   for (int i = 0; i < 4; ++i) {
     QAction *item = AddItem(Backcolor1, i < 3 ? GLColours[i].Caption : "Choose a colour", true);
     colours->addAction(item);
-    connect(item, &QAction::triggered, this, [this, item] { Backcolor1Click(item); });
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { Backcolor1Click(item); }));
     GLColourItems[i] = item;
   }
-  connect(Backcolor1, &QMenu::aboutToShow, this, &TMechFrm::GLColorsClick);
+  connect(Backcolor1, &QMenu::aboutToShow, this, Commands().Slot(this, &TMechFrm::GLColorsClick));
   Antialias1 = AddItem(Animation1, "Antialias", true);
-  connect(Antialias1, &QAction::triggered, this, &TMechFrm::Antialias1Click);
+  connect(Antialias1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::Antialias1Click));
 
   Test = MechMenu->addMenu("Test");
   Test1 = Test->addAction("Test..");
-  connect(Test1, &QAction::triggered, this, &TMechFrm::Test1Click);
+  connect(Test1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::Test1Click));
 
   MechToolbarOptions1 = MechMenu->addMenu("Toolbars");
   auto *places = new QActionGroup(this);
@@ -401,11 +414,11 @@ void TMechFrm::CreateMenus()
   places->addAction(ToolbarTop1);
   places->addAction(ToolbarBottom1);
   ToolbarTop1->setChecked(true);
-  connect(ToolbarTop1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarTop1); });
-  connect(ToolbarBottom1, &QAction::triggered, this, [this] { ToolbarTop1Click(ToolbarBottom1); });
+  connect(ToolbarTop1, &QAction::triggered, this, Commands().Call([this] { ToolbarTop1Click(ToolbarTop1); }));
+  connect(ToolbarBottom1, &QAction::triggered, this, Commands().Call([this] { ToolbarTop1Click(ToolbarBottom1); }));
   MechToolbarOptions1->addSeparator();
   LargeBtns1 = AddItem(MechToolbarOptions1, "Use large buttons", true);
-  connect(LargeBtns1, &QAction::triggered, this, &TMechFrm::LargeBtns1Click);
+  connect(LargeBtns1, &QAction::triggered, this, Commands().Slot(this, &TMechFrm::LargeBtns1Click));
 }
 
 void TMechFrm::CreateStatusBar()
@@ -571,6 +584,14 @@ bool TMechFrm::event(QEvent *Event)
 }
 
 bool TMechFrm::eventFilter(QObject *Watched, QEvent *Event)
+{
+  // The mouse on the 3D view gives the user's commands too.
+  bool handled = false;
+  Commands().Run([&] { handled = ViewEvent(Watched, Event); });
+  return handled;
+}
+
+bool TMechFrm::ViewEvent(QObject *Watched, QEvent *Event)
 {
   if (Watched == LeftPanel && Event->type() == QEvent::Resize)
     LeftPanelResize();

@@ -4,7 +4,6 @@
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ScrollBar.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
@@ -80,7 +79,7 @@ QString TMechFrm::MissingPage(const QString &Link) const
 
 void TMechFrm::ReportMissingFile(const QString &File)
 {
-  ShowMessage("Unable to find file " + File);
+  Prompts().Information("Unable to find file " + File);
 }
 
 // File is inside the images folder or empty. Only a file is read: given a name that is none,
@@ -89,7 +88,7 @@ void TMechFrm::ShowBigPictureOf(const QString &File)
 {
   const QImage picture = QFileInfo(File).isFile() ? QImage(File) : QImage();
   if (picture.isNull())
-    ShowMessage("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
+    Prompts().Information("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
   else
     ShowBigPicture(picture);
 }
@@ -98,7 +97,7 @@ bool TMechFrm::DoFlashVideo(const QString &Link)
 {
   const TVideoLink video = ParseVideoLink(Link, DataDir(TDataFolder::Videos));
   if (video.File.isEmpty() || !QFileInfo(video.File).isFile()) {
-    ShowMessage("Unable to find file " + (video.File.isEmpty() ? DataDir(TDataFolder::Videos) : video.File));
+    Prompts().Information("Unable to find file " + (video.File.isEmpty() ? DataDir(TDataFolder::Videos) : video.File));
     return false;
   }
   if (!PlayVideo)
@@ -222,5 +221,5 @@ void TMechFrm::Test1Click()
   const QRect panel(LeftPanel->mapToGlobal(QPoint(0, 0)), LeftPanel->size());
   const QRect bounds = TopicTestBounds(panel, FAnimation.MechType(), GLHsb->isVisible() ? GLHsb->height() : 0,
                                        GLHsb->y() < GLViewer->y());
-  RunTopicTest(this, TestFileName, 0, bounds, Viewer->DefaultFontName(), Viewer->DefaultFontSize());
+  RunTopicTest(this, Prompts(), TestFileName, 0, bounds, Viewer->DefaultFontName(), Viewer->DefaultFontSize());
 }

@@ -112,7 +112,6 @@ public:
 
   void Start(const QByteArray &Ini, const QByteArray &Library)
   {
-    DrawingState = dsUntitled;
     PageWidth = 210;
     PageHeight = 280;
     SetProgramDir(Dir.path());
@@ -196,17 +195,17 @@ TEST(MainDrawFrmCommands, SaveAsAddsTheExtensionBeforeAskingAboutAFileItWouldRep
   EXPECT_EQ(e.Form->FileName, e.Path("plan.sd"));
   EXPECT_EQ(e.Form->UserDir, e.Dir.path());
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("plan.sd"));
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
 
   // "plan.doc" would become the plan.sd that exists: asked, refused, nothing written.
   e.AddRectangle({50, 50, 60, 60});
   e.Prompts.Answers = {TPromptAnswer::No};
   e.SaveAs("plan.doc");
   EXPECT_EQ(e.Prompts.Shown.last(), e.Path("plan.sd") + " already exists.\rDo you want to replace it?");
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
   e.Prompts.Answers = {TPromptAnswer::Yes};
   e.SaveAs("plan.doc");
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
 
   // Export forces ".emf" the same way and leaves the drawing's own file alone.
   e.Doc().SelectAll();
@@ -287,7 +286,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
     TEditor e;
     e.AddRectangle();
     e.Form->FileName = QString(row.File) == "-" ? e.Path("gone/a.sd") : *row.File ? e.Path(row.File) : QString();
-    DrawingState = row.State;
+    e.Doc().SetDrawingState(row.State);
     e.Prompts.Shown.clear();
     e.Prompts.Answers.assign(row.Answers.begin(), row.Answers.end());
     if (*row.SaveAs)
@@ -299,7 +298,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
     const QString target = *row.SaveAs ? e.Path(row.SaveAs) : e.Form->FileName;
     EXPECT_EQ(QFileInfo::exists(target), row.Written);
     if (!row.Result && row.State != dsUntitled) {
-      EXPECT_TRUE(DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged);
+      EXPECT_TRUE(e.Doc().DrawingState() == dsUntitledChanged || e.Doc().DrawingState() == dsSavedChanged);
     }
   }
 
@@ -313,7 +312,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
   e.Form->New1Click();
   EXPECT_EQ(e.Doc().ShapeCount(), 0);
   EXPECT_FALSE(e.Doc().CanUndo());
-  EXPECT_EQ(DrawingState, dsUntitled);
+  EXPECT_EQ(e.Doc().DrawingState(), dsUntitled);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides");
 }
 
@@ -331,7 +330,7 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   EXPECT_EQ(e.Prompts.LastRequest.Folder, e.Path(""));
   EXPECT_EQ(e.Doc().ShapeCount(), 1);
   EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
   EXPECT_TRUE(e.Form->SelectBtn->isChecked());
 
@@ -343,7 +342,7 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
             "bad.sd\r\n" + QString(kStreamReadError) + ": count out of range in the number of shapes");
   EXPECT_EQ(e.Doc().ShapeCount(), 2);
   EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("one.sd"));
   EXPECT_EQ(e.Form->MRUFiles->Items(), QStringList({e.Path("one.sd")}));
 
@@ -351,7 +350,7 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   // the drawing stays changed.
   e.AddRectangle();
   e.ChooseSave();
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   e.Form->FileName = e.Path("gone/one.sd");
   e.AddRectangle();
   const qsizetype shown = e.Prompts.Shown.size();
@@ -361,7 +360,7 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
       << e.Prompts.Shown.last().toStdString();
   EXPECT_TRUE(e.Prompts.Shown.last().endsWith(
       "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\nVorlen"));
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
 }
 
 // The colour the screen shows at a point of Pic once the paints asked for are done: the window's
@@ -395,7 +394,7 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
     SCOPED_TRACE(added);
     for (int i = 0; i < added; ++i)
       e.AddRectangle({float(i % 50), 40, float(i % 50) + 5, 50});
-    ASSERT_EQ(DrawingState, dsSavedChanged);
+    ASSERT_EQ(e.Doc().DrawingState(), dsSavedChanged);
     e.Prompts.FileNames = {plan};
     e.Prompts.Answers = {TPromptAnswer::Yes};
     e.Form->SaveAs1Click();
@@ -405,7 +404,7 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
     e.Prompts.Answers = {TPromptAnswer::Yes};
     EXPECT_FALSE(e.Form->ConfirmExit());
     EXPECT_EQ(e.Prompts.Shown.last(), full(plan));
-    EXPECT_EQ(DrawingState, dsSavedChanged);
+    EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
     EXPECT_EQ(e.Form->FileName, plan);
     EXPECT_EQ(FileBytes(plan), old);
 
@@ -468,7 +467,7 @@ TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAM
   e.Form->MRUList->actions().at(1)->trigger();
   EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
   EXPECT_EQ(e.Doc().ShapeCount(), 1);
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("first.sd"));
   EXPECT_EQ(e.Form->MRUFiles->Items().front(), e.Path("second.sd"));
   EXPECT_EQ(e.Form->UserDir, "/elsewhere");

@@ -27,7 +27,6 @@ class TEditor {
 public:
   TEditor()
   {
-    DrawingState = dsUntitled;
     Prompts.Shown.clear();  // the test folder has no shape library
     Form.resize(1300, 900);
     Form.show();
@@ -468,7 +467,7 @@ TEST(MainDrawFrm, AppIdleEnablesTheCommandsTheSelectionAllows)
          e.Doc().SelectAll();
          e.Doc().CopySelection();
          e.Doc().ClearUndo();
-         DrawingState = dsSaved;
+         e.Doc().SetDrawingState(dsSaved);
        },
        plus(plus(onSelection, order), {&F::GroupBtn, &F::PasteBtn})},
       {"a group alone",

@@ -19,6 +19,7 @@ public:
 
   // The picture's place on the page panel.
   QRect PictureRect() const;
+  const QImage &Bitmap() const { return FBitmap; }
 
   QWidget *PagePanel = nullptr;
   QPushButton *PrintBtn = nullptr;

@@ -36,9 +36,7 @@ public:
   // A functor for connect that runs Command with the signal's arguments it takes (Args).
   template <class... Args, class F> auto Call(F Command) const
   {
-    return [runner = *this, Command = std::move(Command)](Args... args) {
-      runner.Run([&] { Command(args...); });
-    };
+    return [runner = *this, Command = std::move(Command)](Args... args) { runner.Run([&] { Command(args...); }); };
   }
   // A functor for connect that runs Target's Member with the signal's arguments it takes.
   template <class Object, class R, class... Args> auto Slot(Object *Target, R (Object::*Member)(Args...)) const
