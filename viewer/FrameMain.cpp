@@ -323,6 +323,11 @@ void TFrameFrm::AppException(const QString &Message)
   Prompts().Error(UnexpectedErrorText(Message));
 }
 
+TScreenContext TFrameFrm::ScreenContext()
+{
+  return {ScreenStack, Prompts(), *FPrintUser};
+}
+
 TCommandRunner TFrameFrm::Commands()
 {
   return TCommandRunner([this](const QString &Message) { AppException(Message); });

@@ -164,7 +164,7 @@ private:
   TScreenFactories FFactories;
   // Runs the user's commands; an escaped exception shows in the error box of AppException.
   TCommandRunner Commands();
-  TScreenContext ScreenContext() { return {ScreenStack, Prompts(), *FPrintUser}; }
+  TScreenContext ScreenContext();
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;

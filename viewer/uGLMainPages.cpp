@@ -4,6 +4,7 @@
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollBar.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"

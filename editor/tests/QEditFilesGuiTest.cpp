@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -329,6 +330,7 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
 
     Form->QListBox->item(1)->setCheckState(Qt::Checked);
     Prompts.FileNames = {disk.Path("part.mcq")};
+    Q_EMIT Form->File1->aboutToShow();
     Form->Questionfile1->trigger();
     EXPECT_EQ(Prompts.Shown.last(), "Cannot create file \"" + disk.Path("part.mcq") + "\". No space left on device");
     EXPECT_FALSE(QFile::exists(disk.Path("part.mcq")));

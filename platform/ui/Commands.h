@@ -39,7 +39,8 @@ public:
     return [runner = *this, Command = std::move(Command)](Args... args) { runner.Run([&] { Command(args...); }); };
   }
   // A functor for connect that runs Target's Member with the signal's arguments it takes.
-  template <class Object, class R, class... Args> auto Slot(Object *Target, R (Object::*Member)(Args...)) const
+  template <class Object, class Base, class R, class... Args>
+  auto Slot(Object *Target, R (Base::*Member)(Args...)) const
   {
     return [runner = *this, Target, Member](Args... args) { runner.Run([&] { (Target->*Member)(args...); }); };
   }

@@ -401,7 +401,7 @@ TEST_F(FrameMainGuiTest, AStartUpBoxShowsWithTheSplashGoneAndAClickOnOKGoesOn)
   });
   TScreenFactories screens;
   screens.Drawing = ProgramScreens().Drawing;
-  TFrameFrm frame(&Prompts, screens);
+  TFrameFrm frame(nullptr, screens);  // the program's own boxes, which the screens share
   EXPECT_EQ(shown, QStringList{"library file " + Folder.filePath("library/WhlLib.sdl") + " not found"});
   EXPECT_NE(frame.DrawScreen(), nullptr);
   EXPECT_EQ(frame.CurrentScreen, 1);

@@ -216,8 +216,9 @@ TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
   Prompts.Modal = [&opened](QDialog &dialog) {
     auto *test = qobject_cast<TTestFrm *>(&dialog);
     EXPECT_NE(test, nullptr);
-    for (const auto &shown : test ? test->Questions : TQuestionList{})
-      opened << shown->Text;
+    if (test)
+      for (const auto &shown : test->Questions)
+        opened << shown->Text;
     return int(QDialog::Rejected);
   };
   Make();
