@@ -291,8 +291,8 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
       {"$../Images/missing.png", true, 1, 1, 0, 0},
       {"400, 300, 1, 0, cogs.flv", true, 1, 2, 0, 0},
       {"https://example.org/fair", true, 1, 2, 1, 0},
-      {"*x", true, 1, 2, 1, 0},
-      {"WORMGEAR.HTM", false, 1, 2, 1, 0},
+      {"*x", true, 1, 3, 1, 0},
+      {"WORMGEAR.HTM", false, 1, 3, 1, 0},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Src);
@@ -307,6 +307,7 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
   EXPECT_EQ(Pictures[0].size(), QSize(30, 20));
   EXPECT_EQ(Messages[0], "Unable to find file " + Html + "/Images/missing.png");
   EXPECT_EQ(Messages[1], "Unable to find file " + Dir.path() + "/flv/cogs.flv");
+  EXPECT_EQ(Messages[2], UnexpectedErrorText("'x' is not a valid integer value"));
   EXPECT_EQ(Opened[0], QUrl("https://example.org/fair"));
 }
 
