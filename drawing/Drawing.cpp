@@ -102,36 +102,6 @@ int32_t KindChangeAction(int32_t kind)
   }
 }
 
-// How far a shape with the box b moves to line up with the reference box r0.
-TMMPoint AlignOffset(int32_t mode, const TMMRect &r0, const TMMRect &b)
-{
-  const float cx = ((r0.Right + r0.Left) - (b.Right + b.Left)) / 2;
-  const float cy = ((r0.Top + r0.Bottom) - (b.Top + b.Bottom)) / 2;
-  switch (mode) {
-  case 1:
-    return {cx, cy};
-  case 2:
-    return {cx, 0};
-  case 3:
-    return {0, cy};
-  case 4:
-    return {r0.Left - b.Left, 0};
-  case 5:
-    return {r0.Right - b.Right, 0};
-  case 6:
-    return {0, r0.Top - b.Top};
-  case 7:
-    return {0, r0.Bottom - b.Bottom};
-  default:
-    return {0, 0};
-  }
-}
-
-TMMRect ScaleBox(const TMMRect &b, float f, const TMMPoint &c)
-{
-  return {c.X + f * (b.Left - c.X), c.Y + f * (b.Top - c.Y), c.X + f * (b.Right - c.X), c.Y + f * (b.Bottom - c.Y)};
-}
-
 void Line(TCanvas &canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
   canvas.MoveTo(x1, y1);
@@ -151,6 +121,15 @@ void TDrawing::Clear()
 {
   ClearShapes();
   ClearUndo();
+  FDrawingState = dsUntitled;
+}
+
+void TDrawing::MarkDrawingChanged()
+{
+  if (FDrawingState == dsUntitled)
+    FDrawingState = dsUntitledChanged;
+  else if (FDrawingState == dsSaved)
+    FDrawingState = dsSavedChanged;
 }
 
 void TDrawing::ClearShapes()
@@ -910,230 +889,6 @@ void TDrawing::SetCentre(int32_t X, int32_t Y)
   Redraw();
 }
 
-void TDrawing::MoveSelection(int32_t DX, int32_t DY)
-{
-  if (MoveUndoPending) {
-    PushUndo(uaMoveSelection);
-    MoveUndoPending = false;
-  }
-  for (TPolygon *shape : Selection)
-    MoveShape(*shape, DX / double(Scale), DY / double(Scale));
-  MarkDrawingChanged();
-}
-
-void TDrawing::ResizeShapeTo(int Index, const TRect &R)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape)
-    return;
-  StartEdit(uaResizeSelection);
-  if (shape->Kind == skGroup)
-    ResizeGroup(*shape, R, ScrollX, ScrollY, Scale);
-  else
-    ResizeShape(*shape, R, ScrollX, ScrollY, Scale);
-}
-
-void TDrawing::SetShapePixels(int Index, const TPointArray &Points)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || Points.empty())
-    return;
-  StartEdit(uaEditNode);
-  const TPointArray before = shape->GetDevicePoints(ScrollX, ScrollY, Scale);
-  if (before.size() != Points.size())
-    shape->SetPointCount(int(Points.size()));
-  for (size_t i = 0; i < Points.size(); ++i)
-    if (before.size() != Points.size() || Points[i] != before[i])
-      shape->Points[i] = PixelToMM(Points[i].X, Points[i].Y);
-  UpdateBoxes(*shape);
-}
-
-void TDrawing::DeleteNode(int Index)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape)
-    return;
-  StartEdit(uaDeleteNode);
-  if (shape->PointCount() == 2) {
-    TakeShape(shape);
-    return;
-  }
-  DeletePolyNode(*shape);
-  UpdateBoxes(*shape);
-}
-
-void TDrawing::DeleteCurveNode(int Index)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape)
-    return;
-  StartEdit(uaDeleteNode);
-  if (shape->PointCount() == 4) {
-    TakeShape(shape);
-    return;
-  }
-  ::DeleteCurveNode(*shape);
-  UpdateBoxes(*shape);
-}
-
-void TDrawing::InsertNode(int Index, int Node)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || Node < 0 || Node >= shape->PointCount())
-    return;
-  StartEdit(uaEditNode);
-  InsertPolyNode(*shape, Node);
-  UpdateBoxes(*shape);
-}
-
-void TDrawing::InsertCurveNode(int Index, int Node)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || !IsCurveAnchor(*shape, Node))
-    return;
-  StartEdit(uaEditNode);
-  ::InsertCurveNode(*shape, Node);
-  UpdateBoxes(*shape);
-}
-
-void TDrawing::CloseCurve(int Index)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || shape->PointCount() == 0)
-    return;
-  StartEdit(uaEditNode);
-  ::InsertCurveNode(*shape, shape->PointCount() - 1);
-  shape->Points.back() = shape->Points.front();
-  UpdateBoxes(*shape);
-  shape->Kind = skClosedChainConverted;
-  shape->SelectedNode = -1;
-}
-
-void TDrawing::RotateSelection(double Angle)
-{
-  StartEdit(uaRotation);
-  RotateSelected(std::nullopt, Angle);
-}
-
-void TDrawing::RotateSelectionAboutCentre(double Angle, bool ToCopy)
-{
-  BeginTransform(uaRotation, ToCopy);
-  RotateSelected(TMMPoint{CentreX, CentreY}, Angle);
-}
-
-// About the point, or each shape about the centre of its own box.
-void TDrawing::RotateSelected(const std::optional<TMMPoint> &Centre, double Angle)
-{
-  for (TPolygon *shape : Selection) {
-    const TMMRect &b = shape->MMBounds;
-    const TMMPoint c = Centre.value_or(TMMPoint{(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2});
-    if (shape->Kind == skGroup) {
-      RotateGroupAbout(*shape, Scale, c.X, c.Y, Angle);
-      UpdateGroupBounds(*shape, Scale);
-    } else {
-      RotateShapeAbout(*shape, c.X, c.Y, Angle);
-      shape->UpdateBounds(Scale);
-    }
-    shape->UpdateHandles();
-  }
-}
-
-void TDrawing::MirrorSelection(bool Vertical)
-{
-  StartEdit(uaReflection);
-  for (TPolygon *shape : Selection)
-    MirrorShape(*shape, Vertical, Scale);
-}
-
-void TDrawing::ScaleSelection(int32_t Percent, bool ToCopy)
-{
-  if (Selection.empty())
-    return;
-  BeginTransform(uaResizeSelection, ToCopy);
-  TMMRect b;
-  SelectionMMBounds(b);
-  const TMMPoint c{(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2};
-  const float f = float(Percent * 0.01);
-  const TAffineMatrix m = ScaleMatrix(f, f, c.X, c.Y);
-  for (TPolygon *shape : Selection) {
-    if (shape->Kind != skGroup) {
-      TransformShape(*shape, m, Scale);
-      continue;
-    }
-    TransformGroup(*shape, m, Scale);
-    shape->SetBoundsFromRect(ScaleBox(shape->MMBounds, f, c), Scale);
-    shape->UpdateHandles();
-  }
-  Redraw();
-}
-
-void TDrawing::AlignSelection(int32_t Mode)
-{
-  if (Selection.empty())
-    return;
-  StartEdit(uaAlignment);
-  MoveUndoPending = false;
-  const TMMRect reference = Selection.front()->MMBounds;
-  for (size_t i = 1; i < Selection.size(); ++i) {
-    const TMMPoint d = AlignOffset(Mode, reference, Selection[i]->MMBounds);
-    MoveShape(*Selection[i], d.X, d.Y);
-  }
-  Redraw();
-}
-
-void TDrawing::ConvertToPolygon(int Index)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape)
-    return;
-  StartEdit(uaConvertToPolygon);
-  shape->SetKind(skPolygon);
-}
-
-bool TDrawing::ConvertToCurve(int Index, bool Closed)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || shape->PointCount() < 2)
-    return false;
-  StartEdit(Closed ? uaConvertToClosedCurve : uaConvertToOpenCurve);
-  PolygonToCurve(*shape, Closed);
-  shape->UpdateBounds(Scale);
-  return true;
-}
-
-bool TDrawing::ConvertCurveToPolygon(int Index, bool Closed)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape)
-    return false;
-  StartEdit(uaConvertCurveToPolygon);
-  CurveToPolygon(*shape, Closed);
-  shape->UpdateBounds(Scale);
-  return true;
-}
-
-bool TDrawing::ConvertToRegular(int Index, int Sides)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || shape->Kind != skEllipse || Sides < 3)
-    return false;
-  StartEdit(uaConvertToPolygon);
-  MakeRegularPolygon(*shape, Sides);
-  shape->UpdateBounds(Scale);
-  return true;
-}
-
-bool TDrawing::ConvertToStar(int Index, int Points)
-{
-  TPolygon *shape = Shape(Index);
-  if (!shape || shape->Kind != skEllipse || Points < 3)
-    return false;
-  StartEdit(uaConvertToPolygon);
-  MakeStarPolygon(*shape, Points);
-  shape->UpdateBounds(Scale);
-  return true;
-}
-
 TPolygon *TDrawing::Shape(int Index) const
 {
   return Index >= 0 && Index < ShapeCount() ? Shapes[size_t(Index)].get() : nullptr;
@@ -1214,7 +969,7 @@ void TDrawing::MoveShape(TPolygon &Shape, double DX, double DY) const
 void TDrawing::SaveToFile(const QString &FileName)
 {
   SaveDrawingFile(FileName, Shapes);
-  DrawingState = dsSaved;
+  FDrawingState = dsSaved;
 }
 
 void TDrawing::LoadFromFile(const QString &FileName)
@@ -1223,7 +978,7 @@ void TDrawing::LoadFromFile(const QString &FileName)
   ClearSelection();
   Shapes = std::move(loaded);
   ClearUndo();
-  DrawingState = dsSaved;
+  FDrawingState = dsSaved;
 }
 
 namespace {
@@ -1243,113 +998,4 @@ void TDrawing::CopyAsMetafile() const
 void TDrawing::ExportMetafile(const QString &FileName) const
 {
   ExportShapesMetafile(FileName, SelectionInDrawingOrder(), SelectionRect(), Scale, ViewMetafileDevice());
-}
-
-namespace {
-
-// Corner i of a regular polygon lies at the angle i g - g / 2, g being the angle of one side.
-TMMArray RegularPolygonPoints(int n, float cx, float cy, float r)
-{
-  const float g = 6.2831855f / float(n), h = g / 2;
-  TMMArray points;
-  for (int i = 0; i < n; ++i) {
-    const float a = float(i) * g - h;
-    points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return points;
-}
-
-TMMArray Transformed(const TMMArray &points, const TAffineMatrix &m)
-{
-  TMMArray result;
-  for (const TMMPoint &p : points)
-    result.push_back(TransformMMPoint(p, m));
-  return result;
-}
-
-std::unique_ptr<TPolygon> Outline(int32_t kind, TMMArray points, double scale)
-{
-  auto shape = std::make_unique<TPolygon>();
-  shape->Kind = kind;
-  shape->Points = std::move(points);
-  shape->UpdateBounds(scale);
-  return shape;
-}
-
-std::unique_ptr<TPolygon> NewGroup()
-{
-  auto group = std::make_unique<TPolygon>();
-  group->Kind = skGroup;
-  return group;
-}
-
-// A rectangle Depth deep standing to the right of the upright side from First to Last.
-TMMArray TabPoints(const TMMPoint &First, const TMMPoint &Last, float Depth)
-{
-  return {First, {First.X + Depth, First.Y}, {Last.X + Depth, Last.Y}, Last};
-}
-
-}  // namespace
-
-void TDrawing::AddRegularPolygon(int N, float CX, float CY, float R)
-{
-  if (N < 3)
-    return;
-  StartEdit(uaAddObject);
-  SelectOnly(&Append(Outline(skPolygon, RegularPolygonPoints(N, CX, CY, R), Scale)));
-  CentreX = CX;
-  CentreY = CY;
-}
-
-void TDrawing::AddTabbedPolygon(int N, float CX, float CY, float R, float T)
-{
-  if (N < 3)
-    return;
-  StartEdit(uaAddObject);
-  const float g = 6.2831855f / float(N), h = g / 2;
-  const TMMPoint v0{CX + R * std::cos(h), CY - R * std::sin(h)}, v1{CX + R * std::cos(h), CY + R * std::sin(h)};
-  const TMMArray tab = TabPoints(v1, v0, T);
-  auto group = NewGroup();
-  group->AddChild(Outline(skPolygon, RegularPolygonPoints(N, CX, CY, R), Scale), Scale);
-  for (int r = 0; r < N; ++r)
-    group->AddChild(Outline(skPolygon, Transformed(tab, RotationMatrixRad(CX, CY, float(r) * g)), Scale), Scale);
-  SelectOnly(&Append(std::move(group)));
-  CentreX = CX;
-  CentreY = CY;
-}
-
-void TDrawing::AddRoundaboutTop(int N, TColor Colour1, float CX, float CY, float S, float T, TColor Colour2,
-                                bool ColourTabs)
-{
-  if (N < 3)
-    return;
-  const float pi = 3.1415927f;
-  const float a = (S * 0.5f) / std::tan(pi / float(N));  // centre of the base to the middle of a side
-  const float s = a / std::cos(pi / 6);                  // slant height of a face
-  const float phi = std::atan((S * 0.5f) / s);           // half the angle of a face at the apex
-  const float e = s / std::cos(phi);                     // slanting edge of a face
-  const TMMPoint o{CX, CY}, pa{CX + e * std::cos(phi), CY - e * std::sin(phi)},
-      pb{CX + e * std::cos(phi), CY + e * std::sin(phi)};
-  const TMMArray face{o, pa, pb}, tab = TabPoints(pa, pb, T);
-  StartEdit(uaAddObject);
-  auto group = NewGroup();
-  for (int i = 0; i < N; ++i) {
-    const TAffineMatrix turn = RotationMatrixRad(CX, CY, 2 * phi * float(i));
-    const TColor colour = i % 2 == 0 ? Colour1 : Colour2;
-    auto faceShape = Outline(skPolygon, Transformed(face, turn), Scale);
-    faceShape->Brush.SetColor(colour);
-    group->AddChild(std::move(faceShape), Scale);
-    auto tabShape = Outline(skPolygon, Transformed(tab, turn), Scale);
-    if (ColourTabs)
-      tabShape->Brush.SetColor(colour);
-    group->AddChild(std::move(tabShape), Scale);
-  }
-  const TMMPoint flap{CX + e * std::cos(2 * phi), CY - e * std::sin(2 * phi)};
-  group->AddChild(Outline(skPolyline, {o, flap, pa}, Scale), Scale);
-  SelectOnly(&Append(std::move(group)));
-}
-
-double RoundaboutBaseRadius(int N, double S)
-{
-  return (S * 0.5) / std::sin(M_PI / N);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/DrawingGlobals.h"
 #include "drawing/Polygons.h"
 
 #include <QImage>
@@ -110,7 +111,16 @@ public:
   float CentreY = 100;
   bool ShowCentre = false;
 
-  // The snapshots go too; the clipboard and the background picture stay.
+  // Untitled or saved, and changed since (dsUntitled .. dsSavedChanged). The drawing alone sets
+  // it: an edit marks it changed, a save or a load saved, Clear untitled; the screen reads it.
+  uint8_t DrawingState() const { return FDrawingState; }
+  bool DrawingChanged() const { return FDrawingState == dsUntitledChanged || FDrawingState == dsSavedChanged; }
+  // An untitled drawing becomes untitled and changed, a saved one saved and changed.
+  void MarkDrawingChanged();
+  // Puts the drawing in a state of its history without going through it.
+  void SetDrawingState(uint8_t State) { FDrawingState = State; }
+
+  // A new drawing, untitled: the snapshots go too; the clipboard and the background picture stay.
   void Clear();
   void ClearShapes();
   void ClearClipList() { ClipList.clear(); }
@@ -301,6 +311,7 @@ public:
   void PrintSelection(TCanvas &ACanvas, const TPageRects &R, const QString &UserName, int Layout) const;
 
 private:
+  uint8_t FDrawingState = dsUntitled;
   TPolygon *Shape(int Index) const;
   int IndexOf(const TPolygon *Shape) const;
   void Select(TPolygon *Shape);

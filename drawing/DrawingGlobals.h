@@ -18,14 +18,5 @@ constexpr int32_t kA3PageHeight = 396;
 inline int32_t PageWidth = kA4PageWidth;
 inline int32_t PageHeight = kA4PageHeight;
 
+// The values of TDrawing::DrawingState.
 enum : uint8_t { dsUntitled = 0, dsUntitledChanged = 1, dsSaved = 2, dsSavedChanged = 3 };
-inline uint8_t DrawingState = dsUntitled;
-
-// An untitled drawing becomes untitled and changed, a saved one saved and changed.
-inline void MarkDrawingChanged()
-{
-  if (DrawingState == dsUntitled)
-    DrawingState = dsUntitledChanged;
-  else if (DrawingState == dsSaved)
-    DrawingState = dsSavedChanged;
-}

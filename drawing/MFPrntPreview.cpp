@@ -8,6 +8,7 @@
 #include "platform/gdi/PainterCanvas.h"
 #include "platform/print/HtmlPrint.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +66,9 @@ QSize PreviewPageSize(int ClientHeight, double ScreenDpi, const TPageRects &R)
   return {std::max(0, Trunc(k * ScreenDpi * pw / R.DpiX)), std::max(0, Trunc(ph * ScreenDpi * k / R.DpiY))};
 }
 
-TMFPrntPrevFrm::TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawing &ADrawing)
-    : QDialog(Owner), Drawing(ADrawing), SelectedOnly(ASelectedOnly)
+TMFPrntPrevFrm::TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawing &ADrawing, TPrompts &Prompts,
+                               const QString &UserName)
+    : QDialog(Owner), Drawing(ADrawing), SelectedOnly(ASelectedOnly), FPrompts(Prompts), FUserName(UserName)
 {
   setWindowTitle("Print preview");
   auto *layout = new QVBoxLayout(this);
@@ -177,9 +179,9 @@ void TMFPrntPrevFrm::PBPaint()
 void TMFPrntPrevFrm::Render(TCanvas &Canvas, const TPageRects &R) const
 {
   if (SelectedOnly)
-    Drawing.PrintSelection(Canvas, R, PrintUserName, GetLayout());
+    Drawing.PrintSelection(Canvas, R, FUserName, GetLayout());
   else
-    PrintDrawing(Drawing, Canvas, R, PrintUserName, GetLayout());
+    PrintDrawing(Drawing, Canvas, R, FUserName, GetLayout());
 }
 
 void TMFPrntPrevFrm::SpeedButton1Click()
@@ -191,7 +193,7 @@ void TMFPrntPrevFrm::PrintBtnClick()
 {
   QPrinter &printer = Printer();
   const QPageLayout shown = printer.pageLayout();
-  if (PrintPrompts().PrintDialog(printer, this, 1))
+  if (PrintDialog(FPrompts, printer, this, 1))
     PrintJob(printer, shown.orientation());
   // The dialog may have given the printer other paper.
   if (!(printer.pageLayout() == shown))
@@ -213,7 +215,7 @@ void TMFPrntPrevFrm::PrintJob(QPrinter &Printer, QPageLayout::Orientation Rememb
     Printer.setPageOrientation(Remembered);
   }
   if (!error.isEmpty())
-    PrintPrompts().Message(this, error);
+    FPrompts.Information(error);
 }
 
 // On the printer's real page, never the fixed A3 sheet.

@@ -11,6 +11,7 @@ class QScrollArea;
 class QToolBar;
 class TCanvas;
 class TDrawing;
+class TPrompts;
 class TZqPaintPanel;
 struct TPageRects;
 enum class TDrawImage;
@@ -26,8 +27,10 @@ class TMFPrntPrevFrm : public QDialog {
   Q_OBJECT
 
 public:
-  // An A3 drawing on a printer without A3 paper shows the fixed A3 sheet and a warning.
-  TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawing &ADrawing);
+  // An A3 drawing on a printer without A3 paper shows the fixed A3 sheet and a warning. Prompts
+  // shows the print dialog and print errors; UserName is printed with the drawing.
+  TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawing &ADrawing, TPrompts &Prompts,
+                 const QString &UserName);
 
   QToolBar *Toolbar = nullptr;
   QAction *CloseBtn = nullptr;
@@ -74,6 +77,8 @@ private:
 
   const TDrawing &Drawing;
   bool SelectedOnly;
+  TPrompts &FPrompts;
+  QString FUserName;
   bool A3Supported = true;
   QString FJobTitle;
 };

@@ -9,6 +9,7 @@
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
 #include "platform/gdi/PainterCanvas.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MRUList.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -254,12 +255,11 @@ std::vector<TRulerMark> RulerMarks(float Scale, int32_t Offset, int32_t Length)
   return marks;
 }
 
-TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts)
+TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts, const TPrintUser *PrintUser)
     : QMainWindow(AOwner), FOwnPrompts(Prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-      FPrompts(Prompts ? Prompts : FOwnPrompts.get())
+      FPrompts(Prompts ? Prompts : FOwnPrompts.get()), FPrintUser(PrintUser)
 {
   setWindowFlags(Qt::Widget);
-  ShowModal = [](QDialog &Dialog) { return Dialog.exec() == QDialog::Accepted; };
   ChooseColour = [this](const QColor &Initial) -> std::optional<QColor> {
     const QColor colour = QColorDialog::getColor(Initial, this);
     return colour.isValid() ? std::optional(colour) : std::nullopt;
@@ -278,6 +278,16 @@ TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts)
   CreateCommands();
   ConnectCommands();
   FormCreate();
+}
+
+TCommandRunner TMainDrawFrm::Commands()
+{
+  return {Prompts(), UnexpectedErrorText};
+}
+
+bool TMainDrawFrm::ShowModal(QDialog &Dialog)
+{
+  return Prompts().ShowModal(Dialog) == QDialog::Accepted;
 }
 
 TMainDrawFrm::~TMainDrawFrm()
@@ -660,8 +670,8 @@ void TMainDrawFrm::CreatePopupMenus()
 void TMainDrawFrm::ConnectHandlers()
 {
   for (QToolBar *toolbar : CommandToolbars())
-    connect(toolbar, &QToolBar::visibilityChanged, this, &TMainDrawFrm::ArrangeToolbarRows);
-  connect(ToolGroup, &QActionGroup::triggered, this, &TMainDrawFrm::SetDrawStyle);
+    connect(toolbar, &QToolBar::visibilityChanged, this, Commands().Slot(this, &TMainDrawFrm::ArrangeToolbarRows));
+  connect(ToolGroup, &QActionGroup::triggered, this, Commands().Slot(this, &TMainDrawFrm::SetDrawStyle));
   Pic->OnPaint = [this](TZqPaintPanel *) {
     QImage image = PicCanvas.isNull() ? QImage(Pic->size(), QImage::Format_RGB32) : PicCanvas;
     if (PicCanvas.isNull())
@@ -674,17 +684,17 @@ void TMainDrawFrm::ConnectHandlers()
   PalPic->OnPaint = [this](TKyPaintbox *) { PalPicPaint(); };
   for (QWidget *watched : {static_cast<QWidget *>(Pic), static_cast<QWidget *>(PalPic)})
     watched->installEventFilter(this);
-  connect(XHsb, &QScrollBar::valueChanged, this, [this] { XHsbScroll(XHsb); });
-  connect(YHsb, &QScrollBar::valueChanged, this, [this] { XHsbScroll(YHsb); });
-  connect(ZoomCombo, &QComboBox::activated, this, &TMainDrawFrm::ZoomComboClick);
-  connect(ColorBtn, &QPushButton::clicked, this, &TMainDrawFrm::ColorBtnClick);
-  connect(GridBtn, &QAction::triggered, this, &TMainDrawFrm::GridBtnClick);
-  connect(Grid1, &QAction::triggered, this, &TMainDrawFrm::Grid1Click);
-  connect(SnapBtn, &QAction::triggered, this, [this] { SnapBtnClick(SnapBtn); });
-  connect(SnapToGrid1, &QAction::triggered, this, [this] { SnapBtnClick(SnapToGrid1); });
-  connect(TentSidesCB, &QComboBox::currentIndexChanged, this, &TMainDrawFrm::TentSidesCBChange);
-  connect(DeleteNode1, &QAction::triggered, this, &TMainDrawFrm::DeleteNode1Click);
-  connect(Addnode1, &QAction::triggered, this, &TMainDrawFrm::Addnode1Click);
+  connect(XHsb, &QScrollBar::valueChanged, this, Commands().Call([this] { XHsbScroll(XHsb); }));
+  connect(YHsb, &QScrollBar::valueChanged, this, Commands().Call([this] { XHsbScroll(YHsb); }));
+  connect(ZoomCombo, &QComboBox::activated, this, Commands().Slot(this, &TMainDrawFrm::ZoomComboClick));
+  connect(ColorBtn, &QPushButton::clicked, this, Commands().Slot(this, &TMainDrawFrm::ColorBtnClick));
+  connect(GridBtn, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::GridBtnClick));
+  connect(Grid1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Grid1Click));
+  connect(SnapBtn, &QAction::triggered, this, Commands().Call([this] { SnapBtnClick(SnapBtn); }));
+  connect(SnapToGrid1, &QAction::triggered, this, Commands().Call([this] { SnapBtnClick(SnapToGrid1); }));
+  connect(TentSidesCB, &QComboBox::currentIndexChanged, this, Commands().Slot(this, &TMainDrawFrm::TentSidesCBChange));
+  connect(DeleteNode1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::DeleteNode1Click));
+  connect(Addnode1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Addnode1Click));
   ConnectGenerators();
 }
 
@@ -960,7 +970,7 @@ void TMainDrawFrm::AppIdle(bool &Done)
   for (QAction *item : {ToFrontBtn, ToBackBtn, MoveUpBtn, MoveBackBtn})
     item->setEnabled(selected > 0 && Drawing->ShapeCount() > 1);
   LineEndBtn->setEnabled(Drawing->SelectionHasLines());
-  SaveBtn->setEnabled(DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged);
+  SaveBtn->setEnabled(Drawing->DrawingChanged());
   UndoBtn->setEnabled(Drawing->CanUndo());
 }
 

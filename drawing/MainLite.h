@@ -37,7 +37,9 @@ class THelpRouter;
 class TKyPaintbox;
 class TMRUList;
 class TPolyLib;
+class TCommandRunner;
 class TPrompts;
+struct TPrintUser;
 class TTextFrm;
 class TZqPaintPanel;
 
@@ -121,8 +123,9 @@ class TMainDrawFrm : public QMainWindow {
   Q_OBJECT
 
 public:
-  // Messages go through Prompts (Qt's boxes when null).
-  explicit TMainDrawFrm(QWidget *AOwner = nullptr, TPrompts *Prompts = nullptr);
+  // Messages go through Prompts (Qt's boxes when null). Printouts carry PrintUser's name (none
+  // when null).
+  explicit TMainDrawFrm(QWidget *AOwner = nullptr, TPrompts *Prompts = nullptr, const TPrintUser *PrintUser = nullptr);
   ~TMainDrawFrm() override;
 
   QImage PicCanvas;  // the back buffer that Drawing paints and Pic shows
@@ -147,8 +150,6 @@ public:
   bool HasBackgroundPicture = false;
   TTextFrm *TextFrm;
 
-  // Shows a dialog modally; true when it closed with OK. Tests answer dialogs here.
-  std::function<bool(QDialog &Dialog)> ShowModal;
   // The colour dialog; nothing when cancelled.
   std::function<std::optional<QColor>(const QColor &Initial)> ChooseColour;
   // Opens a pop-up menu at a point of Pic; tests record it.
@@ -285,6 +286,7 @@ public:
 protected:
   bool event(QEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  bool DrawingAreaEvent(QObject *Watched, QEvent *Event);
 
 private:
   void CreateMenu();
@@ -332,6 +334,7 @@ private:
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;
+  const TPrintUser *FPrintUser;
   std::map<QString, QCursor> FCursors;
   TRect FResizeFrom;  // the shape's box when a resize began
   QStringList FShownErrors;
@@ -427,6 +430,8 @@ protected:
 
 private:
   void CreateCommands();
+  // Runs the user's commands; an exception that escapes one shows in the error box.
+  TCommandRunner Commands();
   void ConnectCommands();
   void ConnectFileCommands();
   void ConnectEditCommands();
@@ -441,6 +446,9 @@ private:
   // The name to write: Extension forced, and a replaced file agreed to; empty when cancelled.
   QString AskSaveName(const QString &Title, const QString &Filter, const QString &Extension);
   void Opened(const QString &File);
+  // Shows a dialog modally through the prompts; true when it closed with OK.
+  bool ShowModal(QDialog &Dialog);
+  QString PrintUserName() const;
   void NodeModeTool();
 
   QPoint FLibPressAt;

@@ -4,6 +4,7 @@
 #include "drawing/MainLiteHelpers.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ bool ConvertItemEnabled(TConvertItem Item, int32_t Kind)
 
 void TMainDrawFrm::ConnectEditCommands()
 {
-  connect(Edit1, &QMenu::aboutToShow, this, &TMainDrawFrm::Edit1Click);
+  connect(Edit1, &QMenu::aboutToShow, this, Commands().Slot(this, &TMainDrawFrm::Edit1Click));
   const std::pair<std::vector<QAction *>, void (TMainDrawFrm::*)()> commands[] = {
       {{Undo1, UndoBtn}, &TMainDrawFrm::Undo1Click},
       {{Cut1, CutBtn}, &TMainDrawFrm::CutBtnClick},
@@ -78,45 +79,45 @@ void TMainDrawFrm::ConnectEditCommands()
   };
   for (const auto &[items, handler] : commands)
     for (QAction *item : items)
-      connect(item, &QAction::triggered, this, handler);
+      connect(item, &QAction::triggered, this, Commands().Slot(this, handler));
   for (QAction *item : {Converttopentagon1, Converttohexagon1})
-    connect(item, &QAction::triggered, this, [this, item] { CircleToRegPoly(item); });
-  connect(ConvertPUM, &QMenu::aboutToShow, this, &TMainDrawFrm::ConvertPUMPopup);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { CircleToRegPoly(item); }));
+  connect(ConvertPUM, &QMenu::aboutToShow, this, Commands().Slot(this, &TMainDrawFrm::ConvertPUMPopup));
   for (QAction *item : {RotateBtn, RotateCWBtn})
     connect(item, &QAction::triggered, this,
-            [this, item] { RotateBtnClick(item, QGuiApplication::queryKeyboardModifiers()); });
+            Commands().Call([this, item] { RotateBtnClick(item, QGuiApplication::queryKeyboardModifiers()); }));
   for (QAction *item : {HMirrorBtn, VMirrorBtn})
-    connect(item, &QAction::triggered, this, [this, item] { HMirrorBtnClick(item); });
-  connect(LineStyleBtn->menu(), &QMenu::triggered, this, &TMainDrawFrm::LineStyle1Click);
-  connect(LineEndBtn->menu(), &QMenu::triggered, this, &TMainDrawFrm::LineEndStyle1Click);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { HMirrorBtnClick(item); }));
+  connect(LineStyleBtn->menu(), &QMenu::triggered, this, Commands().Slot(this, &TMainDrawFrm::LineStyle1Click));
+  connect(LineEndBtn->menu(), &QMenu::triggered, this, Commands().Slot(this, &TMainDrawFrm::LineEndStyle1Click));
 }
 
 void TMainDrawFrm::ConnectToolbarCommands()
 {
-  connect(Tools, &QMenu::aboutToShow, this, &TMainDrawFrm::ToolsClick);
-  connect(Rotate1, &QAction::triggered, this, &TMainDrawFrm::RotToolbarBtnClick);
-  connect(RotateToolbar, &QToolBar::visibilityChanged, this, [this](bool Visible) {
+  connect(Tools, &QMenu::aboutToShow, this, Commands().Slot(this, &TMainDrawFrm::ToolsClick));
+  connect(Rotate1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::RotToolbarBtnClick));
+  connect(RotateToolbar, &QToolBar::visibilityChanged, this, Commands().Call<bool>([this](bool Visible) {
     if (!Visible && RotateToolbar->isHidden())
       RotateToolbarClose();
-  });
+  }));
   for (QAction *item : {Scale1, Align1})
-    connect(item, &QAction::triggered, this, [this, item] { Scale1Click(item); });
-  connect(RABTop1, &QAction::triggered, this, &TMainDrawFrm::RABTopBtnClick);
-  connect(Polygon1, &QAction::triggered, this, &TMainDrawFrm::PolygonBtnClick);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { Scale1Click(item); }));
+  connect(RABTop1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::RABTopBtnClick));
+  connect(Polygon1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::PolygonBtnClick));
   for (QAction *item : {ApplyRotBtn, ApplyToCopyBtn})
-    connect(item, &QAction::triggered, this, [this, item] { ApplyRotBtnClick(item); });
-  connect(AngleEdit, &QLineEdit::editingFinished, this, [this] {
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { ApplyRotBtnClick(item); }));
+  connect(AngleEdit, &QLineEdit::editingFinished, this, Commands().Call([this] {
     if (AngleEditAcceptText(AngleEdit->text()))
       FAcceptedAngle = AngleEdit->text();
     else
       AngleEdit->setText(FAcceptedAngle);
-  });
+  }));
   for (QAction *item : {ApplyScaleBtn, ApplyScaleCopyBtn})
-    connect(item, &QAction::triggered, this, [this, item] { ApplyScaleBtnClick(item); });
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { ApplyScaleBtnClick(item); }));
   if (QLineEdit *edit = ScaleUpDn->findChild<QLineEdit *>())
-    connect(edit, &QLineEdit::textEdited, this, [this] { FScaleTyped = true; });
-  connect(ScaleUpDn, &QSpinBox::valueChanged, this, &TMainDrawFrm::ScaleUpDnChange);
-  connect(AlignToolbar, &QToolBar::actionTriggered, this, &TMainDrawFrm::Center1Click);
+    connect(edit, &QLineEdit::textEdited, this, Commands().Call([this] { FScaleTyped = true; }));
+  connect(ScaleUpDn, &QSpinBox::valueChanged, this, Commands().Slot(this, &TMainDrawFrm::ScaleUpDnChange));
+  connect(AlignToolbar, &QToolBar::actionTriggered, this, Commands().Slot(this, &TMainDrawFrm::Center1Click));
 }
 
 void TMainDrawFrm::Edit1Click()

@@ -4,7 +4,9 @@
 #include "drawing/MFPrntPreview.h"
 #include "drawing/MainLiteHelpers.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/print/Printers.h"
 #include "platform/system/SafeSave.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MRUList.h"
 #include "platform/ui/Prompts.h"
 
@@ -20,11 +22,6 @@ const char kSaveFilter[] = "Picture files(*.sd)|*.sd";
 const char kMetafileFilter[] = "windows metafile(*.emf)|*.emf";
 const char kPictureFilter[] = "All (*.jpg;*.jpeg;*.bmp;)|*.jpg;*.jpeg;*.bmp;|JPEG Image File (*.jpg)|*.jpg|"
                               "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp";
-
-bool DrawingChanged()
-{
-  return DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged;
-}
 
 }  // namespace
 
@@ -60,22 +57,22 @@ QString QtFileFilter(const QString &WindowsFilter)
 void TMainDrawFrm::ConnectFileCommands()
 {
   for (QAction *item : {New1, NewBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::New1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::New1Click));
   for (QAction *item : {Open1, OpenBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::Open1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Open1Click));
   for (QAction *item : {Save1, SaveBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::Save1Click);
-  connect(SaveAs1, &QAction::triggered, this, &TMainDrawFrm::SaveAs1Click);
-  MRUFiles->OnClick = [this](const QString &File) { MRUClick(File); };
-  connect(Import1, &QAction::triggered, this, &TMainDrawFrm::Import1Click);
-  connect(Export1, &QAction::triggered, this, &TMainDrawFrm::Export1Click);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Save1Click));
+  connect(SaveAs1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::SaveAs1Click));
+  MRUFiles->OnClick = [this](const QString &File) { Commands().Run([&] { MRUClick(File); }); };
+  connect(Import1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Import1Click));
+  connect(Export1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::Export1Click));
   for (QAction *item : {PrintAll1, PrintBtn})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::PrintAll1Click);
-  connect(PrintSelected, &QAction::triggered, this, &TMainDrawFrm::PrintSelectedClick);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::PrintAll1Click));
+  connect(PrintSelected, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::PrintSelectedClick));
   for (QAction *item : {A41, A31})
-    connect(item, &QAction::triggered, this, [this, item] { DoPageSetup(item); });
-  connect(File1, &QMenu::aboutToShow, this, &TMainDrawFrm::File1Click);
-  connect(HelpBtn, &QAction::triggered, this, &TMainDrawFrm::HelpBtnClick);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { DoPageSetup(item); }));
+  connect(File1, &QMenu::aboutToShow, this, Commands().Slot(this, &TMainDrawFrm::File1Click));
+  connect(HelpBtn, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::HelpBtnClick));
 }
 
 void TMainDrawFrm::SetTitle(const QString &File)
@@ -97,7 +94,7 @@ bool TMainDrawFrm::AnswerSavePrompt(const QString &Text)
 
 bool TMainDrawFrm::ConfirmDiscard()
 {
-  if (!DrawingChanged())
+  if (!Drawing->DrawingChanged())
     return true;
   return AnswerSavePrompt((FileName.isEmpty() ? QString("Untitled") : FileName) +
                           " has changed.\rDo you want to save the changes?");
@@ -105,7 +102,7 @@ bool TMainDrawFrm::ConfirmDiscard()
 
 bool TMainDrawFrm::ConfirmExit()
 {
-  if (!DrawingChanged())
+  if (!Drawing->DrawingChanged())
     return Prompts().Confirm("Exit program");
   return AnswerSavePrompt((FileName.isEmpty() ? QString("The current file") : FileName) +
                           " has changed.\rDo you want to save the changes?");
@@ -177,7 +174,6 @@ void TMainDrawFrm::Opened(const QString &File)
 {
   SetTitle(File);
   FileName = File;
-  DrawingState = dsSaved;
 }
 
 void TMainDrawFrm::New1Click()
@@ -187,7 +183,6 @@ void TMainDrawFrm::New1Click()
   Drawing->Clear();
   SetTitle({});
   FileName.clear();
-  DrawingState = dsUntitled;
   ForgetHotShape();
   SelectTool();
   Redraw();
@@ -271,7 +266,7 @@ void TMainDrawFrm::Export1Click()
 
 void TMainDrawFrm::PrintAll1Click()
 {
-  TMFPrntPrevFrm preview(this, false, *Drawing);
+  TMFPrntPrevFrm preview(this, false, *Drawing, Prompts(), PrintUserName());
   preview.SetJobTitle(DrawingName());
   preview.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(50, 50, -50, -50));
   ShowModal(preview);
@@ -279,9 +274,14 @@ void TMainDrawFrm::PrintAll1Click()
 
 void TMainDrawFrm::PrintSelectedClick()
 {
-  TMFPrntPrevFrm preview(this, true, *Drawing);
+  TMFPrntPrevFrm preview(this, true, *Drawing, Prompts(), PrintUserName());
   preview.SetJobTitle(DrawingName());
   ShowModal(preview);
+}
+
+QString TMainDrawFrm::PrintUserName() const
+{
+  return FPrintUser ? FPrintUser->Name : QString();
 }
 
 QString TMainDrawFrm::DrawingName() const
@@ -303,7 +303,7 @@ void TMainDrawFrm::DoPageSetup(QAction *Sender)
 
 void TMainDrawFrm::File1Click()
 {
-  Save1->setEnabled(DrawingChanged());
+  Save1->setEnabled(Drawing->DrawingChanged());
   const bool selected = Drawing->SelectedCount() > 0;
   Export1->setEnabled(selected);
   PrintSelected->setEnabled(selected);

@@ -1,5 +1,7 @@
 #include "drawing/MainLite.h"
 
+#include "platform/ui/Commands.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -47,17 +49,18 @@ int TMainDrawFrm::TentSides() const
 
 void TMainDrawFrm::ConnectGenerators()
 {
-  connect(CreatePolyBtn, &QAction::triggered, this, &TMainDrawFrm::CreatePolyBtnClick);
-  connect(TentBtn, &QAction::triggered, this, &TMainDrawFrm::TentBtnClick);
-  connect(SideLength, &QSpinBox::valueChanged, this, &TMainDrawFrm::SideLengthClick);
-  connect(PolyRadius, &QLineEdit::editingFinished, this, &TMainDrawFrm::TakePolyRadius);
+  connect(CreatePolyBtn, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::CreatePolyBtnClick));
+  connect(TentBtn, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::TentBtnClick));
+  connect(SideLength, &QSpinBox::valueChanged, this, Commands().Slot(this, &TMainDrawFrm::SideLengthClick));
+  connect(PolyRadius, &QLineEdit::editingFinished, this, Commands().Slot(this, &TMainDrawFrm::TakePolyRadius));
   PolyRadiusBeginEdit();
   for (QToolButton *button : {Color1, Color2}) {
     for (const TColor colour : kTopColours)
-      connect(button->menu()->addAction(SwatchIcon(colour), ""), &QAction::triggered, this, [this, button, colour] {
-        PaletteColourOf(button) = colour;
-        Color1DrawItem(button);
-      });
+      connect(button->menu()->addAction(SwatchIcon(colour), ""), &QAction::triggered, this,
+              Commands().Call([this, button, colour] {
+                PaletteColourOf(button) = colour;
+                Color1DrawItem(button);
+              }));
     Color1DrawItem(button);
   }
 }

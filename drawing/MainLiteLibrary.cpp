@@ -9,6 +9,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -74,16 +75,16 @@ void LibraryThumbnail(TPolygon &Shape, TCanvas &Canvas, TRect &R)
 
 void TMainDrawFrm::ConnectLibrary()
 {
-  connect(LibCombo, &QComboBox::activated, this, &TMainDrawFrm::LibComboClick);
-  connect(ShowLibrary1, &QAction::triggered, this, &TMainDrawFrm::ShowLibrary1Click);
+  connect(LibCombo, &QComboBox::activated, this, Commands().Slot(this, &TMainDrawFrm::LibComboClick));
+  connect(ShowLibrary1, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::ShowLibrary1Click));
   for (QAction *item : {SmallThumbs, LargeThumbs})
-    connect(item, &QAction::triggered, this, &TMainDrawFrm::LargeThumbsClick);
+    connect(item, &QAction::triggered, this, Commands().Slot(this, &TMainDrawFrm::LargeThumbsClick));
   // The panel also reports being hidden when the window goes (a screen switch, minimising); only
   // its own close button hides the panel itself.
-  connect(LibPanel, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
+  connect(LibPanel, &QDockWidget::visibilityChanged, this, Commands().Call<bool>([this](bool Visible) {
     if (!Visible && LibPanel->isHidden())
       LibPanelClose();
-  });
+  }));
   new TEventHook(LibListBox->viewport(), [this](QEvent *Event) {
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {

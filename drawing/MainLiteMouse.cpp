@@ -1,5 +1,7 @@
 #include "drawing/MainLite.h"
 
+#include "platform/ui/Commands.h"
+
 #include "drawing/KyPaintbox.h"
 #include "drawing/MainLiteHelpers.h"
 #include "drawing/Text.h"
@@ -361,6 +363,14 @@ void TMainDrawFrm::ConfineCursor(bool On)
 }
 
 bool TMainDrawFrm::eventFilter(QObject *Watched, QEvent *Event)
+{
+  // The mouse and the keys on the drawing and the palette give the user's commands too.
+  bool handled = false;
+  Commands().Run([&] { handled = DrawingAreaEvent(Watched, Event); });
+  return handled;
+}
+
+bool TMainDrawFrm::DrawingAreaEvent(QObject *Watched, QEvent *Event)
 {
   if (Watched == PalPic) {
     if (Event->type() == QEvent::MouseButtonPress) {

@@ -24,6 +24,8 @@ class QToolBar;
 class THelpRouter;
 class TNamedMutex;
 class TPictureBox;
+class QKeyEvent;
+class TCommandRunner;
 class TPrompts;
 class THtmlPane;
 class TQuestionPane;
@@ -147,6 +149,7 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool KeyCommand(QObject *watched, QKeyEvent *key);
 
 private:
   void CreateActions();
@@ -218,6 +221,8 @@ private:
   void FitToWorkArea();
 
   TPrompts &Prompts() { return *FPrompts; }
+  // Runs the user's commands; an escaped exception shows its message in the error box.
+  TCommandRunner Commands();
 
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;

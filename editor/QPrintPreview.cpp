@@ -5,8 +5,9 @@
 #include <QAction>
 #include <QToolBar>
 
-TQPrntPrevFrm::TQPrntPrevFrm(THtmlPane *Pane, const THtmlPrintOptions &Options, const TQEDataMod &DataMod)
-    : TPrntPrevFrm(nullptr, Pane, Options)
+TQPrntPrevFrm::TQPrntPrevFrm(THtmlPane *Pane, TPrompts &Prompts, const THtmlPrintOptions &Options,
+                             const TQEDataMod &DataMod)
+    : TPrntPrevFrm(nullptr, Pane, Prompts, Options)
 {
   CloseAfterPrint = true;
   // Close, Previous page, Next page, Zoom, Print, then the page label.

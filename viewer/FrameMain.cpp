@@ -2,15 +2,17 @@
 
 #include "drawing/MainLite.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/print/Printers.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SkinGroup.h"
 #include "platform/ui/Skins.h"
 #include "platform/ui/WindowFrame.h"
+#include "scenes/WhlConst.h"
 #include "viewer/About.h"
 #include "viewer/HotSpots.h"
 #include "viewer/Splash.h"
@@ -42,17 +44,17 @@
 namespace {
 
 const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
-const char *const Publisher = "Vorlen";
 
 // The viewer screen; its videos play in the video window.
 class TMechScreen : public TViewerScreen {
 public:
-  explicit TMechScreen(QWidget *Parent) : FForm(new TMechFrm(Parent))
+  explicit TMechScreen(const TScreenContext &Context)
+      : FForm(new TMechFrm(Context.Parent, &Context.Prompts, &Context.PrintUser))
   {
     FForm->PlayVideo = [form = FForm](const TVideoLink &Video) {
       const QString error = ::PlayVideo(form, Video.Width, Video.Height, Video.File, Video.FullScreen, Video.Loop);
       if (!error.isEmpty())
-        form->ShowMessage(error);
+        form->Prompts().Information(error);
     };
   }
 
@@ -76,7 +78,10 @@ private:
 // The drawing editor screen.
 class TDrawingScreen : public TDrawScreen {
 public:
-  explicit TDrawingScreen(QWidget *Parent) : FForm(new TMainDrawFrm(Parent)) {}
+  explicit TDrawingScreen(const TScreenContext &Context)
+      : FForm(new TMainDrawFrm(Context.Parent, &Context.Prompts, &Context.PrintUser))
+  {
+  }
 
   QWidget *Form() override { return FForm; }
   QMenuBar *Menu() override { return FForm->DrawMainMenu; }
@@ -167,16 +172,16 @@ bool TakesArrowKeys(const QWidget *widget)
 }
 
 template <typename T>
-std::unique_ptr<T> MakeScreen(const std::function<std::unique_ptr<T>(QWidget *)> &factory, QStackedWidget *stack,
-                              TPrompts &prompts, const char *failure)
+std::unique_ptr<T> MakeScreen(const std::function<std::unique_ptr<T>(const TScreenContext &)> &factory,
+                              const TScreenContext &context, QStackedWidget *stack, const char *failure)
 {
   try {
-    std::unique_ptr<T> screen = factory(stack);
+    std::unique_ptr<T> screen = factory(context);
     if (screen)
       stack->addWidget(screen->Form());
     return screen;
   } catch (const std::exception &error) {
-    prompts.Error(QString::fromLocal8Bit(error.what()) + "\r\n" + failure);
+    context.Prompts.Error(QString::fromLocal8Bit(error.what()) + "\r\n" + failure);
   }
   return nullptr;
 }
@@ -186,20 +191,15 @@ std::unique_ptr<T> MakeScreen(const std::function<std::unique_ptr<T>(QWidget *)>
 TScreenFactories ProgramScreens()
 {
   TScreenFactories screens;
-  screens.Drawing = [](QWidget *parent) { return std::make_unique<TDrawingScreen>(parent); };
-  screens.Viewer = [](QWidget *parent) { return std::make_unique<TMechScreen>(parent); };
+  screens.Drawing = [](const TScreenContext &context) { return std::make_unique<TDrawingScreen>(context); };
+  screens.Viewer = [](const TScreenContext &context) { return std::make_unique<TMechScreen>(context); };
   return screens;
-}
-
-QString AppExceptionText(const QString &Message)
-{
-  return Message + "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\n" +
-         Publisher;
 }
 
 TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
     : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-      FPrompts(prompts ? prompts : FOwnPrompts.get()), FWindowFrame(std::make_unique<TWindowFrame>(this))
+      FPrompts(prompts ? prompts : FOwnPrompts.get()), FPrintUser(std::make_unique<TPrintUser>(GetLogonName())),
+      FWindowFrame(std::make_unique<TWindowFrame>(this))
 {
   resize(1024, 700);
   HelpRouter1 = new THelpRouter(this);
@@ -214,7 +214,6 @@ TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
 TFrameFrm::~TFrameFrm()
 {
   qApp->removeEventFilter(this);
-  ApplicationErrorHandler() = nullptr;
   FIdle = nullptr;
   // The screens go first, each with its menu bar, while the main window is still whole.
   for (TScreen *screen : {Screen(1), Screen(0)}) {
@@ -254,12 +253,13 @@ void TFrameFrm::CreateProgramMenu()
   SpTBXSkinGroupItem1 = new TSkinGroupItem(Theme1);
   ProgramView->addSeparator();
   Exit1 = AddItem(ProgramView, "Exit");
-  connect(ProgramView, &QMenu::aboutToShow, this, &TFrameFrm::ProgramViewClick);
-  connect(MechBtn2, &QAction::triggered, this, &TFrameFrm::Mechanisms1Click);
-  connect(DrawBtn2, &QAction::triggered, this, &TFrameFrm::Drawing1Click);
-  connect(GLMainTBToggle, &QAction::triggered, this, &TFrameFrm::GLMainTBToggleClick);
-  connect(SpTBXSkinGroupItem1, &TSkinGroupItem::SkinChange, this, &TFrameFrm::SpTBXSkinGroupItem1SkinChange);
-  connect(Exit1, &QAction::triggered, this, &TFrameFrm::Exit1Click);
+  connect(ProgramView, &QMenu::aboutToShow, this, Commands().Slot(this, &TFrameFrm::ProgramViewClick));
+  connect(MechBtn2, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Mechanisms1Click));
+  connect(DrawBtn2, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Drawing1Click));
+  connect(GLMainTBToggle, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::GLMainTBToggleClick));
+  connect(SpTBXSkinGroupItem1, &TSkinGroupItem::SkinChange, this,
+          Commands().Slot(this, &TFrameFrm::SpTBXSkinGroupItem1SkinChange));
+  connect(Exit1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Exit1Click));
 }
 
 void TFrameFrm::CreateNavToolbar()
@@ -272,8 +272,8 @@ void TFrameFrm::CreateNavToolbar()
   for (QAction *item : {MechBtn, DrawBtn})
     item->setCheckable(true);
   MechBtn->setChecked(true);
-  connect(MechBtn, &QAction::triggered, this, &TFrameFrm::Mechanisms1Click);
-  connect(DrawBtn, &QAction::triggered, this, &TFrameFrm::Drawing1Click);
+  connect(MechBtn, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Mechanisms1Click));
+  connect(DrawBtn, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Drawing1Click));
 }
 
 void TFrameFrm::CreateHelpMenu()
@@ -293,18 +293,17 @@ void TFrameFrm::CreateHelpMenu()
   About1 = AddItem(Help1, "&About...");
   GLInfo1 = AddItem(Help1, "OpenGL ..");
   GLInfo1->setVisible(false);
-  connect(Help1, &QMenu::aboutToShow, this, &TFrameFrm::Help1Click);
-  connect(Contents1, &QAction::triggered, this, &TFrameFrm::Contents1Click);
-  connect(SearchforHelpOn1, &QAction::triggered, this, &TFrameFrm::SearchforHelpOn1Click);
+  connect(Help1, &QMenu::aboutToShow, this, Commands().Slot(this, &TFrameFrm::Help1Click));
+  connect(Contents1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::Contents1Click));
+  connect(SearchforHelpOn1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::SearchforHelpOn1Click));
   for (QAction *item : {Simpleshapes1, Patternedstrip1, Roundaboutbase1})
-    connect(item, &QAction::triggered, this, [this, item] { Simpleshapes1Click(item); });
-  connect(About1, &QAction::triggered, this, &TFrameFrm::About1Click);
-  connect(GLInfo1, &QAction::triggered, this, &TFrameFrm::GLInfo1Click);
+    connect(item, &QAction::triggered, this, Commands().Call([this, item] { Simpleshapes1Click(item); }));
+  connect(About1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::About1Click));
+  connect(GLInfo1, &QAction::triggered, this, Commands().Slot(this, &TFrameFrm::GLInfo1Click));
 }
 
 void TFrameFrm::FormCreate()
 {
-  ApplicationErrorHandler() = [this](const std::exception &E) { AppException(E); };
   if (!LoadSettings()) {
     ApplySkin(DefaultSkinName);
     FitToWorkArea();
@@ -318,10 +317,20 @@ void TFrameFrm::FormCreate()
   SetupHelp();
 }
 
-void TFrameFrm::AppException(const std::exception &E)
+void TFrameFrm::AppException(const QString &Message)
 {
   FreeSplash();
-  Prompts().Error(AppExceptionText(QString::fromLocal8Bit(E.what())));
+  Prompts().Error(UnexpectedErrorText(Message));
+}
+
+TScreenContext TFrameFrm::ScreenContext()
+{
+  return {ScreenStack, Prompts(), *FPrintUser};
+}
+
+TCommandRunner TFrameFrm::Commands()
+{
+  return TCommandRunner([this](const QString &Message) { AppException(Message); });
 }
 
 bool TFrameFrm::LoadSettings()
@@ -353,10 +362,10 @@ void TFrameFrm::FitToWorkArea()
 void TFrameFrm::CreateScreens()
 {
   if (FFactories.Drawing)
-    FDrawScreen = MakeScreen(FFactories.Drawing, ScreenStack, Prompts(), "Unable to initialize drawing window");
+    FDrawScreen = MakeScreen(FFactories.Drawing, ScreenContext(), ScreenStack, "Unable to initialize drawing window");
   const int w = width();
   if (FFactories.Viewer)
-    FMechScreen = MakeScreen(FFactories.Viewer, ScreenStack, Prompts(), "Unable to initialize openGL graphics");
+    FMechScreen = MakeScreen(FFactories.Viewer, ScreenContext(), ScreenStack, "Unable to initialize openGL graphics");
   if (FMechScreen) {
     FMechScreen->SetLeftPanelWidth(w / 2 - 10);
     ScreenStack->setCurrentWidget(FMechScreen->Form());
@@ -508,7 +517,9 @@ bool TFrameFrm::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (widget && widget->window() == this) {
       const auto *key = static_cast<QKeyEvent *>(event);
-      if (FormKeyDown(key->key(), key->modifiers()))
+      bool taken = false;
+      Commands().Run([&] { taken = FormKeyDown(key->key(), key->modifiers()); });
+      if (taken)
         return true;
     }
   }

@@ -15,6 +15,8 @@ class QStackedWidget;
 class QToolBar;
 class THelpRouter;
 class TPrompts;
+class TCommandRunner;
+struct TPrintUser;
 class TSkinGroupItem;
 class TWindowFrame;
 
@@ -55,18 +57,24 @@ public:
   virtual void SetHelpRouter(THelpRouter *Router, bool Available) = 0;
 };
 
-// Each factory makes its screen with its form a child of Parent. A factory that throws leaves
-// its screen out, with a message; an empty Drawing factory means there is no drawing editor.
+// What the main window gives each screen it makes: the parent of the screen's form, the prompts
+// its messages go through and the name its printouts carry, both the main window's own.
+struct TScreenContext {
+  QWidget *Parent;
+  TPrompts &Prompts;
+  TPrintUser &PrintUser;
+};
+
+// Each factory makes its screen with its form a child of the context's parent. A factory that
+// throws leaves its screen out, with a message; an empty Drawing factory means there is no
+// drawing editor.
 struct TScreenFactories {
-  std::function<std::unique_ptr<TDrawScreen>(QWidget *Parent)> Drawing;
-  std::function<std::unique_ptr<TViewerScreen>(QWidget *Parent)> Viewer;
+  std::function<std::unique_ptr<TDrawScreen>(const TScreenContext &Context)> Drawing;
+  std::function<std::unique_ptr<TViewerScreen>(const TScreenContext &Context)> Viewer;
 };
 
 // The program's screens.
 TScreenFactories ProgramScreens();
-
-// The text of the application's error box for an error saying Message.
-QString AppExceptionText(const QString &Message);
 
 // The main window of Whrln. It shows one screen at a time, the viewer (0) or the drawing editor
 // (1), with that screen's menu bar docked between "Program" and "Help".
@@ -126,7 +134,8 @@ public:
   void About1Click();
   void GLInfo1Click();
 
-  void AppException(const std::exception &E);
+  // The error box of an error that no command handled.
+  void AppException(const QString &Message);
   // False when there are no settings yet.
   bool LoadSettings();
   void SaveSettings();
@@ -153,8 +162,13 @@ private:
   TPrompts &Prompts() { return *FPrompts; }
 
   TScreenFactories FFactories;
+  // Runs the user's commands; an escaped exception shows in the error box of AppException.
+  TCommandRunner Commands();
+  TScreenContext ScreenContext();
+
   std::unique_ptr<TPrompts> FOwnPrompts;
   TPrompts *FPrompts;
+  std::unique_ptr<TPrintUser> FPrintUser;
   std::unique_ptr<TDrawScreen> FDrawScreen;
   std::unique_ptr<TViewerScreen> FMechScreen;
   QHBoxLayout *FDockLayout = nullptr;

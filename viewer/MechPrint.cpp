@@ -4,6 +4,7 @@
 #include "platform/print/BitmapPrint.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QWidget>
@@ -14,40 +15,40 @@ const char *const NoPrinter = "Unable to find an installed printer";
 
 }  // namespace
 
-void PrintMechanismPicture(QWidget *Form, const std::function<QImage()> &Snapshot)
+void PrintMechanismPicture(QWidget *Form, TPrompts &Prompts, TPrintUser &User, const std::function<QImage()> &Snapshot)
 {
-  if (PrintUserName.isEmpty())
-    PrintUserName = PrintPrompts().AskUserName(Form);
-  if (PrintUserName.isEmpty())
+  if (User.Name.isEmpty())
+    User.Name = AskUserName(Prompts, Form);
+  if (User.Name.isEmpty())
     return;
   const QImage bitmap = Snapshot().convertToFormat(QImage::Format_RGB32);
-  if (PrintPrompts().PreviewPicture(Form, bitmap))
-    PrintBitmapFitted(Form, bitmap, PrintUserName);
+  if (PreviewPicture(Prompts, Form, bitmap))
+    PrintBitmapFitted(Prompts, Form, bitmap, User.Name);
 }
 
-void PreviewInfoText(QWidget *Form, THtmlPane *Pane)
+void PreviewInfoText(QWidget *Form, TPrompts &Prompts, THtmlPane *Pane)
 {
   if (!PrinterInstalled()) {
-    PrintPrompts().Message(Form, NoPrinter);
+    Prompts.Information(NoPrinter);
     return;
   }
   THtmlPrintOptions options;
   options.Title = Pane->documentTitle().trimmed().isEmpty() ? Form->windowTitle() : Pane->documentTitle().trimmed();
-  TPrntPrevFrm preview(Form, Pane, options);
+  TPrntPrevFrm preview(Form, Pane, Prompts, options);
   preview.setGeometry(QRect(Form->mapToGlobal(QPoint(0, 0)), Form->size()).adjusted(50, 50, -50, -50));
-  PrintPrompts().ShowModal(preview);
+  Prompts.ShowModal(preview);
 }
 
-void MechFile1Click(QWidget *Form, QAction *PrintInfoText, QAction *PrintMechanism)
+void MechFile1Click(TPrompts &Prompts, QAction *PrintInfoText, QAction *PrintMechanism)
 {
   const bool installed = PrinterInstalled();
   if (!installed)
-    PrintPrompts().Message(Form, NoPrinter);
+    Prompts.Information(NoPrinter);
   PrintInfoText->setEnabled(installed);
   PrintMechanism->setEnabled(installed);
 }
 
-void PrintSetup1Click(QWidget *Form)
+void PrintSetup1Click(QWidget *Form, TPrompts &Prompts)
 {
-  PrinterSetup(Form);
+  PrinterSetup(Prompts, Form);
 }

@@ -4,15 +4,14 @@
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
-#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
 #include "questions/QuestionPane.h"
 #include "viewer/ButtonImages.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -91,22 +90,6 @@ QString WithoutMissingPictures(const QString &html, const THtmlPane &pane)
   return result + html.mid(from);
 }
 
-TRandomSource SeededRandomSource()
-{
-  auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-  return [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
-}
-
-void ShowInformation(QWidget *parent, const QString &text)
-{
-  QMessageBox::information(parent, ProgramCaption(), text);
-}
-
-void ShowError(QWidget *, const QString &text)
-{
-  ReportError(text);
-}
-
 }  // namespace
 
 QRect PreviewBounds(const QSize &Size, const QRect &WorkArea)
@@ -133,32 +116,32 @@ QRect TopicTestBounds(const QRect &LeftPanel, int MechType, int ScrollBarHeight,
   return ScrollBarAtTop ? LeftPanel.adjusted(0, ScrollBarHeight, 0, 0) : LeftPanel.adjusted(0, 0, 0, -ScrollBarHeight);
 }
 
-TTestPrompts &TestPrompts()
+TRandomSource SeededRandomSource()
 {
-  static TTestPrompts prompts{ShowInformation, ShowError, [](QDialog &dialog) { dialog.exec(); }, SeededRandomSource};
-  return prompts;
+  auto generator = std::make_shared<std::mt19937>(std::random_device{}());
+  return [generator](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*generator); };
 }
 
-void RunTopicTest(QWidget *Owner, const QString &FileName, uint16_t Mask, const QRect &Bounds, const QString &FontName,
-                  int FontSize)
+void RunTopicTest(QWidget *Owner, TPrompts &Prompts, const QString &FileName, uint16_t Mask, const QRect &Bounds,
+                  const QString &FontName, int FontSize, TRandomSource Random)
 {
   if (!QFileInfo(FileName).isFile()) {
-    TestPrompts().Information(Owner, "Unable to find file " + FileName);
+    Prompts.Information("Unable to find file " + FileName);
     return;
   }
   std::unique_ptr<TTestFrm> test;
   try {
-    test = std::make_unique<TTestFrm>(Owner, FontSize, FontName, Bounds, FileName, Mask);
+    test = std::make_unique<TTestFrm>(Owner, FontSize, FontName, Bounds, FileName, Mask, Prompts, std::move(Random));
   } catch (const std::exception &error) {
-    TestPrompts().Error(Owner, QString::fromUtf8(error.what()));
+    Prompts.Error(UnexpectedErrorText(QString::fromUtf8(error.what())));
     return;
   }
-  TestPrompts().ShowModal(*test);
+  Prompts.ShowModal(*test);
 }
 
 TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const QRect &Bounds, const QString &FileName,
-                   uint16_t Mask)
-    : QDialog(Owner)
+                   uint16_t Mask, TPrompts &Prompts, TRandomSource Random)
+    : QDialog(Owner), FPrompts(Prompts), FRandom(std::move(Random))
 {
   setWindowTitle("Test");
   QFont font = this->font();
@@ -218,7 +201,7 @@ void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)
   ShowQuestion(0);
   DrawAnswerBar();
   if (Questions.empty())
-    TestPrompts().Information(this, "No questions found");
+    FPrompts.Information("No questions found");
 }
 
 // The questions are read in full before any is kept, so a damaged file leaves the list empty.
@@ -240,9 +223,8 @@ void TTestFrm::ClearQuestions()
 // Every order equally likely.
 void TTestFrm::ShuffleQuestions()
 {
-  const TRandomSource random = TestPrompts().NewRandomSource();
   for (int i = static_cast<int>(Questions.size()) - 1; i > 0; --i) {
-    const int j = random(i + 1);
+    const int j = FRandom(i + 1);
     if (j != i)
       std::swap(Questions[i], Questions[j]);
   }
@@ -385,17 +367,17 @@ void TTestFrm::CloseBtnClick()
 void TTestFrm::PrntBtnClick()
 {
   if (Questions.empty()) {
-    TestPrompts().Information(this, "No questions found");
+    FPrompts.Information("No questions found");
     return;
   }
   DummyViewer->LoadFromString(PrintPage());
   THtmlPrintOptions options;
   options.Title = FooterLine;
   options.Footer = [this](int page, bool) { return DummyViewerPrintHTMLFooter(page); };
-  TPrntPrevFrm preview(this, DummyViewer, options);
+  TPrntPrevFrm preview(this, DummyViewer, FPrompts, options);
   if (const QScreen *where = screen())
     preview.setGeometry(PreviewBounds(preview.size(), where->availableGeometry()));
-  PrintPrompts().ShowModal(preview);
+  FPrompts.ShowModal(preview);
 }
 
 QString TTestFrm::DummyViewerPrintHTMLFooter(int PageNumber) const

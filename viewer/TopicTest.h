@@ -13,6 +13,7 @@ class QAction;
 class QToolBar;
 class TPaintBox;
 class THtmlPane;
+class TPrompts;
 
 // The screen rectangle the test covers: the left panel, less the animation scroll bar at its
 // top or bottom while a scene is shown (MechType not 0), so that the test covers the 3D view.
@@ -21,16 +22,8 @@ QRect TopicTestBounds(const QRect &LeftPanel, int MechType, int ScrollBarHeight,
 // Picks a whole number from 0 to Bound - 1.
 using TRandomSource = std::function<int(int Bound)>;
 
-// The prompts and modal showing of the topic test. Tests replace them to answer and to record.
-struct TTestPrompts {
-  std::function<void(QWidget *Parent, const QString &Text)> Information;
-  std::function<void(QWidget *Parent, const QString &Text)> Error;
-  // Shows Dialog modally and returns when it is closed.
-  std::function<void(QDialog &Dialog)> ShowModal;
-  // A new random source for each test; the default is seeded afresh every time.
-  std::function<TRandomSource()> NewRandomSource;
-};
-TTestPrompts &TestPrompts();
+// A random source seeded afresh.
+TRandomSource SeededRandomSource();
 
 // The answer bar's numbers: "Arial" with a character cell (ascent and descent) 13 pixels high.
 QFont AnswerBarFont();
@@ -39,11 +32,11 @@ QFont AnswerBarFont();
 QRect PreviewBounds(const QSize &Size, const QRect &WorkArea);
 
 // Opens the topic test of FileName over Bounds (screen coordinates), in the viewer pane's font,
-// modally, and frees it when it is closed. A missing file is told and nothing else happens; a
-// file that cannot be read, or is no question file, is told in the application's error box
-// with the file's error and no test opens.
-void RunTopicTest(QWidget *Owner, const QString &FileName, uint16_t Mask, const QRect &Bounds, const QString &FontName,
-                  int FontSize);
+// modally through Prompts, and frees it when it is closed. A missing file is told and nothing
+// else happens; a file that cannot be read, or is no question file, is told in the error box
+// of an unexpected error with the file's error, and no test opens. Random orders the questions.
+void RunTopicTest(QWidget *Owner, TPrompts &Prompts, const QString &FileName, uint16_t Mask, const QRect &Bounds,
+                  const QString &FontName, int FontSize, TRandomSource Random = SeededRandomSource());
 
 // "Test": up to ten questions of a question file in random order, one at a time, each marked
 // right or wrong on the answer bar, then the result; wrongly answered questions can be tried
@@ -55,9 +48,10 @@ public:
   static constexpr int MaxQuestions = 10;
   static constexpr int BoxWidth = 30;
 
-  // Raises EBadFile or EReadError when FileName cannot be read as a question file.
+  // Raises EBadFile or EReadError when FileName cannot be read as a question file. The test's
+  // messages and its print preview go through Prompts; Random orders the questions.
   TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const QRect &Bounds, const QString &FileName,
-           uint16_t Mask);
+           uint16_t Mask, TPrompts &Prompts, TRandomSource Random = SeededRandomSource());
   ~TTestFrm() override;
 
   TQuestionList Questions;
@@ -106,6 +100,8 @@ private:
   // The question whose box is under Position when it may be tried again; -1 otherwise.
   int RetryBoxAt(QPoint Position) const;
 
+  TPrompts &FPrompts;
+  TRandomSource FRandom;
   QString FShownPage;
   bool FRetrying = false;
 };

@@ -4,8 +4,9 @@
 #include "platform/scene/GLFormat.h"
 #include "platform/system/HeapReuse.h"
 #include "platform/system/ProgramCaption.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/FontSubstitutes.h"
+
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
   // Display lists and immediate mode need a compatibility-profile context, the default before
   // the application object exists.
   UseCompatibilityGLFormat();
-  TApplication app(argc, argv);
+  QApplication app(argc, argv);
   app.setApplicationName("Whrln");
   app.setApplicationVersion(WHRLN_VERSION);
   SubstituteFonts();

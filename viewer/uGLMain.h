@@ -16,6 +16,9 @@
 #include <memory>
 #include <optional>
 
+class TCommandRunner;
+class TPrompts;
+struct TPrintUser;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -59,7 +62,9 @@ class TMechFrm : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TMechFrm(QWidget *parent = nullptr);
+  // Messages and dialogs go through prompts (Qt's boxes when null); printouts carry printUser's
+  // name (the log-on name when null).
+  explicit TMechFrm(QWidget *parent = nullptr, TPrompts *prompts = nullptr, TPrintUser *printUser = nullptr);
   ~TMechFrm() override;
 
   // The type named by a page link or file name; MechType when it names none.
@@ -85,7 +90,7 @@ public:
   // The video window; it comes with the small dialogs and plays nothing until then.
   std::function<void(const TVideoLink &Video)> PlayVideo;
   std::function<void(const QUrl &Address)> OpenUrl;
-  std::function<void(const QString &Text)> ShowMessage;
+  TPrompts &Prompts() { return *FPrompts; }
 
   const TMechAnimation &Animation() const { return FAnimation; }
   // Set while SelectMechanism runs: spin-edit changes are ignored meanwhile.
@@ -238,6 +243,7 @@ public:
 protected:
   bool event(QEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  bool ViewEvent(QObject *Watched, QEvent *Event);
   void showEvent(QShowEvent *Event) override;
   void resizeEvent(QResizeEvent *Event) override;
 
@@ -285,6 +291,15 @@ private:
   void CircuitHover(int X, int Y);
   void SetCadencerFromCircuit();
 
+  // Runs the user's commands; an escaped exception shows in the error box.
+  TCommandRunner Commands();
+  // An error that the user must see, in the error box of an unexpected error.
+  void ReportError(const QString &Message);
+
+  std::unique_ptr<TPrompts> FOwnPrompts;
+  TPrompts *FPrompts;
+  std::unique_ptr<TPrintUser> FOwnPrintUser;
+  TPrintUser *FPrintUser;
   TMechAnimation FAnimation;
   std::unique_ptr<TGLDummyCube> FObjects;
   QAction *FAnimationSeparator = nullptr;

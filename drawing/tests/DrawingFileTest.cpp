@@ -294,7 +294,7 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
     TFixtureDrawing f;
     f.Select({fxEllipse});
     f.Drawing.PushUndo(uaFillColour);
-    DrawingState = dsSavedChanged;
+    f.Drawing.SetDrawingState(dsSavedChanged);
     const TShapeList before = CopyShapes(f.Drawing.Shapes);
     try {
       f.Drawing.LoadFromFile(path);
@@ -306,7 +306,7 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
     ASSERT_EQ(f.Drawing.SelectedCount(), 1);
     EXPECT_EQ(f.Drawing.Selection[0], &f.Shape(fxEllipse));
     EXPECT_EQ(f.Drawing.UndoCaption(), "Undo fill colour");
-    EXPECT_EQ(DrawingState, dsSavedChanged);
+    EXPECT_EQ(f.Drawing.DrawingState(), dsSavedChanged);
   }
   EXPECT_EQ(ShapesFromDrawingBytes(Nested(kMaxShapeNesting), kScale).size(), 1u) << "8 levels are allowed";
 }

@@ -186,11 +186,11 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
     TFixtureDrawing f;
     f.Select({fxRectangle, fxEllipse});
     row.Setup(f.Drawing);
-    DrawingState = dsSaved;
+    f.Drawing.SetDrawingState(dsSaved);
     const TShapeList before = CopyShapes(f.Drawing.Shapes);
     const size_t snapshots = f.Drawing.UndoStack.size();
     row.Apply(f.Drawing);
-    EXPECT_EQ(DrawingState, row.Changed ? dsSavedChanged : dsSaved);
+    EXPECT_EQ(f.Drawing.DrawingState(), row.Changed ? dsSavedChanged : dsSaved);
     if (!row.Caption) {
       EXPECT_LE(f.Drawing.UndoStack.size(), snapshots);
       continue;
@@ -211,9 +211,11 @@ TEST(Drawing, StateMarks)
               {dsSaved, dsSavedChanged},
               {dsSavedChanged, dsSavedChanged}};
   for (const auto &row : rows) {
-    DrawingState = row.From;
-    MarkDrawingChanged();
-    EXPECT_EQ(DrawingState, row.To) << int(row.From);
+    QImage view;
+    TDrawing d(view);
+    d.SetDrawingState(row.From);
+    d.MarkDrawingChanged();
+    EXPECT_EQ(d.DrawingState(), row.To) << int(row.From);
   }
 }
 
@@ -796,7 +798,7 @@ TEST(DrawingFileCommands, ALoadReplacesTheShapesOnlyWhenTheWholeFileReads)
   const QString good = dir.filePath("good.sd"), bad = dir.filePath("bad.sd");
   TFixtureDrawing saved;
   saved.Drawing.SaveToFile(good);
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(saved.Drawing.DrawingState(), dsSaved);
   QFile damaged(bad);
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write(QByteArray::fromHex("05000000"));  // five shapes promised, none there
@@ -805,17 +807,17 @@ TEST(DrawingFileCommands, ALoadReplacesTheShapesOnlyWhenTheWholeFileReads)
   TFixtureDrawing f;
   f.Drawing.ClearShapes();
   f.Drawing.PushUndo(uaAddObject);
-  MarkDrawingChanged();
+  f.Drawing.MarkDrawingChanged();
   EXPECT_THROW(f.Drawing.LoadFromFile(bad), std::exception);
   EXPECT_TRUE(f.Drawing.Shapes.empty());
   EXPECT_EQ(f.Drawing.UndoStack.size(), 1u);
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(f.Drawing.DrawingState(), dsSavedChanged);
 
   f.Drawing.LoadFromFile(good);
   ASSERT_EQ(f.Drawing.Shapes.size(), size_t(fxCount));
   EXPECT_TRUE(SameShape(*f.Drawing.Shapes[fxRectangle], saved.Shape(fxRectangle)));
   EXPECT_TRUE(f.Drawing.UndoStack.empty());
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(f.Drawing.DrawingState(), dsSaved);
 }
 
 // The old file is replaced whole, never written over: a second name for it still holds the old
@@ -832,12 +834,12 @@ TEST(DrawingFileCommands, ASaveReplacesTheFileWholeAndCountsOnlyOnceDone)
   f.Select({fxRectangle});
   f.Drawing.DeleteSelection();
   f.Drawing.SaveToFile(path);
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(f.Drawing.DrawingState(), dsSaved);
   EXPECT_NE(ReadWholeFile(path, kMax), old);
   EXPECT_EQ(ReadWholeFile(second, kMax), old);
 
   f.Select({fxEllipse});
   f.Drawing.DeleteSelection();
   EXPECT_THROW(f.Drawing.SaveToFile(dir.filePath("no/such/folder/plan.sd")), EWriteError);
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(f.Drawing.DrawingState(), dsSavedChanged);
 }

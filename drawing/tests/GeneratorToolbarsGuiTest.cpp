@@ -1,7 +1,7 @@
 #include "drawing/MainLite.h"
 
 #include "drawing/DrawingGlobals.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QCheckBox>

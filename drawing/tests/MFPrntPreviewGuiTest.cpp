@@ -5,10 +5,12 @@
 #include "drawing/DrawingPrint.h"
 #include "drawing/ZqPanels.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollArea>
@@ -45,25 +47,20 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(Folder.isValid());
-    Saved = PrintPrompts();
-    PrintPrompts().PrintDialog = [this](QPrinter &, QWidget *, int pageCount) {
-      DialogPages = pageCount;
-      return true;
+    Prompts.Modal = [this](QDialog &dialog) {
+      const auto *print = qobject_cast<QPrintDialog *>(&dialog);
+      DialogPages = print ? print->maxPage() : -1;
+      return int(QDialog::Accepted);
     };
-    PrintPrompts().Message = [this](QWidget *, const QString &text) { Messages << text; };
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(Pdf());
     Printer().setPageSize(QPageSize(QPageSize::A4));
     Printer().setPageOrientation(QPageLayout::Portrait);
-    SavedName = PrintUserName;
-    PrintUserName.clear();
   }
   void TearDown() override
   {
-    PrintPrompts() = Saved;
     Printer().setOutputFileName(PdfOutputFile());
     Printer().setPageSize(QPageSize(QPageSize::A4));
-    PrintUserName = SavedName;
     PageWidth = kA4PageWidth;
     PageHeight = kA4PageHeight;
   }
@@ -71,10 +68,9 @@ protected:
   QString Pdf() const { return Folder.filePath("printout.pdf"); }
 
   QTemporaryDir Folder;
-  TPrintPrompts Saved;
-  QString SavedName;
+  TScriptedPrompts Prompts;
   int DialogPages = 0;
-  QStringList Messages;
+  QStringList &Messages = Prompts.Shown;
 };
 
 // The page of the printed file at 254 pixels per inch, ten pixels a millimetre.
@@ -129,7 +125,7 @@ TEST_F(MFPrntPreview, A100MillimetreSquarePrintsAs100MillimetresInEveryLayout)
   };
   for (const auto &row : rows) {
     TSquareDrawing d;
-    TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+    TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
     (preview.*row.Button)->trigger();
     preview.PrintBtnClick();
     EXPECT_EQ(DialogPages, 1);
@@ -160,7 +156,7 @@ TEST_F(MFPrntPreview, AFittedTextStaysInsideThePrintArea)
     font.SetName("arial");
     font.SetSize(10);
     d.Drawing.AddText("Whirlane rides", font, 40, 40);
-    TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+    TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
     preview.PageBtn->trigger();
     preview.PrintBtnClick();
     const QImage rendered = RenderedPdf(Pdf());
@@ -177,7 +173,7 @@ TEST_F(MFPrntPreview, AFittedTextStaysInsideThePrintArea)
 TEST_F(MFPrntPreview, LandscapeTurnsThePreviewAndOnlyThePrintJob)
 {
   TSquareDrawing d;
-  TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+  TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
   preview.show();
   const QSize portrait = preview.PB->size();
   EXPECT_LT(portrait.width(), portrait.height());
@@ -200,13 +196,13 @@ TEST_F(MFPrntPreview, LandscapeTurnsThePreviewAndOnlyThePrintJob)
 TEST_F(MFPrntPreview, PaperChosenInThePrintDialogReshapesThePage)
 {
   TSquareDrawing d;
-  TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+  TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
   preview.show();
   const auto ratio = [&preview] { return double(preview.PB->width()) / preview.PB->height(); };
   EXPECT_NEAR(ratio(), 210 / 297.0, 0.01);
-  PrintPrompts().PrintDialog = [](QPrinter &Printer, QWidget *, int) {
-    Printer.setPageSize(QPageSize(QPageSize::Letter));
-    return true;
+  Prompts.Modal = [](QDialog &dialog) {
+    static_cast<QPrintDialog &>(dialog).printer()->setPageSize(QPageSize(QPageSize::Letter));
+    return int(QDialog::Accepted);
   };
   preview.PrintBtnClick();
   EXPECT_NEAR(ratio(), 215.9 / 279.4, 0.01);
@@ -216,7 +212,7 @@ TEST_F(MFPrntPreview, PaperChosenInThePrintDialogReshapesThePage)
 TEST_F(MFPrntPreview, PrinterFailureIsShown)
 {
   TSquareDrawing d;
-  TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+  TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
   Printer().setOutputFileName(Folder.filePath("missing folder/printout.pdf"));
   preview.LandscapeBtn->trigger();
   preview.PrintBtnClick();
@@ -230,7 +226,7 @@ TEST_F(MFPrntPreview, A3LabelWarnsOnlyForA3OnAPrinterWithoutIt)
   TSquareDrawing d;
   for (const int32_t width : {kA4PageWidth, kA3PageWidth}) {
     PageWidth = width;
-    TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+    TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
     EXPECT_TRUE(preview.A3Label->text().isEmpty()) << width;
   }
 }

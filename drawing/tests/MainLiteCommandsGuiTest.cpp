@@ -17,8 +17,9 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
 #include "platform/system/tests/support/FullDisk.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/MRUList.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,7 +112,6 @@ public:
 
   void Start(const QByteArray &Ini, const QByteArray &Library)
   {
-    DrawingState = dsUntitled;
     PageWidth = 210;
     PageHeight = 280;
     SetProgramDir(Dir.path());
@@ -142,6 +143,12 @@ public:
                        tlRectangle, TPen{}, TBrush{});
     Doc().ClearSelection();
     Doc().ToggleSelected(Doc().ShapeCount() - 1);
+  }
+  // "Save" chosen from the File menu, which sets the items' states as it opens.
+  void ChooseSave()
+  {
+    Q_EMIT Form->File1->aboutToShow();
+    Form->Save1->trigger();
   }
   // A drawing of one rectangle saved as Name through Save As.
   void SaveAs(const QString &Name)
@@ -188,17 +195,17 @@ TEST(MainDrawFrmCommands, SaveAsAddsTheExtensionBeforeAskingAboutAFileItWouldRep
   EXPECT_EQ(e.Form->FileName, e.Path("plan.sd"));
   EXPECT_EQ(e.Form->UserDir, e.Dir.path());
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("plan.sd"));
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
 
   // "plan.doc" would become the plan.sd that exists: asked, refused, nothing written.
   e.AddRectangle({50, 50, 60, 60});
   e.Prompts.Answers = {TPromptAnswer::No};
   e.SaveAs("plan.doc");
   EXPECT_EQ(e.Prompts.Shown.last(), e.Path("plan.sd") + " already exists.\rDo you want to replace it?");
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
   e.Prompts.Answers = {TPromptAnswer::Yes};
   e.SaveAs("plan.doc");
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
 
   // Export forces ".emf" the same way and leaves the drawing's own file alone.
   e.Doc().SelectAll();
@@ -279,7 +286,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
     TEditor e;
     e.AddRectangle();
     e.Form->FileName = QString(row.File) == "-" ? e.Path("gone/a.sd") : *row.File ? e.Path(row.File) : QString();
-    DrawingState = row.State;
+    e.Doc().SetDrawingState(row.State);
     e.Prompts.Shown.clear();
     e.Prompts.Answers.assign(row.Answers.begin(), row.Answers.end());
     if (*row.SaveAs)
@@ -291,7 +298,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
     const QString target = *row.SaveAs ? e.Path(row.SaveAs) : e.Form->FileName;
     EXPECT_EQ(QFileInfo::exists(target), row.Written);
     if (!row.Result && row.State != dsUntitled) {
-      EXPECT_TRUE(DrawingState == dsUntitledChanged || DrawingState == dsSavedChanged);
+      EXPECT_TRUE(e.Doc().DrawingState() == dsUntitledChanged || e.Doc().DrawingState() == dsSavedChanged);
     }
   }
 
@@ -305,7 +312,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
   e.Form->New1Click();
   EXPECT_EQ(e.Doc().ShapeCount(), 0);
   EXPECT_FALSE(e.Doc().CanUndo());
-  EXPECT_EQ(DrawingState, dsUntitled);
+  EXPECT_EQ(e.Doc().DrawingState(), dsUntitled);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides");
 }
 
@@ -323,7 +330,7 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   EXPECT_EQ(e.Prompts.LastRequest.Folder, e.Path(""));
   EXPECT_EQ(e.Doc().ShapeCount(), 1);
   EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
   EXPECT_TRUE(e.Form->SelectBtn->isChecked());
 
@@ -335,16 +342,25 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
             "bad.sd\r\n" + QString(kStreamReadError) + ": count out of range in the number of shapes");
   EXPECT_EQ(e.Doc().ShapeCount(), 2);
   EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
-  EXPECT_EQ(DrawingState, dsSavedChanged);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("one.sd"));
   EXPECT_EQ(e.Form->MRUFiles->Items(), QStringList({e.Path("one.sd")}));
 
-  // Save writes the current file; its write error goes on to the application's handler.
-  e.Form->Save1Click();
-  EXPECT_EQ(DrawingState, dsSaved);
+  // Save writes the current file; its write error shows in the box of an unexpected error, and
+  // the drawing stays changed.
+  e.AddRectangle();
+  e.ChooseSave();
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   e.Form->FileName = e.Path("gone/one.sd");
-  DrawingState = dsSavedChanged;
-  EXPECT_ANY_THROW(e.Form->Save1Click());
+  e.AddRectangle();
+  const qsizetype shown = e.Prompts.Shown.size();
+  e.ChooseSave();
+  ASSERT_EQ(e.Prompts.Shown.size(), shown + 1);
+  EXPECT_TRUE(e.Prompts.Shown.last().startsWith("Cannot create file \"" + e.Path("gone/one.sd") + "\"."))
+      << e.Prompts.Shown.last().toStdString();
+  EXPECT_TRUE(e.Prompts.Shown.last().endsWith(
+      "\r\nAn unexpected error has occured.\r\nIf the problem persists, please report it to\r\nVorlen"));
+  EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
 }
 
 // The colour the screen shows at a point of Pic once the paints asked for are done: the window's
@@ -378,21 +394,17 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
     SCOPED_TRACE(added);
     for (int i = 0; i < added; ++i)
       e.AddRectangle({float(i % 50), 40, float(i % 50) + 5, 50});
-    ASSERT_EQ(DrawingState, dsSavedChanged);
+    ASSERT_EQ(e.Doc().DrawingState(), dsSavedChanged);
     e.Prompts.FileNames = {plan};
     e.Prompts.Answers = {TPromptAnswer::Yes};
     e.Form->SaveAs1Click();
     EXPECT_EQ(e.Prompts.Shown.last(), full(plan));
-    try {
-      e.Form->Save1Click();
-      ADD_FAILURE() << "saved";
-    } catch (const EWriteError &error) {
-      EXPECT_EQ(QString::fromUtf8(error.what()), full(plan)) << "for the application's error box";
-    }
+    e.ChooseSave();
+    EXPECT_EQ(e.Prompts.Shown.last(), UnexpectedErrorText(full(plan)));
     e.Prompts.Answers = {TPromptAnswer::Yes};
     EXPECT_FALSE(e.Form->ConfirmExit());
     EXPECT_EQ(e.Prompts.Shown.last(), full(plan));
-    EXPECT_EQ(DrawingState, dsSavedChanged);
+    EXPECT_EQ(e.Doc().DrawingState(), dsSavedChanged);
     EXPECT_EQ(e.Form->FileName, plan);
     EXPECT_EQ(FileBytes(plan), old);
 
@@ -455,7 +467,7 @@ TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAM
   e.Form->MRUList->actions().at(1)->trigger();
   EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
   EXPECT_EQ(e.Doc().ShapeCount(), 1);
-  EXPECT_EQ(DrawingState, dsSaved);
+  EXPECT_EQ(e.Doc().DrawingState(), dsSaved);
   EXPECT_EQ(e.Form->windowTitle(), "Vorlen on Whirlane Rides - " + e.Path("first.sd"));
   EXPECT_EQ(e.Form->MRUFiles->Items().front(), e.Path("second.sd"));
   EXPECT_EQ(e.Form->UserDir, "/elsewhere");
@@ -568,7 +580,7 @@ TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
   TEditor e;
   TPolygon &text = e.Only(skText);
   text.Text = "Old";
-  e.Form->ShowModal = [&e](QDialog &Dialog) {
+  e.Prompts.Modal = [&e](QDialog &Dialog) {
     if (&Dialog != e.Form->TextFrm)
       return false;
     EXPECT_EQ(e.Form->TextFrm->MemoText(), "Old");
@@ -586,7 +598,7 @@ TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
 
   e.Only(skGraphPaper).Font.SetSize(5);
   int shownSpacing = 0;
-  e.Form->ShowModal = [&shownSpacing](QDialog &Dialog) {
+  e.Prompts.Modal = [&shownSpacing](QDialog &Dialog) {
     auto &grid = dynamic_cast<TGridFrm &>(Dialog);
     shownSpacing = grid.FGetSquareSize();
     grid.FSetSquareSize(2);
@@ -622,7 +634,7 @@ std::vector<int> InkRows(const QImage &Image, const TRect &Box)
 TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
 {
   TEditor e;
-  e.Form->ShowModal = [&e](QDialog &) {
+  e.Prompts.Modal = [&e](QDialog &) {
     QPlainTextEdit *memo = e.Form->TextFrm->Memo;
     memo->clear();
     QTest::keyClicks(memo, "Ride");
@@ -644,7 +656,7 @@ TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
   const QByteArray saved = FileBytes(e.Path("two lines.sd"));
   EXPECT_TRUE(saved.contains("Ride\r\nline 2"));
 
-  e.Form->ShowModal = [](QDialog &) { return true; };
+  e.Prompts.Modal = [](QDialog &) { return true; };
   e.Form->HotShape = 0;
   e.Form->EditText1->trigger();
   e.Form->Save1Click();
@@ -840,7 +852,7 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
   EXPECT_EQ(PageHeight, kA4PageHeight);
 
   QRect previewBounds;
-  e.Form->ShowModal = [&previewBounds](QDialog &Dialog) {
+  e.Prompts.Modal = [&previewBounds](QDialog &Dialog) {
     EXPECT_NE(dynamic_cast<TMFPrntPrevFrm *>(&Dialog), nullptr);
     previewBounds = Dialog.geometry();
     return false;
@@ -937,24 +949,25 @@ TEST(MainDrawFrmCommands, AllCommandToolbarsShownKeepEveryFieldReachable)
 TEST(MainDrawFrmCommands, PrintJobsAreNamedAfterTheDrawing)
 {
   TEditor e;
-  const TPrintPrompts savedPrompts = PrintPrompts();
   Printer().setOutputFormat(QPrinter::PdfFormat);
   Printer().setOutputFileName(e.Path("printout.pdf"));
   QStringList jobs;
-  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
-  PrintPrompts().Message = [](QWidget *, const QString &Text) { ADD_FAILURE() << Text.toStdString(); };
-  e.Form->ShowModal = [&jobs](QDialog &Dialog) {
+  // The preview's print button, then its print dialog confirmed.
+  e.Prompts.Modal = [&jobs](QDialog &Dialog) {
+    if (qobject_cast<QPrintDialog *>(&Dialog))
+      return int(QDialog::Accepted);
     dynamic_cast<TMFPrntPrevFrm &>(Dialog).PrintBtn->trigger();
     jobs << Printer().docName();
-    return false;
+    return int(QDialog::Rejected);
   };
   e.AddRectangle();
+  e.Prompts.Shown.clear();  // the test folder has no shape library
   e.Form->PrintBtn->trigger();
   e.SaveAs("big wheel.sd");
   e.Form->PrintSelected->trigger();
-  PrintPrompts() = savedPrompts;
   Printer().setOutputFileName(PdfOutputFile());
   EXPECT_EQ(jobs, QStringList({"Untitled", "big wheel.sd"}));
+  EXPECT_EQ(e.Prompts.Shown, QStringList{"Save as"}) << "no print error";
 }
 
 // A3 from page setup reaches the preview: a printer with A3 paper shows its own page, one without
@@ -976,7 +989,7 @@ TEST(MainDrawFrmCommands, PageSetupA3ReachesThePreviewsWarningAndSheet)
     PrinterHasA3 = row.HasA3 ? savedCheck : [] { return false; };
     QString label;
     QSize sheet;
-    e.Form->ShowModal = [&](QDialog &Dialog) {
+    e.Prompts.Modal = [&](QDialog &Dialog) {
       auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
       preview.show();
       label = preview.A3Label->text();
@@ -1012,7 +1025,7 @@ TEST(MainDrawFrmCommands, PreviewAndGeneratorButtonsShowAPictureWithTheirCaption
     EXPECT_GT(DrawnPixels(Button->icon()), 40) << Button->text().toStdString();
     shown.emplace_back(Button->text(), button->toolButtonStyle());
   };
-  e.Form->ShowModal = [&look](QDialog &Dialog) {
+  e.Prompts.Modal = [&look](QDialog &Dialog) {
     auto &preview = dynamic_cast<TMFPrntPrevFrm &>(Dialog);
     for (QAction *button : {preview.CloseBtn, preview.PrintBtn, preview.PortraitBtn, preview.LandscapeBtn,
                             preview.DefBtn, preview.CenterBtn, preview.PageBtn})

@@ -4,7 +4,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +27,6 @@ class TEditor {
 public:
   TEditor()
   {
-    DrawingState = dsUntitled;
     Prompts.Shown.clear();  // the test folder has no shape library
     Form.resize(1300, 900);
     Form.show();
@@ -177,7 +176,7 @@ TEST(MainDrawFrm, TheTextToolPlacesTheDialogsTextAndGoesBackToSelect)
 {
   TEditor e;
   int shown = 0;
-  e.Form.ShowModal = [&](QDialog &Dialog) {
+  e.Prompts.Modal = [&](QDialog &Dialog) {
     ++shown;
     EXPECT_EQ(&Dialog, e.Form.TextFrm);
     e.Form.TextFrm->Memo->setPlainText("Big wheel");
@@ -199,7 +198,7 @@ TEST(MainDrawFrm, TheTextToolPlacesTheDialogsTextAndGoesBackToSelect)
 TEST(MainDrawFrm, TypedTextSizesStopAtTheLargestThatDraws)
 {
   TEditor e;
-  e.Form.ShowModal = [&e](QDialog &) {
+  e.Prompts.Modal = [&e](QDialog &) {
     e.Form.TextFrm->Memo->setPlainText("W");
     e.Form.TextFrm->SizeEdit->clear();
     QTest::keyClicks(e.Form.TextFrm->SizeEdit, "5000");
@@ -468,7 +467,7 @@ TEST(MainDrawFrm, AppIdleEnablesTheCommandsTheSelectionAllows)
          e.Doc().SelectAll();
          e.Doc().CopySelection();
          e.Doc().ClearUndo();
-         DrawingState = dsSaved;
+         e.Doc().SetDrawingState(dsSaved);
        },
        plus(plus(onSelection, order), {&F::GroupBtn, &F::PasteBtn})},
       {"a group alone",

@@ -162,7 +162,7 @@ TEST(ShapeGenerators, EachPatternIsOneEditSelectedAlone)
     EXPECT_EQ(d.Selection[0], d.Shapes.back().get()) << row.Name;
     EXPECT_EQ(d.UndoStack.size(), 1u) << row.Name;
     EXPECT_EQ(d.UndoCaption(), "Undo add object") << row.Name;
-    EXPECT_EQ(DrawingState, dsSavedChanged) << row.Name;
+    EXPECT_EQ(d.DrawingState(), dsSavedChanged) << row.Name;
     EXPECT_FALSE(IsRectEmpty(Added(d).Bounds)) << row.Name;
     EXPECT_EQ(d.CentreX, row.MovesCentre ? 120 : 30) << row.Name;
     EXPECT_EQ(d.CentreY, row.MovesCentre ? 90 : 40) << row.Name;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -312,11 +313,13 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
     Form->Renumber1->trigger();
     ASSERT_EQ(Form->FileState(), TEditFrm::SavedModified);
     const QString refused = "Cannot create file \"" + lesson + "\". No space left on device";
-    EXPECT_FALSE(Form->Save1Click());
+    // Chosen from the File menu, as the user does.
+    Q_EMIT Form->File1->aboutToShow();
+    Form->Save1->trigger();
     EXPECT_EQ(Prompts.Shown.last(), refused);
     Prompts.FileNames = {lesson};
     Prompts.Answers = {TPromptAnswer::Yes};
-    EXPECT_FALSE(Form->SaveAs1Click());
+    Form->SaveAs1->trigger();
     EXPECT_EQ(Prompts.Shown.last(), refused);
     Prompts.Answers = {TPromptAnswer::Yes};
     EXPECT_FALSE(Form->close());
@@ -327,6 +330,7 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
 
     Form->QListBox->item(1)->setCheckState(Qt::Checked);
     Prompts.FileNames = {disk.Path("part.mcq")};
+    Q_EMIT Form->File1->aboutToShow();
     Form->Questionfile1->trigger();
     EXPECT_EQ(Prompts.Shown.last(), "Cannot create file \"" + disk.Path("part.mcq") + "\". No space left on device");
     EXPECT_FALSE(QFile::exists(disk.Path("part.mcq")));
@@ -343,19 +347,18 @@ TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
   Form->QListBox->item(1)->setCheckState(Qt::Checked);
   Form->Print1Click();
   EXPECT_TRUE(Form->SelectedQuestions1->isEnabled());
-  const TPrintPrompts saved = PrintPrompts();
   QStringList buttons;
   QString label;
   bool closesAfterPrint = false;
-  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+  Prompts.Modal = [&](QDialog &dialog) {
     auto &preview = dynamic_cast<TQPrntPrevFrm &>(dialog);
     for (QAction *action : preview.Toolbar->actions())
       buttons << (action->isSeparator() ? "|" : action->text());
     label = preview.PageLabel->text();
     closesAfterPrint = preview.CloseAfterPrint;
+    return int(QDialog::Rejected);
   };
   Form->SelectedQuestions1->trigger();
-  PrintPrompts() = saved;
   EXPECT_EQ(buttons, QStringList({"Close", "Previous page", "Next page", "Zoom", "Print", "|", ""}));
   EXPECT_EQ(label, "Page 1 of 1");
   EXPECT_TRUE(closesAfterPrint);
@@ -365,13 +368,12 @@ TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
 TEST_F(EditorFiles, PrintSetupChoosesThePrinterPaperAndOrientationOfThePreview)
 {
   Restart(WriteQuestions("five.qz", 5));
-  const TPrintPrompts saved = PrintPrompts();
   const QPageLayout savedLayout = Printer().pageLayout();
   const QPrinter::OutputFormat savedFormat = Printer().outputFormat();
   const QString savedName = Printer().printerName();
   QStringList printers;
   QSize paper;
-  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+  Prompts.Modal = [&](QDialog &dialog) {
     if (auto *setup = dynamic_cast<TPrinterSetupFrm *>(&dialog)) {
       for (int i = 0; i < setup->PrinterBox->count(); ++i)
         printers << setup->PrinterBox->itemText(i);
@@ -382,10 +384,10 @@ TEST_F(EditorFiles, PrintSetupChoosesThePrinterPaperAndOrientationOfThePreview)
     } else if (auto *preview = dynamic_cast<TQPrntPrevFrm *>(&dialog)) {
       paper = preview->Pages().PaperSize();
     }
+    return int(QDialog::Rejected);
   };
   Form->PrintSetup1->trigger();
   Form->AllQuestions1->trigger();
-  PrintPrompts() = saved;
   const bool pdf = Printer().outputFormat() == QPrinter::PdfFormat;
   Printer().setOutputFormat(savedFormat);
   if (savedFormat == QPrinter::NativeFormat)
@@ -457,18 +459,17 @@ TEST_F(EditorFiles, APictureOnlyInTheTopicPagesFolderPrints)
   Restart(ProgramPath("Questions/shipped.qz"));
   ASSERT_EQ(Form->QuestionCount(), 1);
 
-  const TPrintPrompts saved = PrintPrompts();
   QImage page;
-  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+  Prompts.Modal = [&](QDialog &dialog) {
     const THtmlPaginator &pages = dynamic_cast<TQPrntPrevFrm &>(dialog).Pages();
     page = QImage(pages.PaperSize() / 4, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.scale(0.25, 0.25);
     painter.drawPicture(0, 0, pages.Page(0));
+    return int(QDialog::Rejected);
   };
   Form->AllQuestions1->trigger();
-  PrintPrompts() = saved;
   int green = 0;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x)

@@ -2,6 +2,7 @@
 
 #include "platform/print/Printers.h"
 #include "platform/print/PrnUtils.h"
+#include "platform/ui/Prompts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -164,17 +165,18 @@ bool PrintProgress(TAbortDialog *Dialog, int Column, int Row, int64_t Done, int6
   return AbortDialogCancelled(Dialog) == 0;
 }
 
-void PrintBitmapFitted(QWidget *Window, const QImage &Bitmap, const QString &Title, const TDIBPrinter &Kit)
+void PrintBitmapFitted(TPrompts &Prompts, QWidget *Window, const QImage &Bitmap, const QString &Title,
+                       const TDIBPrinter &Kit)
 {
   if (Printer().printerState() == QPrinter::Active) {
-    PrintPrompts().Message(Window, "Already printing... Please try again later!");
+    Prompts.Information("Already printing... Please try again later!");
     return;
   }
   TDIB dib;
   if (!BitmapToDIB(Bitmap, dib)) {
-    PrintPrompts().Message(Window, "Bitmap load error");
+    Prompts.Information("Bitmap load error");
     return;
   }
   const QString outcome = PrintFitted(Window, dib, Title, Kit);
-  PrintPrompts().Message(Window, outcome);
+  Prompts.Information(outcome);
 }

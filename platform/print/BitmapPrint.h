@@ -10,6 +10,7 @@ class QImage;
 class QPainter;
 class QWidget;
 class TAbortDialog;
+class TPrompts;
 struct TDIB;
 
 // Where a picture of size Bitmap goes in an area of size Area: as large as fits with its shape
@@ -37,5 +38,6 @@ bool PrintProgress(TAbortDialog *Dialog, int Column, int Row, int64_t Done, int6
 
 // Prints Bitmap on one page of the program's printer, as large as the usable area allows and
 // centred, with Title in the top left corner. Window takes no input while the job runs. Every
-// outcome, success included, is told in a message box (PrintPrompts).
-void PrintBitmapFitted(QWidget *Window, const QImage &Bitmap, const QString &Title, const TDIBPrinter &Kit = PrintDIB);
+// outcome, success included, is told in a message box of Prompts.
+void PrintBitmapFitted(TPrompts &Prompts, QWidget *Window, const QImage &Bitmap, const QString &Title,
+                       const TDIBPrinter &Kit = PrintDIB);

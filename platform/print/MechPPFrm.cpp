@@ -17,7 +17,8 @@ constexpr int PageHeight = PageWidth * 297 / 210;
 
 }  // namespace
 
-TMechPPFrm::TMechPPFrm(QWidget *Owner, const QImage &Bitmap) : QDialog(Owner), FBitmap(Bitmap)
+TMechPPFrm::TMechPPFrm(QWidget *Owner, const QImage &Bitmap, TPrompts &Prompts)
+    : QDialog(Owner), FBitmap(Bitmap), FPrompts(Prompts)
 {
   setWindowTitle("Print preview");
   auto *page = new TPaintBox(this);
@@ -47,7 +48,7 @@ QRect TMechPPFrm::PictureRect() const
 
 void TMechPPFrm::PrintBtnClick()
 {
-  if (PrintPrompts().PrintDialog(Printer(), this, 0))
+  if (PrintDialog(FPrompts, Printer(), this, 0))
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 
 class QPushButton;
+class TPrompts;
 
 // "Print preview" of a picture about to be printed: a small white page with the picture across
 // it, centred from top to bottom; "Print" asks for the printer and confirms.
@@ -13,10 +14,12 @@ class TMechPPFrm : public QDialog {
 public:
   static constexpr int PictureWidth = 226;
 
-  TMechPPFrm(QWidget *Owner, const QImage &Bitmap);
+  // Prompts shows the print dialog.
+  TMechPPFrm(QWidget *Owner, const QImage &Bitmap, TPrompts &Prompts);
 
   // The picture's place on the page panel.
   QRect PictureRect() const;
+  const QImage &Bitmap() const { return FBitmap; }
 
   QWidget *PagePanel = nullptr;
   QPushButton *PrintBtn = nullptr;
@@ -28,4 +31,5 @@ private:
   void PaintPage();
 
   QImage FBitmap;
+  TPrompts &FPrompts;
 };

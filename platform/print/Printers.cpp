@@ -3,48 +3,17 @@
 #include "platform/print/MechPPFrm.h"
 #include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/UserFrm.h"
-#include "platform/system/ProgramCaption.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-QString PrintUserName;
-
 namespace {
-
-void ShowMessage(QWidget *parent, const QString &text)
-{
-  QMessageBox::information(parent, ProgramCaption(), text);
-}
-
-bool ShowPrintDialog(QPrinter &printer, QWidget *parent, int pageCount)
-{
-  QPrintDialog dialog(&printer, parent);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 0);
-  if (pageCount > 0) {
-    dialog.setMinMax(1, pageCount);
-    printer.setFromTo(1, pageCount);
-  }
-  return dialog.exec() == QDialog::Accepted;
-}
-
-QString AskUserName(QWidget *parent)
-{
-  TUserFrm dialog(parent);
-  return dialog.exec() == QDialog::Accepted ? dialog.NameEdit->text() : QString();
-}
-
-bool PreviewPicture(QWidget *parent, const QImage &picture)
-{
-  TMechPPFrm preview(parent, picture);
-  return preview.exec() == QDialog::Accepted;
-}
 
 // With no system printer, or a system printer that cannot be used, the printer writes PDF.
 void ChoosePrinter(QPrinter &printer)
@@ -86,15 +55,31 @@ QString PdfOutputFile()
   return QDir(folder).filePath(QCoreApplication::applicationName() + " printout.pdf");
 }
 
-void PrinterSetup(QWidget *Parent)
+void PrinterSetup(TPrompts &Prompts, QWidget *Parent)
 {
   TPrinterSetupFrm dialog(Printer(), Parent);
-  PrintPrompts().ShowModal(dialog);
+  Prompts.ShowModal(dialog);
 }
 
-TPrintPrompts &PrintPrompts()
+bool PrintDialog(TPrompts &Prompts, QPrinter &Printer, QWidget *Parent, int PageCount)
 {
-  static TPrintPrompts prompts{ShowMessage, ShowPrintDialog, AskUserName, PreviewPicture,
-                               [](QDialog &preview) { preview.exec(); }};
-  return prompts;
+  QPrintDialog dialog(&Printer, Parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, PageCount > 0);
+  if (PageCount > 0) {
+    dialog.setMinMax(1, PageCount);
+    Printer.setFromTo(1, PageCount);
+  }
+  return Prompts.ShowModal(dialog) == QDialog::Accepted;
+}
+
+QString AskUserName(TPrompts &Prompts, QWidget *Parent)
+{
+  TUserFrm dialog(Parent);
+  return Prompts.ShowModal(dialog) == QDialog::Accepted ? dialog.NameEdit->text() : QString();
+}
+
+bool PreviewPicture(TPrompts &Prompts, QWidget *Parent, const QImage &Picture)
+{
+  TMechPPFrm preview(Parent, Picture, Prompts);
+  return Prompts.ShowModal(preview) == QDialog::Accepted;
 }

@@ -3,6 +3,7 @@
 #include "platform/html/HtmlPane.h"
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -25,8 +26,9 @@ QSize PreviewPanelSize(QSize Client, bool Zoom, QSize Paper, int PrinterDpiX, in
                static_cast<int>(std::lround(ScreenDpi * e * Paper.height() / PrinterDpiY)));
 }
 
-TPrntPrevFrm::TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, THtmlPrintOptions Options)
-    : QDialog(Owner), FPages(std::make_unique<THtmlPaginator>(*Pane->document(), Printer(), std::move(Options)))
+TPrntPrevFrm::TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, TPrompts &Prompts, THtmlPrintOptions Options)
+    : QDialog(Owner), FPages(std::make_unique<THtmlPaginator>(*Pane->document(), Printer(), std::move(Options))),
+      FPrompts(Prompts)
 {
   setWindowTitle("Print preview");
   auto *layout = new QVBoxLayout(this);
@@ -122,13 +124,13 @@ void TPrntPrevFrm::ZoomBtnClick()
 void TPrntPrevFrm::PrintBtnClick()
 {
   QPrinter &printer = Printer();
-  if (!PrintPrompts().PrintDialog(printer, this, FPages->PageCount()))
+  if (!PrintDialog(FPrompts, printer, this, FPages->PageCount()))
     return;
   const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
   try {
     FPages->Print(printer, range ? printer.fromPage() : 1, range ? printer.toPage() : FPages->PageCount());
   } catch (const EPrintError &error) {
-    PrintPrompts().Message(this, QString::fromUtf8(error.what()));
+    FPrompts.Information(QString::fromUtf8(error.what()));
     return;
   }
   if (CloseAfterPrint)

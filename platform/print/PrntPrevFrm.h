@@ -11,6 +11,7 @@ class QLabel;
 class QScrollArea;
 class QToolBar;
 class THtmlPane;
+class TPrompts;
 
 // The size of the preview's page panel: the paper fitted to the scroll box's client width less 20
 // (zoomed) or to its client height less 20, at the screen's pixels per inch.
@@ -22,7 +23,8 @@ class TPrntPrevFrm : public QDialog {
   Q_OBJECT
 
 public:
-  TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, THtmlPrintOptions Options = {});
+  // Prompts shows the print dialog and what went wrong while printing.
+  TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, TPrompts &Prompts, THtmlPrintOptions Options = {});
   ~TPrntPrevFrm() override;
 
   int CurrentPage() const { return FCurrentPage; }
@@ -58,4 +60,5 @@ private:
 
   std::unique_ptr<THtmlPaginator> FPages;
   int FCurrentPage = 0;
+  TPrompts &FPrompts;
 };

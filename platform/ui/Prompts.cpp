@@ -75,34 +75,7 @@ QString TMessagePrompts::SaveFileName(const TFileDialogRequest &request)
   return dialog.selectedFiles().first();
 }
 
-bool TScriptedPrompts::Confirm(const QString &text)
+int TMessagePrompts::ShowModal(QDialog &dialog)
 {
-  Shown << text;
-  return NextAnswer(TPromptAnswer::No) == TPromptAnswer::Yes;
-}
-
-TPromptAnswer TScriptedPrompts::YesNoCancel(const QString &text)
-{
-  Shown << text;
-  return NextAnswer(TPromptAnswer::Cancel);
-}
-
-TPromptAnswer TScriptedPrompts::NextAnswer(TPromptAnswer fallback)
-{
-  if (Answers.empty())
-    return fallback;
-  const TPromptAnswer answer = Answers.front();
-  Answers.pop_front();
-  return answer;
-}
-
-QString TScriptedPrompts::NextFileName(const TFileDialogRequest &request)
-{
-  Shown << request.Title;
-  LastRequest = request;
-  if (FileNames.empty())
-    return {};
-  QString name = FileNames.front();
-  FileNames.pop_front();
-  return name;
+  return dialog.exec();
 }

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
-
+class QDialog;
 class QWidget;
 
 enum class TPromptAnswer { Yes, No, Cancel };
@@ -18,8 +17,9 @@ struct TFileDialogRequest {
   QString DefaultSuffix;
 };
 
-// Every message box and file dialog of a window goes through one of these, so that tests can
-// answer them. Texts are shown as given; a lone CR is a line break.
+// Every message box, question and dialog of both programs goes through one of these, given to
+// the window that asks, so that tests can answer them. Texts are shown as given; a lone CR is a
+// line break.
 class TPrompts {
 public:
   virtual ~TPrompts() = default;
@@ -36,6 +36,9 @@ public:
   // the save dialog does not ask about replacing a file (the caller knows the final name).
   virtual QString OpenFileName(const TFileDialogRequest &request) = 0;
   virtual QString SaveFileName(const TFileDialogRequest &request) = 0;
+  // Shows a dialog of ours (print dialog, preview, user name...) modally and returns its result
+  // (QDialog::Accepted or Rejected) once it is closed.
+  virtual int ShowModal(QDialog &dialog) = 0;
 };
 
 // The prompts as Qt's message boxes and file dialogs over a parent window.
@@ -50,31 +53,8 @@ public:
   TPromptAnswer YesNoCancel(const QString &text) override;
   QString OpenFileName(const TFileDialogRequest &request) override;
   QString SaveFileName(const TFileDialogRequest &request) override;
+  int ShowModal(QDialog &dialog) override;
 
 private:
   QWidget *FParent;
-};
-
-// Answers prompts from a script and records what was shown, for tests. A box without a
-// scripted answer gets No (Cancel for three buttons); a dialog without one is cancelled.
-class TScriptedPrompts : public TPrompts {
-public:
-  // Every text shown, in order; file dialogs are recorded as their title.
-  QStringList Shown;
-  std::deque<TPromptAnswer> Answers;
-  std::deque<QString> FileNames;
-  // The last file dialog's request.
-  TFileDialogRequest LastRequest;
-
-  void Information(const QString &text) override { Shown << text; }
-  void Error(const QString &text) override { Shown << text; }
-  void Plain(const QString &text) override { Shown << text; }
-  bool Confirm(const QString &text) override;
-  TPromptAnswer YesNoCancel(const QString &text) override;
-  QString OpenFileName(const TFileDialogRequest &request) override { return NextFileName(request); }
-  QString SaveFileName(const TFileDialogRequest &request) override { return NextFileName(request); }
-
-private:
-  TPromptAnswer NextAnswer(TPromptAnswer fallback);
-  QString NextFileName(const TFileDialogRequest &request);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/sceneview/Viewer.h"
 #include "platform/testing/ImageChecks.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -30,13 +31,13 @@ bool FiniteTree(const TGLBaseObject &Node)
 // finite.
 TEST(AllScenesGL, EveryPageBuildsItsSceneAndAnimatesAcrossItsRange)
 {
-  TMechFrm form;
+  TScriptedPrompts prompts;
+  TMechFrm form(nullptr, &prompts);
   form.SetScreenHeight(768);
   double clock = 0;
   form.Cadencer.SetClock([&clock] { return clock; });
   form.resize(480, 360);
-  // No topic index beside the tests: its message is not what this looks at.
-  form.ShowMessage = [](const QString &) {};
+  // No topic index beside the tests: its message, in prompts, is not what this looks at.
   form.show();
   QCoreApplication::processEvents();
 

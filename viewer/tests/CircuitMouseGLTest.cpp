@@ -2,6 +2,7 @@
 
 #include "platform/scene/Renderer.h"
 #include "platform/sceneview/Viewer.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "scenes/mechanisms/GLCircuits.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@ namespace {
 // The circuit page in the viewer form, its camera looking down on the boards so that every
 // terminal shows; the mouse is driven through the view's handlers in widget pixels.
 struct TCircuitForm {
-  TMechFrm Form;
+  TScriptedPrompts Prompts;
+  TMechFrm Form{nullptr, &Prompts};
   double Clock = 5;
 
   TCircuitForm()
@@ -25,8 +27,7 @@ struct TCircuitForm {
     Form.SetScreenHeight(768);
     Form.Cadencer.SetClock([this] { return Clock; });
     Form.resize(800, 600);
-    // No topic index beside the tests: its message is not what this looks at.
-    Form.ShowMessage = [](const QString &) {};
+    // No topic index beside the tests: its message, in Prompts, is not what this looks at.
     Form.show();
     QCoreApplication::processEvents();
     Form.SelectMechanism(Form.MechTypeFromPage("CIRCUIT.HTM"));

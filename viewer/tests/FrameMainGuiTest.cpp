@@ -3,12 +3,12 @@
 #include "indexfile/IndexFile.h"
 #include "platform/html/HelpRouter.h"
 #include "platform/print/Printers.h"
-#include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Skins.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "viewer/Splash.h"
 #include "viewer/TopicTest.h"
 #include "viewer/uGLMain.h"
@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -159,14 +158,14 @@ protected:
   {
     TScreenFactories screens;
     if (withDrawing)
-      screens.Drawing = [this](QWidget *parent) {
-        auto screen = std::make_unique<TStubDraw>(parent, Log);
+      screens.Drawing = [this](const TScreenContext &context) {
+        auto screen = std::make_unique<TStubDraw>(context.Parent, Log);
         Draw = screen.get();
         return screen;
       };
     if (withViewer)
-      screens.Viewer = [this](QWidget *parent) {
-        auto screen = std::make_unique<TStubViewer>(parent, Log);
+      screens.Viewer = [this](const TScreenContext &context) {
+        auto screen = std::make_unique<TStubViewer>(context.Parent, Log);
         Viewer = screen.get();
         return screen;
       };
@@ -308,7 +307,9 @@ TEST_F(FrameMainGuiTest, SwitchingToAnAbsentDrawingScreenChangesNothing)
 TEST_F(FrameMainGuiTest, AScreenThatCannotBeMadeIsReportedAndTheOtherWorks)
 {
   TScreenFactories screens = Screens();
-  screens.Viewer = [](QWidget *) -> std::unique_ptr<TViewerScreen> { throw std::runtime_error("No GL context"); };
+  screens.Viewer = [](const TScreenContext &) -> std::unique_ptr<TViewerScreen> {
+    throw std::runtime_error("No GL context");
+  };
   TFrameFrm frame(&Prompts, screens);
   EXPECT_EQ(Prompts.Shown, QStringList({"No GL context\r\nUnable to initialize openGL graphics"}));
   EXPECT_EQ(frame.MechScreen(), nullptr);
@@ -320,7 +321,9 @@ TEST_F(FrameMainGuiTest, AScreenThatCannotBeMadeIsReportedAndTheOtherWorks)
   EXPECT_FALSE(frame.GLInfo1->isVisible());
 
   TScreenFactories noDrawing = Screens();
-  noDrawing.Drawing = [](QWidget *) -> std::unique_ptr<TDrawScreen> { throw std::runtime_error("Out of memory"); };
+  noDrawing.Drawing = [](const TScreenContext &) -> std::unique_ptr<TDrawScreen> {
+    throw std::runtime_error("Out of memory");
+  };
   Prompts.Shown.clear();
   TFrameFrm other(&Prompts, noDrawing);
   EXPECT_EQ(Prompts.Shown, QStringList({"Out of memory\r\nUnable to initialize drawing window"}));
@@ -345,16 +348,16 @@ TEST_F(FrameMainGuiTest, ClosingAsksTheEditorThenSavesStopsAndFreesTheScreens)
 
 TEST_F(FrameMainGuiTest, TheErrorBoxFreesTheSplashAndShowsTheErrorWithTheRequestToReportIt)
 {
-  EXPECT_EQ(AppExceptionText("List index out of bounds (3)"),
+  EXPECT_EQ(UnexpectedErrorText("List index out of bounds (3)"),
             "List index out of bounds (3)\r\nAn unexpected error has occured.\r\n"
             "If the problem persists, please report it to\r\nVorlen");
   TFrameFrm frame(&Prompts, Screens());
   ShowSplash();
   ASSERT_NE(SplashFrm(), nullptr);
-  frame.AppException(std::runtime_error("Disk full"));
+  frame.AppException("Disk full");
   EXPECT_EQ(SplashFrm(), nullptr);
   FreeSplash();
-  EXPECT_EQ(Prompts.Shown, QStringList({AppExceptionText("Disk full")}));
+  EXPECT_EQ(Prompts.Shown, QStringList({UnexpectedErrorText("Disk full")}));
 }
 
 // Calls Answer with each message box as soon as it is on the screen, from inside its own loop.
@@ -398,7 +401,7 @@ TEST_F(FrameMainGuiTest, AStartUpBoxShowsWithTheSplashGoneAndAClickOnOKGoesOn)
   });
   TScreenFactories screens;
   screens.Drawing = ProgramScreens().Drawing;
-  TFrameFrm frame(&Prompts, screens);
+  TFrameFrm frame(nullptr, screens);  // the program's own boxes, which the screens share
   EXPECT_EQ(shown, QStringList{"library file " + Folder.filePath("library/WhlLib.sdl") + " not found"});
   EXPECT_NE(frame.DrawScreen(), nullptr);
   EXPECT_EQ(frame.CurrentScreen, 1);
@@ -500,41 +503,9 @@ TEST_F(FrameMainGuiTest, ABadQuestionFileIsToldInTheErrorBox)
   TFrameFrm frame(&Prompts, Screens());
   const QString file = Folder.filePath("questions/test.qz");
   WriteFile(file, "GIF89a not questions");
-  RunTopicTest(&frame, file, 0, QRect(), "Arial", 10);
+  RunTopicTest(&frame, Prompts, file, 0, QRect(), "Arial", 10);
   ASSERT_FALSE(Prompts.Shown.isEmpty());
-  EXPECT_EQ(Prompts.Shown.last(), AppExceptionText("test.qz\r\nThis is not a valid question file."));
-}
-
-// The caption of the box that Show opens, which is closed at once.
-QString CaptionOf(const std::function<void()> &Show)
-{
-  QString caption = "no box";
-  QTimer::singleShot(0, [&caption] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      caption = box->windowTitle();
-      box->accept();
-    }
-  });
-  Show();
-  return caption;
-}
-
-// Every message box of the program has its caption: the prompts, printing, the topic test and
-// the viewer's own messages about pictures and videos.
-TEST_F(FrameMainGuiTest, EveryMessageBoxHasTheProgramsCaption)
-{
-  SetProgramCaption("Whirlane Rides");
-  TMessagePrompts prompts(nullptr);
-  TMechFrm viewer;
-  const std::function<void()> boxes[] = {
-      [&prompts] { prompts.Error("error"); },
-      [] { PrintPrompts().Message(nullptr, "printing"); },
-      [] { TestPrompts().Information(nullptr, "test"); },
-      [&viewer] { viewer.ShowMessage("picture"); },
-  };
-  for (size_t i = 0; i < std::size(boxes); ++i)
-    EXPECT_EQ(CaptionOf(boxes[i]), "Whirlane Rides") << "box " << i;
-  SetProgramCaption(QString());
+  EXPECT_EQ(Prompts.Shown.last(), UnexpectedErrorText("test.qz\r\nThis is not a valid question file."));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "viewer/MechPrint.h"
 
 #include "platform/html/HtmlPane.h"
+#include "platform/print/MechPPFrm.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
+#include "platform/print/UserFrm.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,24 +23,27 @@ class MechPrintTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    Saved = PrintPrompts();
-    PrintUserName.clear();
-    PrintPrompts().Message = [this](QWidget *, const QString &text) { Messages << text; };
-    PrintPrompts().AskUserName = [this](QWidget *) {
-      ++Asked;
-      return Name;
-    };
-    PrintPrompts().PreviewPicture = [this](QWidget *, const QImage &picture) {
-      Previewed = picture;
-      return Confirm;
-    };
+    Prompts.Modal = [this](QDialog &dialog) { return Answer(dialog); };
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(Dir.filePath("picture.pdf"));
   }
-  void TearDown() override
+
+  // The user-name dialog gets Name, the picture preview Confirm, the print dialog OK, and the
+  // page preview its Print button.
+  int Answer(QDialog &dialog)
   {
-    PrintPrompts() = Saved;
-    PrintUserName.clear();
+    if (auto *user = qobject_cast<TUserFrm *>(&dialog)) {
+      ++Asked;
+      user->NameEdit->setText(Name);
+      return Name.isEmpty() ? QDialog::Rejected : QDialog::Accepted;
+    }
+    if (const auto *preview = qobject_cast<TMechPPFrm *>(&dialog)) {
+      Previewed = preview->Bitmap();
+      return Confirm ? QDialog::Accepted : QDialog::Rejected;
+    }
+    if (auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog))
+      preview->PrintBtn->trigger();
+    return qobject_cast<QPrintDialog *>(&dialog) ? QDialog::Accepted : QDialog::Rejected;
   }
 
   QImage Snapshot() const
@@ -46,8 +54,9 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TPrintPrompts Saved;
-  QStringList Messages;
+  TScriptedPrompts Prompts;
+  QStringList &Messages = Prompts.Shown;
+  TPrintUser User;
   QString Name;
   bool Confirm = true;
   int Asked = 0;
@@ -57,8 +66,8 @@ protected:
 
 TEST_F(MechPrintTest, NoNameNoPrintAndTheNameIsAskedAgain)
 {
-  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
-  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
+  PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
+  PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
   EXPECT_EQ(Asked, 2);
   EXPECT_TRUE(Previewed.isNull());
   EXPECT_TRUE(Messages.isEmpty());
@@ -68,14 +77,14 @@ TEST_F(MechPrintTest, NameIsKeptAndTheConfirmedPicturePrints)
 {
   Name = "Pat Pupil";
   Confirm = false;
-  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
-  EXPECT_EQ(PrintUserName, "Pat Pupil");
+  PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
+  EXPECT_EQ(User.Name, "Pat Pupil");
   EXPECT_EQ(Previewed.format(), QImage::Format_RGB32);
   EXPECT_EQ(Previewed.size(), QSize(64, 48));
   EXPECT_TRUE(Messages.isEmpty()) << "cancelled in the preview";
 
   Confirm = true;
-  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
+  PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
   EXPECT_EQ(Asked, 1);
   EXPECT_EQ(Messages, QStringList{"Printing Completed!"});
   EXPECT_GT(QFile(Dir.filePath("picture.pdf")).size(), 0);
@@ -86,17 +95,11 @@ TEST_F(MechPrintTest, NameIsKeptAndTheConfirmedPicturePrints)
 TEST_F(MechPrintTest, EveryJobHasItsOwnTitle)
 {
   Name = "Pat Pupil";
-  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
+  PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
   EXPECT_EQ(Printer().docName(), "Pat Pupil");
 
   Form.setWindowTitle("Whirlane rides");
   THtmlPane pane;
-  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
-  PrintPrompts().ShowModal = [](QDialog &dialog) {
-    auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
-    ASSERT_NE(preview, nullptr);
-    preview->PrintBtn->trigger();
-  };
   const struct {
     const char *Page;
     const char *Title;
@@ -105,7 +108,7 @@ TEST_F(MechPrintTest, EveryJobHasItsOwnTitle)
   for (const auto &row : rows) {
     pane.LoadFromString(row.Page);
     Printer().setDocName("Pat Pupil");
-    PreviewInfoText(&Form, &pane);
+    PreviewInfoText(&Form, Prompts, &pane);
     EXPECT_EQ(Printer().docName(), row.Title);
   }
   EXPECT_EQ(Messages, QStringList{"Printing Completed!"});
@@ -117,7 +120,7 @@ TEST_F(MechPrintTest, FileMenuEnablesPrintingWithAPrinter)
   QAction mechanism("Print mechanism");
   info.setEnabled(false);
   mechanism.setEnabled(false);
-  MechFile1Click(&Form, &info, &mechanism);
+  MechFile1Click(Prompts, &info, &mechanism);
   EXPECT_TRUE(info.isEnabled());
   EXPECT_TRUE(mechanism.isEnabled());
   EXPECT_TRUE(Messages.isEmpty());

@@ -6,6 +6,8 @@
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "questions/MechQuestions.h"
 #include "questions/tests/support/QuestionFixtures.h"
 #include "viewer/ViewerSettings.h"
@@ -16,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -50,20 +53,12 @@ protected:
   {
     SetProgramDir(Dir.path());
     QDir(Dir.path()).mkpath("questions");
-    Saved = TestPrompts();
-    SavedPrint = PrintPrompts();
-    TestPrompts().Information = [this](QWidget *, const QString &text) { Told << text; };
-    TestPrompts().Error = [this](QWidget *, const QString &text) { Told << "error: " + text; };
-    TestPrompts().ShowModal = [this](QDialog &dialog) { Shown = qobject_cast<TTestFrm *>(&dialog); };
-    // Never swaps: the file's order stays.
-    TestPrompts().NewRandomSource = [] { return [](int bound) { return bound - 1; }; };
+    Prompts.Modal = [this](QDialog &dialog) {
+      Shown = qobject_cast<TTestFrm *>(&dialog);
+      return int(QDialog::Rejected);
+    };
   }
-  void TearDown() override
-  {
-    TestPrompts() = Saved;
-    PrintPrompts() = SavedPrint;
-    SetProgramDir(QString());
-  }
+  void TearDown() override { SetProgramDir(QString()); }
 
   // The editor's three-answer file as test.qz, with its blue picture cogs.png in the teacher's
   // images folder; HTML/Images made empty beside it.
@@ -102,7 +97,8 @@ protected:
 
   std::unique_ptr<TTestFrm> Open(int count, uint16_t mask = 0)
   {
-    return std::make_unique<TTestFrm>(nullptr, 10, "Arial", QRect(10, 10, 500, 400), WriteQuestions(count), mask);
+    return std::make_unique<TTestFrm>(nullptr, 10, "Arial", QRect(10, 10, 500, 400), WriteQuestions(count), mask,
+                                      Prompts, Random);
   }
 
   static QStringList Texts(const TTestFrm &test)
@@ -114,9 +110,10 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TTestPrompts Saved;
-  TPrintPrompts SavedPrint;
-  QStringList Told;
+  TScriptedPrompts Prompts;
+  QStringList &Told = Prompts.Shown;
+  // Never swaps: the file's order stays.
+  TRandomSource Random = [](int bound) { return bound - 1; };
   TTestFrm *Shown = nullptr;
 };
 
@@ -126,11 +123,9 @@ TEST_F(TopicTestTest, KeepsTenOfTheFileInTheRandomSourcesOrder)
   EXPECT_EQ(Texts(*Open(3)), QStringList({"Q1", "Q2", "Q3"}));
 
   std::vector<int> bounds;
-  TestPrompts().NewRandomSource = [&bounds] {
-    return [&bounds](int bound) {
-      bounds.push_back(bound);
-      return 0;
-    };
+  Random = [&bounds](int bound) {
+    bounds.push_back(bound);
+    return 0;
   };
   const QStringList shuffled = Texts(*Open(25));
   EXPECT_EQ(bounds.front(), 25);
@@ -273,7 +268,7 @@ TEST_F(TopicTestTest, AnswerBarHasABoxPerQuestionWithItsMark)
 TEST_F(TopicTestTest, FileProblemsAreToldAndOpenNoTest)
 {
   const QString file = Dir.filePath("questions/test.qz");
-  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
+  RunTopicTest(nullptr, Prompts, file, 0, QRect(), "Arial", 10, Random);
   EXPECT_EQ(Told.takeLast(), "Unable to find file " + file);
 
   const auto writeBytes = [&file](const QByteArray &bytes) {
@@ -282,28 +277,29 @@ TEST_F(TopicTestTest, FileProblemsAreToldAndOpenNoTest)
     out.write(bytes);
   };
   writeBytes("GIF89a not questions");
-  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
-  EXPECT_EQ(Told.takeLast(), "error: test.qz\r\nThis is not a valid question file.");
+  RunTopicTest(nullptr, Prompts, file, 0, QRect(), "Arial", 10, Random);
+  EXPECT_EQ(Told.takeLast(), UnexpectedErrorText("test.qz\r\nThis is not a valid question file."));
   writeBytes(QByteArray::fromHex("672F0100050000000000"));  // five questions announced, none there
-  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
-  EXPECT_EQ(Told.takeLast(), "error: test.qz\r\nThis is not a valid question file.");
+  RunTopicTest(nullptr, Prompts, file, 0, QRect(), "Arial", 10, Random);
+  EXPECT_EQ(Told.takeLast(), UnexpectedErrorText("test.qz\r\nThis is not a valid question file."));
   EXPECT_EQ(Shown, nullptr);
 
   // Files that cannot be read at all name themselves and what went wrong.
   ASSERT_TRUE(QFile::resize(file, 17 * 1024 * 1024));
-  RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
-  EXPECT_EQ(Told.takeLast(), "error: Cannot read file \"" + file + "\". The file is larger than 16777216 bytes.");
+  RunTopicTest(nullptr, Prompts, file, 0, QRect(), "Arial", 10, Random);
+  EXPECT_EQ(Told.takeLast(),
+            UnexpectedErrorText("Cannot read file \"" + file + "\". The file is larger than 16777216 bytes."));
   if (::geteuid() != 0) {
     writeBytes(QByteArray::fromHex("672F010000000000"));
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
-    RunTopicTest(nullptr, file, 0, QRect(), "Arial", 10);
-    EXPECT_EQ(Told.takeLast(), "error: Cannot open file \"" + file + "\". Permission denied");
+    RunTopicTest(nullptr, Prompts, file, 0, QRect(), "Arial", 10, Random);
+    EXPECT_EQ(Told.takeLast(), UnexpectedErrorText("Cannot open file \"" + file + "\". Permission denied"));
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   }
   EXPECT_EQ(Shown, nullptr);
 
   writeBytes(QByteArray::fromHex("672F010000000000"));
-  RunTopicTest(nullptr, file, 0, QRect(20, 30, 400, 300), "Arial", 10);
+  RunTopicTest(nullptr, Prompts, file, 0, QRect(20, 30, 400, 300), "Arial", 10, Random);
   EXPECT_EQ(Told.takeLast(), "No questions found");
   EXPECT_TRUE(Told.isEmpty());
 }
@@ -311,17 +307,19 @@ TEST_F(TopicTestTest, FileProblemsAreToldAndOpenNoTest)
 TEST_F(TopicTestTest, OpensOverTheGivenBoundsInThePanesFont)
 {
   WriteQuestions(4);
-  TestPrompts().ShowModal = [this](QDialog &dialog) {
+  Prompts.Modal = [this](QDialog &dialog) {
     auto *test = qobject_cast<TTestFrm *>(&dialog);
-    ASSERT_NE(test, nullptr);
+    if (!test)
+      return int(QDialog::Rejected);
     EXPECT_EQ(test->windowTitle(), "Test");
     EXPECT_EQ(test->geometry(), QRect(20, 30, 400, 300));
     EXPECT_EQ(test->viewer->DefaultFontName(), "Comic Sans MS");
     EXPECT_EQ(test->viewer->DefaultFontSize(), 14);
     EXPECT_EQ(test->Questions.size(), 4u);
     Shown = test;
+    return int(QDialog::Rejected);
   };
-  RunTopicTest(nullptr, ReadViewerIni().TestFileName, 0, QRect(20, 30, 400, 300), "Comic Sans MS", 14);
+  RunTopicTest(nullptr, Prompts, ReadViewerIni().TestFileName, 0, QRect(20, 30, 400, 300), "Comic Sans MS", 14, Random);
   EXPECT_NE(Shown, nullptr);
   EXPECT_TRUE(Told.isEmpty());
 }
@@ -350,15 +348,16 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
   Printer().setOutputFormat(QPrinter::PdfFormat);
   Printer().setOutputFileName(Dir.filePath("test.pdf"));
   Printer().setDocName("Pat Pupil");  // as an earlier picture print leaves it
-  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
   int pages = 0;
-  PrintPrompts().ShowModal = [&pages](QDialog &dialog) {
+  Prompts.Modal = [&pages](QDialog &dialog) {
     auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
-    ASSERT_NE(preview, nullptr);
+    if (!preview)
+      return int(qobject_cast<QPrintDialog *>(&dialog) ? QDialog::Accepted : QDialog::Rejected);
     pages = preview->Pages().PageCount();
     const QRect area = preview->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(preview->geometry())) << area.height() << " pixels high";
     preview->PrintBtn->trigger();
+    return int(QDialog::Rejected);
   };
   test->PrintBtn->trigger();
   EXPECT_GE(pages, 1);
@@ -372,7 +371,10 @@ TEST_F(TopicTestTest, AnEmptyTestSaysSoInsteadOfPrinting)
   auto test = Open(0);
   EXPECT_EQ(Told, QStringList{"No questions found"});
   bool previewed = false;
-  PrintPrompts().ShowModal = [&previewed](QDialog &) { previewed = true; };
+  Prompts.Modal = [&previewed](QDialog &) {
+    previewed = true;
+    return int(QDialog::Rejected);
+  };
   test->PrintBtn->trigger();
   EXPECT_FALSE(previewed);
   EXPECT_EQ(Told, QStringList({"No questions found", "No questions found"}));
@@ -388,7 +390,7 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   picture.fill(Qt::magenta);
   picture.save(Dir.filePath("HTML/Images/Cogs.png"));
 
-  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0, Prompts);
   ASSERT_EQ(test.Questions.size(), 1u);
   EXPECT_EQ(test.Questions[0]->Text, "Which gear turns faster?");
   test.show();
@@ -415,7 +417,7 @@ TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
   for (const char *name : {"button.gif", "Happy175.png"})
     picture.save(Dir.filePath(QString("HTML/Images/") + name), "PNG");
 
-  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0, Prompts);
   ASSERT_EQ(test.Questions.size(), 1u);
   test.show();
   QImage screen = test.viewer->grab().toImage();

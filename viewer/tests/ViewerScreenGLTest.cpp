@@ -5,8 +5,9 @@
 #include "platform/html/tests/support/LinkClick.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/FontSubstitutes.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "questions/MechQuestions.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
@@ -91,7 +92,6 @@ protected:
 
   void TearDown() override
   {
-    ApplicationErrorHandler() = nullptr;
     Form.reset();
     SetProgramDir(QString());
     ClearStore();
@@ -101,9 +101,8 @@ protected:
 
   TMechFrm &Make()
   {
-    Form = std::make_unique<TMechFrm>();
+    Form = std::make_unique<TMechFrm>(nullptr, &Prompts);
     Form->SetScreenHeight(768);
-    Form->ShowMessage = [this](const QString &text) { Messages << text; };
     Form->OpenUrl = [this](const QUrl &url) { Opened << url; };
     Form->ShowBigPicture = [this](const QImage &picture) { Pictures << picture; };
     Form->resize(1000, 700);
@@ -124,8 +123,9 @@ protected:
 
   QTemporaryDir Dir;
   QString Html;
+  TScriptedPrompts Prompts;
+  QStringList &Messages = Prompts.Shown;
   std::unique_ptr<TMechFrm> Form;
-  QStringList Messages;
   QList<QUrl> Opened;
   QList<QImage> Pictures;
 };
@@ -169,10 +169,6 @@ TEST_F(ViewerScreen, HistoryButtonsFollowPagesIndexAndBackMoves)
 // the pane stays where it was, and so does the model.
 TEST_F(ViewerScreen, AMissingPageOrIndexIsToldAndThePaneStays)
 {
-  QStringList errors;
-  ApplicationErrorHandler() = [&errors](const std::exception &error) {
-    errors << QString::fromLocal8Bit(error.what());
-  };
   const TIndexFile index{
       .Headings = {{0, "Gears", "", "", {{"Two cogs", "/TWOCOG.HTM", ""}, {"Gone", "/GONE.HTM", ""}}}}};
   WriteFile(Html + "/WLIndex.ix", IndexFileBytes(index));
@@ -201,7 +197,6 @@ TEST_F(ViewerScreen, AMissingPageOrIndexIsToldAndThePaneStays)
   Form->hide();
   Form->show();
   EXPECT_EQ(Messages.size(), 1);
-  EXPECT_TRUE(errors.isEmpty());
 }
 
 // The teacher's ini file may name a test on a shared folder beside the program's, the Windows way.
@@ -216,15 +211,15 @@ TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
   const QString written = QDir(Dir.path()).relativeFilePath(shared.filePath("Fair.qz")).replace('/', '\\');
   ASSERT_TRUE(written.startsWith("..\\"));
   WriteFile(Dir.filePath("Whrln.ini"), "[test]\nfilename=" + written.toUtf8() + "\n");
-  const TTestPrompts saved = TestPrompts();
-  QStringList told;
+  const QStringList &told = Messages;
   QStringList opened;
-  TestPrompts().Information = [&told](QWidget *, const QString &text) { told << text; };
-  TestPrompts().ShowModal = [&opened](QDialog &dialog) {
+  Prompts.Modal = [&opened](QDialog &dialog) {
     auto *test = qobject_cast<TTestFrm *>(&dialog);
-    ASSERT_NE(test, nullptr);
-    for (const auto &shown : test->Questions)
-      opened << shown->Text;
+    EXPECT_NE(test, nullptr);
+    if (test)
+      for (const auto &shown : test->Questions)
+        opened << shown->Text;
+    return int(QDialog::Rejected);
   };
   Make();
   Form->Test1->trigger();
@@ -234,7 +229,6 @@ TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
   ASSERT_TRUE(QFile::remove(shared.filePath("Fair.qz")));
   Form->Test1->trigger();
   EXPECT_EQ(told, QStringList{"Unable to find file " + shared.filePath("Fair.qz")});
-  TestPrompts() = saved;
 }
 
 // Larger than the readers take, so that reading it fails for any user, root included.
@@ -249,10 +243,7 @@ void MakeUnreadable(const QString &path)
 // the reason; a page link then leaves both the page and the model as they were.
 TEST_F(ViewerScreen, AnIndexOrPageThatCannotBeReadIsToldWithTheReason)
 {
-  QStringList errors;
-  ApplicationErrorHandler() = [&errors](const std::exception &error) {
-    errors << QString::fromLocal8Bit(error.what());
-  };
+  const QStringList &errors = Messages;
   const QString tooLarge = "\". The file is larger than 16777216 bytes.";
   Make();
   ClickLink("*0");
@@ -260,32 +251,29 @@ TEST_F(ViewerScreen, AnIndexOrPageThatCannotBeReadIsToldWithTheReason)
   ASSERT_EQ(Form->Animation().MechType(), 19);
   MakeUnreadable(Html + "/BEVELGEAR.HTM");
   ClickLink("BEVELGEAR.HTM");
-  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/BEVELGEAR.HTM" + tooLarge});
+  EXPECT_EQ(errors, QStringList{UnexpectedErrorText("Cannot read file \"" + Html + "/BEVELGEAR.HTM" + tooLarge)});
   ExpectButtons(false, true, true, "TWOCOG.HTM");
   EXPECT_TRUE(Form->Viewer->toPlainText().contains("Two cogs"));
   EXPECT_EQ(Form->Animation().MechType(), 19);
 
-  errors.clear();
+  Messages.clear();
   Form.reset();
   MakeUnreadable(Html + "/WLIndex.ix");
   Make();
-  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/WLIndex.ix" + tooLarge});
+  EXPECT_EQ(errors, QStringList{UnexpectedErrorText("Cannot read file \"" + Html + "/WLIndex.ix" + tooLarge)});
   EXPECT_TRUE(Form->TopicIndex->Headings.empty());
 }
 
 // A heading link whose rest is no number is a conversion error in the error box.
 TEST_F(ViewerScreen, AHeadingLinkThatIsNoNumberIsTold)
 {
-  QStringList errors;
-  ApplicationErrorHandler() = [&errors](const std::exception &error) {
-    errors << QString::fromLocal8Bit(error.what());
-  };
+  const QStringList &errors = Messages;
   WriteFile(Html + "/TWOCOG.HTM", Page("Two cogs", "<p><a href=\"*abc\">heading</a></p>"));
   Make();
   ClickLink("*0");
   ClickLink("/TWOCOG.HTM");
   ClickLink("*abc");
-  EXPECT_EQ(errors, QStringList{"'abc' is not a valid integer value"});
+  EXPECT_EQ(errors, QStringList{UnexpectedErrorText("'abc' is not a valid integer value")});
   ExpectButtons(false, true, true, "TWOCOG.HTM");
 }
 
@@ -303,8 +291,8 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
       {"$../Images/missing.png", true, 1, 1, 0, 0},
       {"400, 300, 1, 0, cogs.flv", true, 1, 2, 0, 0},
       {"https://example.org/fair", true, 1, 2, 1, 0},
-      {"*x", true, 1, 2, 1, 0},
-      {"WORMGEAR.HTM", false, 1, 2, 1, 0},
+      {"*x", true, 1, 3, 1, 0},
+      {"WORMGEAR.HTM", false, 1, 3, 1, 0},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Src);
@@ -319,6 +307,7 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
   EXPECT_EQ(Pictures[0].size(), QSize(30, 20));
   EXPECT_EQ(Messages[0], "Unable to find file " + Html + "/Images/missing.png");
   EXPECT_EQ(Messages[1], "Unable to find file " + Dir.path() + "/flv/cogs.flv");
+  EXPECT_EQ(Messages[2], UnexpectedErrorText("'x' is not a valid integer value"));
   EXPECT_EQ(Opened[0], QUrl("https://example.org/fair"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/Primitives.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/testing/ImageChecks.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +16,13 @@ namespace {
 
 TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
 {
-  TMechFrm form;
+  TScriptedPrompts prompts;
+  TMechFrm form(nullptr, &prompts);
   form.SetScreenHeight(768);
   double clock = 10;
   form.Cadencer.SetClock([&clock] { return clock; });
   form.resize(640, 480);
-  // No topic index beside the tests: its message is not what this looks at.
-  form.ShowMessage = [](const QString &) {};
+  // No topic index beside the tests: its message, in prompts, is not what this looks at.
   form.show();
   QCoreApplication::processEvents();
 
@@ -59,10 +60,10 @@ bool AlwaysComplete()
 // free terminal, the arrow over anything else, and over nothing the cursor stays as it was.
 TEST(MechFrmGL, CircuitPickingDrivesCursorSwitchDragAndMotor)
 {
-  TMechFrm form;
+  TScriptedPrompts prompts;
+  TMechFrm form(nullptr, &prompts);
   form.resize(500, 400);
-  // No topic index beside the tests: its message is not what this looks at.
-  form.ShowMessage = [](const QString &) {};
+  // No topic index beside the tests: its message, in prompts, is not what this looks at.
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(CircuitType);
@@ -107,11 +108,11 @@ TEST(MechFrmGL, CircuitPickingDrivesCursorSwitchDragAndMotor)
 
 TEST(MechFrmGL, CopyAnimationPutsTheViewOnTheClipboard)
 {
-  TMechFrm form;
+  TScriptedPrompts prompts;
+  TMechFrm form(nullptr, &prompts);
   form.SetScreenHeight(768);
   form.resize(500, 400);
-  // No topic index beside the tests: its message is not what this looks at.
-  form.ShowMessage = [](const QString &) {};
+  // No topic index beside the tests: its message, in prompts, is not what this looks at.
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(19);

@@ -55,7 +55,7 @@ TFixtureDrawing::TFixtureDrawing()
   Drawing.Shapes.push_back(std::move(group));
   Drawing.Shapes.push_back(std::move(grid));
   Drawing.Rescale();
-  DrawingState = dsSaved;
+  Drawing.SetDrawingState(dsSaved);
 }
 
 void TFixtureDrawing::Select(std::initializer_list<int> indexes)

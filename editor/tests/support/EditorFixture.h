@@ -2,7 +2,7 @@
 
 #include "editor/QEditMain.h"
 #include "platform/spell/SpellSequence.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QTemporaryDir>
 

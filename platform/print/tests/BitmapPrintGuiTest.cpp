@@ -4,6 +4,7 @@
 #include "platform/print/Printers.h"
 #include "platform/print/PrnUtils.h"
 #include "platform/print/UserFrm.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -100,17 +101,14 @@ class PrintBitmapFittedTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    Saved = PrintPrompts();
-    PrintPrompts().Message = [this](QWidget *, const QString &text) { Messages << text; };
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(Dir.filePath("picture.pdf"));
     Picture.fill(Qt::darkGreen);
   }
-  void TearDown() override { PrintPrompts() = Saved; }
 
   QTemporaryDir Dir;
-  TPrintPrompts Saved;
-  QStringList Messages;
+  TScriptedPrompts Prompts;
+  QStringList &Messages = Prompts.Shown;
   QWidget Window;
   QImage Picture{400, 300, QImage::Format_RGB32};
 };
@@ -132,7 +130,7 @@ TEST_F(PrintBitmapFittedTest, PrintsTheFittedPictureWithTheWindowDisabled)
         caption = dialog->windowTitle();
     return PrintDIB(painter, d, source, dib, banding, clip, progress);
   };
-  PrintBitmapFitted(&Window, Picture, "Pat Pupil", kit);
+  PrintBitmapFitted(Prompts, &Window, Picture, "Pat Pupil", kit);
   EXPECT_EQ(Messages, QStringList{"Printing Completed!"});
   EXPECT_EQ(dest, FitPicture(Picture.size(), QSize(m.UsableWidth, m.UsableHeight)));
   EXPECT_FALSE(windowEnabled);
@@ -148,7 +146,7 @@ TEST_F(PrintBitmapFittedTest, KitFailuresAreNamed)
                          "USER_ABORT_OR_OTHER_ERROR!"};
   for (int result = -1; result >= -5; --result) {
     Messages.clear();
-    PrintBitmapFitted(&Window, Picture, "Pat", [result](auto &&...) { return result; });
+    PrintBitmapFitted(Prompts, &Window, Picture, "Pat", [result](auto &&...) { return result; });
     EXPECT_EQ(Messages, QStringList{texts[-result - 1]});
     EXPECT_TRUE(Window.isEnabled());
     EXPECT_NE(Printer().printerState(), QPrinter::Active);
@@ -157,12 +155,12 @@ TEST_F(PrintBitmapFittedTest, KitFailuresAreNamed)
 
 TEST_F(PrintBitmapFittedTest, GuardsAndCancel)
 {
-  PrintBitmapFitted(&Window, QImage(), "Pat");
+  PrintBitmapFitted(Prompts, &Window, QImage(), "Pat");
   EXPECT_EQ(Messages.takeLast(), "Bitmap load error");
 
   {
     QPainter busy(&Printer());
-    PrintBitmapFitted(&Window, Picture, "Pat");
+    PrintBitmapFitted(Prompts, &Window, Picture, "Pat");
     EXPECT_EQ(Messages.takeLast(), "Already printing... Please try again later!");
   }
 
@@ -176,7 +174,7 @@ TEST_F(PrintBitmapFittedTest, GuardsAndCancel)
       },
       Qt::QueuedConnection);
   bool kitCalled = false;
-  PrintBitmapFitted(&Window, Picture, "Pat", [&kitCalled](auto &&...) {
+  PrintBitmapFitted(Prompts, &Window, Picture, "Pat", [&kitCalled](auto &&...) {
     kitCalled = true;
     return 0;
   });
@@ -185,7 +183,7 @@ TEST_F(PrintBitmapFittedTest, GuardsAndCancel)
   EXPECT_TRUE(Window.isEnabled());
 
   Printer().setOutputFileName(Dir.filePath("no folder/picture.pdf"));
-  PrintBitmapFitted(&Window, Picture, "Pat");
+  PrintBitmapFitted(Prompts, &Window, Picture, "Pat");
   EXPECT_EQ(Messages.takeLast(), "Printer corrupt or not installed!");
   EXPECT_TRUE(Window.isEnabled());
 }
@@ -203,7 +201,8 @@ TEST(TUserFrm, ApplyOnlyWithAName)
 
 TEST(TMechPPFrm, PictureAcrossThePageCentredDownIt)
 {
-  const TMechPPFrm wide(nullptr, QImage(400, 300, QImage::Format_RGB32));
+  TScriptedPrompts prompts;
+  const TMechPPFrm wide(nullptr, QImage(400, 300, QImage::Format_RGB32), prompts);
   const QRect rect = wide.PictureRect();
   EXPECT_EQ(rect.width(), 226);
   EXPECT_EQ(rect.height(), 169);  // 226 x 300 / 400

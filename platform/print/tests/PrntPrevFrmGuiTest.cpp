@@ -2,11 +2,13 @@
 
 #include "platform/html/HtmlPane.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -39,11 +41,10 @@ class PrntPrevFrmTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    Saved = PrintPrompts();
-    PrintPrompts().Message = [this](QWidget *, const QString &text) { Messages << text; };
-    PrintPrompts().PrintDialog = [this](QPrinter &, QWidget *, int pageCount) {
-      DialogPageCount = pageCount;
-      return true;
+    Prompts.Modal = [this](QDialog &dialog) {
+      const auto *print = qobject_cast<QPrintDialog *>(&dialog);
+      DialogPageCount = print ? print->maxPage() : -1;
+      return int(QDialog::Accepted);
     };
     Printer().setOutputFormat(QPrinter::PdfFormat);
     Printer().setOutputFileName(Dir.filePath("out.pdf"));
@@ -52,18 +53,16 @@ protected:
       html += QString("<p>Line %1</p>").arg(i);
     Pane.LoadFromString(html);
   }
-  void TearDown() override { PrintPrompts() = Saved; }
 
   QTemporaryDir Dir;
-  TPrintPrompts Saved;
-  QStringList Messages;
+  TScriptedPrompts Prompts;
   int DialogPageCount = 0;
   THtmlPane Pane;
 };
 
 TEST_F(PrntPrevFrmTest, LabelAndButtonsFollowThePage)
 {
-  TPrntPrevFrm preview(nullptr, &Pane);
+  TPrntPrevFrm preview(nullptr, &Pane, Prompts);
   const int count = preview.Pages().PageCount();
   ASSERT_GT(count, 1);
   EXPECT_EQ(preview.PageLabel->text(), QString("Page 1 of %1").arg(count));
@@ -81,15 +80,15 @@ TEST_F(PrntPrevFrmTest, LabelAndButtonsFollowThePage)
 
 TEST_F(PrntPrevFrmTest, PrintOffersEveryPageAndShowsAFailure)
 {
-  TPrntPrevFrm preview(nullptr, &Pane);
+  TPrntPrevFrm preview(nullptr, &Pane, Prompts);
   preview.PrintBtn->trigger();
   EXPECT_EQ(DialogPageCount, preview.Pages().PageCount());
-  EXPECT_TRUE(Messages.isEmpty());
+  EXPECT_TRUE(Prompts.Shown.isEmpty());
   EXPECT_TRUE(QFile::exists(Dir.filePath("out.pdf")));
 
   Printer().setOutputFileName(Dir.filePath("missing folder/out.pdf"));
   preview.PrintBtn->trigger();
-  EXPECT_EQ(Messages, QStringList{"Printer corrupt or not installed!"});
+  EXPECT_EQ(Prompts.Shown, QStringList{"Printer corrupt or not installed!"});
 }
 
 TEST(PdfOutputFile, GoesToTheDocumentsFolderOrHomeWhenThereIsNone)

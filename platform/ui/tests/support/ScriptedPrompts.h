@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Prompts.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Answers prompts from a script and records what was shown, for tests. A box without a
+// scripted answer gets No (Cancel for three buttons); a file dialog without one is cancelled,
+// and a modal dialog is rejected unless Modal answers it.
+class TScriptedPrompts : public TPrompts {
+public:
+  // Every text shown, in order; file dialogs are recorded as their title.
+  QStringList Shown;
+  std::deque<TPromptAnswer> Answers;
+  std::deque<QString> FileNames;
+  // The last file dialog's request.
+  TFileDialogRequest LastRequest;
+  // Answers a modal dialog: may fill it in, and returns its result.
+  std::function<int(QDialog &dialog)> Modal;
+
+  void Information(const QString &text) override { Shown << text; }
+  void Error(const QString &text) override { Shown << text; }
+  void Plain(const QString &text) override { Shown << text; }
+  bool Confirm(const QString &text) override;
+  TPromptAnswer YesNoCancel(const QString &text) override;
+  QString OpenFileName(const TFileDialogRequest &request) override { return NextFileName(request); }
+  QString SaveFileName(const TFileDialogRequest &request) override { return NextFileName(request); }
+  int ShowModal(QDialog &dialog) override;
+
+private:
+  TPromptAnswer NextAnswer(TPromptAnswer fallback);
+  QString NextFileName(const TFileDialogRequest &request);
+};
