@@ -4,7 +4,6 @@
 #include "platform/html/HelpRouter.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
-#include "platform/system/WindowPosition.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -41,7 +40,6 @@
 
 namespace {
 
-const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
 const char *const Publisher = "Vorlen";
 
 // The viewer screen; its videos play in the video window.
@@ -327,7 +325,7 @@ void TFrameFrm::AppException(const std::exception &E)
 bool TFrameFrm::LoadSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, false))
+  if (!registry.OpenKey(ProgramSettingsKey, false))
     return false;
   ApplySkin(registry.ReadString("Skin").value_or(DefaultSkinName));
   if (const std::optional<QByteArray> position = registry.ReadBinaryData("position");
@@ -339,9 +337,9 @@ bool TFrameFrm::LoadSettings()
 void TFrameFrm::SaveSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, true))
+  if (!registry.OpenKey(ProgramSettingsKey, true))
     return;
-  registry.WriteBinaryData("position", PositionBytes(frameGeometry()));
+  registry.WriteBinaryData("position", FWindowFrame->StoredPosition());
   registry.WriteString("Skin", CurrentSkin());
 }
 
