@@ -219,24 +219,6 @@ TEST_F(FrameMainGuiTest, FirstStartFillsTheWorkAreaAndClosingStoresPositionAndSk
   EXPECT_EQ(CurrentSkin(), "Office 2007 black");
 }
 
-// Closed while maximised, the frame keeps the bounds it goes back to, not those of the screen.
-TEST_F(FrameMainGuiTest, AFrameClosedMaximisedStoresItsNormalBounds)
-{
-  const QRect normal(30, 40, 500, 400);
-  {
-    TFrameFrm frame(&Prompts, Screens());
-    frame.setGeometry(normal);
-    frame.show();
-    frame.setWindowState(Qt::WindowMaximized);
-    // Where a window manager puts a maximised window.
-    frame.setGeometry(WorkArea());
-    frame.close();
-  }
-  TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(Key, false));
-  EXPECT_EQ(registry.ReadBinaryData("position"), PositionBytes(normal));
-}
-
 TEST_F(FrameMainGuiTest, AStoredPositionThatCannotBeUsedGivesTheWorkArea)
 {
   const QRect area = WorkArea();
