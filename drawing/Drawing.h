@@ -123,7 +123,6 @@ public:
   // A new drawing, untitled: the snapshots go too; the clipboard and the background picture stay.
   void Clear();
   void ClearShapes();
-  void ClearClipList() { ClipList.clear(); }
   void ClearUndo() { UndoStack.clear(); }
 
   // Written to a temporary file and renamed over FileName; the drawing counts as saved only then.

@@ -5,6 +5,7 @@
 #include "drawing/MainLiteHelpers.h"
 #include "platform/html/HelpRouter.h"
 #include "platform/print/Printers.h"
+#include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/MRUList.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char kSettingsKey[] = "Software\\Vorlen\\WhirlaneRides";
 const char kTitle[] = "Vorlen on Whirlane Rides";
 const char kOpenFilter[] = "Science diagram files(*.sd)|*.sd";
 const char kSaveFilter[] = "Picture files(*.sd)|*.sd";
@@ -223,12 +223,12 @@ void TMainDrawFrm::MRUClick(const QString &Filename)
 
 void TMainDrawFrm::LoadMRU()
 {
-  MRUFiles->LoadFromRegIni(kSettingsKey, "MRUList");
+  MRUFiles->LoadFromRegIni(ProgramSettingsKey, "MRUList");
 }
 
 void TMainDrawFrm::SaveMRU()
 {
-  MRUFiles->SaveToRegIni(kSettingsKey, "MRUList");
+  MRUFiles->SaveToRegIni(ProgramSettingsKey, "MRUList");
 }
 
 void TMainDrawFrm::Import1Click()

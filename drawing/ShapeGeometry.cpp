@@ -133,11 +133,6 @@ TAffineMatrix RotationAboutPoint(TPoint Centre, double Degrees)
   return RotationMatrix(float(Centre.X), float(Centre.Y), Degrees);
 }
 
-TAffineMatrix RotationAboutPointRad(TPoint Centre, double Radians)
-{
-  return RotationMatrixRad(float(Centre.X), float(Centre.Y), Radians);
-}
-
 TAffineMatrix ScaleMatrix(float SX, float SY, float CX, float CY)
 {
   return {SX, 0, CX - SX * CX, 0, SY, CY - SY * CY, 0, 0, 1};

@@ -13,7 +13,6 @@ using TAffineMatrix = std::array<float, 9>;
 TAffineMatrix RotationMatrix(float CX, float CY, double Degrees);
 TAffineMatrix RotationMatrixRad(float CX, float CY, double Radians);
 TAffineMatrix RotationAboutPoint(TPoint Centre, double Degrees);
-TAffineMatrix RotationAboutPointRad(TPoint Centre, double Radians);
 // Scaling about (CX, CY).
 TAffineMatrix ScaleMatrix(float SX, float SY, float CX, float CY);
 // The scaling that carries the box Src onto Dst about the edges they share (within 0.01 mm); a

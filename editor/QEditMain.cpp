@@ -11,7 +11,6 @@
 #include "platform/system/NamedMutex.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
-#include "platform/system/WindowPosition.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -40,7 +39,6 @@
 namespace {
 
 const char *const DefaultCaption = "Vorlen Question Editor";
-const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
 const char *const MutexName = "VorlenOnTinkerwerkQuestionEditor";
 
 const char *const TabCaptions[TabCount] = {"Question text", "Answer A", "Answer B", "Answer C", "Answer D", "Answer E"};
@@ -392,7 +390,7 @@ void TEditFrm::About1Click()
 void TEditFrm::LoadSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, false)) {
+  if (!registry.OpenKey(ProgramSettingsKey, false)) {
     ApplySkin(DefaultSkinName);
     FitToWorkArea();
     return;
@@ -406,9 +404,9 @@ void TEditFrm::LoadSettings()
 void TEditFrm::SaveSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, true))
+  if (!registry.OpenKey(ProgramSettingsKey, true))
     return;
-  registry.WriteBinaryData("editorposition", PositionBytes(FWindowFrame->NormalFrameBounds()));
+  registry.WriteBinaryData("editorposition", FWindowFrame->StoredPosition());
   // The skin is chosen in the main program; the editor only fills it in on a first start.
   if (!registry.ValueExists("Skin"))
     registry.WriteString("Skin", CurrentSkin());

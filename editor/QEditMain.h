@@ -200,6 +200,7 @@ private:
   bool ConfirmExit();
   // Stores a pending edit, then saves: the answer to Yes in a save prompt.
   bool SaveForPrompt();
+  bool AnswerSavePrompt(const QString &text);
   bool WriteListTo(const QString &fileName);
   QString AskSaveName(const QString &filter);
   bool ShowReadError(const std::function<void()> &read);

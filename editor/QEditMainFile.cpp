@@ -236,14 +236,9 @@ void TEditFrm::ImportQuestionFile(const QString &fileName)
 
 bool TEditFrm::SaveForPrompt()
 {
-  if (FEditMode != BrowseMode) {
-    // A question without its correct answer could never be answered right in a test.
-    if (AnswerChoice() < 0) {
-      Prompts().Information(NoCorrectAnswerText);
-      return false;
-    }
-    StorePendingEdit();
-  }
+  // A question without its correct answer could never be answered right in a test.
+  if (FEditMode != BrowseMode && !StoreChecked())
+    return false;
   return FFileState == UntitledModified ? SaveAs1Click() : Save1Click();
 }
 
@@ -251,30 +246,23 @@ bool TEditFrm::ConfirmDiscard()
 {
   if (FFileState == Untitled || FFileState == Saved)
     return true;
-  switch (Prompts().YesNoCancel(FFileName + " has changed.\rDo you want to save the changes?")) {
-  case TPromptAnswer::No:
-    return true;
-  case TPromptAnswer::Cancel:
-    return false;
-  case TPromptAnswer::Yes:
-    break;
-  }
-  return SaveForPrompt();
+  return AnswerSavePrompt(FFileName + " has changed.\rDo you want to save the changes?");
 }
 
 bool TEditFrm::ConfirmExit()
 {
   if (FFileState == Untitled || FFileState == Saved)
     return Prompts().Confirm("Close program?");
-  switch (Prompts().YesNoCancel(FFileName + " has changed.\rDo you want to save the changes before closing?")) {
-  case TPromptAnswer::No:
-    return true;
-  case TPromptAnswer::Cancel:
-    return false;
-  case TPromptAnswer::Yes:
-    break;
-  }
-  return SaveForPrompt();
+  return AnswerSavePrompt(FFileName + " has changed.\rDo you want to save the changes before closing?");
+}
+
+// Yes saves, and goes on only when the list was written; No goes on without saving.
+bool TEditFrm::AnswerSavePrompt(const QString &text)
+{
+  const TPromptAnswer answer = Prompts().YesNoCancel(text);
+  if (answer == TPromptAnswer::Yes)
+    return SaveForPrompt();
+  return answer == TPromptAnswer::No;
 }
 
 void TEditFrm::closeEvent(QCloseEvent *event)

@@ -123,8 +123,8 @@ template <TDeltaAnimator *F> void AnimateWithDelta(const TSceneArgs &a, float De
   F(a.Root, Delta);
 }
 
-// A type's scene routines and what the viewer does for it on its own. A type whose scene does
-// not exist yet has no Build and no Animate: it builds nothing and stands still.
+// A type's scene routines and what the viewer does for it on its own. The row of no scene (0)
+// has no Build and no Animate: it builds nothing and stands still.
 struct TMechDispatch {
   void (*Build)(const TSceneArgs &Args) = nullptr;
   // Phase in degrees; for the circuit, the motor's advance instead.

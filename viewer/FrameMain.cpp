@@ -5,7 +5,6 @@
 #include "platform/print/Printers.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
-#include "platform/system/WindowPosition.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -43,7 +42,7 @@
 
 namespace {
 
-const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
+const char *const Publisher = "Vorlen";
 
 // The viewer screen; its videos play in the video window.
 class TMechScreen : public TViewerScreen {
@@ -336,7 +335,7 @@ TCommandRunner TFrameFrm::Commands()
 bool TFrameFrm::LoadSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, false))
+  if (!registry.OpenKey(ProgramSettingsKey, false))
     return false;
   ApplySkin(registry.ReadString("Skin").value_or(DefaultSkinName));
   if (const std::optional<QByteArray> position = registry.ReadBinaryData("position");
@@ -348,9 +347,9 @@ bool TFrameFrm::LoadSettings()
 void TFrameFrm::SaveSettings()
 {
   TRegistry registry;
-  if (!registry.OpenKey(SettingsKey, true))
+  if (!registry.OpenKey(ProgramSettingsKey, true))
     return;
-  registry.WriteBinaryData("position", PositionBytes(frameGeometry()));
+  registry.WriteBinaryData("position", FWindowFrame->StoredPosition());
   registry.WriteString("Skin", CurrentSkin());
 }
 

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QtEndian>
 
-const char *const ViewerKey = "Software\\Vorlen\\WhirlaneRides";
-
 namespace {
 
 constexpr qsizetype SpeedsBytes = sizeof(TSpeeds);
@@ -77,7 +75,7 @@ QColor WinToColor(int Value)
 void ReadViewerSettings(TViewerSettings &Settings)
 {
   TRegistry registry;
-  if (!registry.OpenKey(ViewerKey, false))
+  if (!registry.OpenKey(ProgramSettingsKey, false))
     return;
   const std::optional<QString> name = registry.ReadString("Fontname");
   if (name && !name->trimmed().isEmpty())
@@ -97,7 +95,7 @@ void ReadViewerSettings(TViewerSettings &Settings)
 void WriteViewerSettings(const TViewerSettings &Settings)
 {
   TRegistry registry;
-  if (!registry.OpenKey(ViewerKey, true))
+  if (!registry.OpenKey(ProgramSettingsKey, true))
     return;
   registry.WriteString("Fontname", Settings.FontName);
   registry.WriteInteger("FontSize", Settings.FontSize);

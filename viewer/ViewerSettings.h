@@ -8,9 +8,6 @@
 #include <array>
 #include <cstdint>
 
-// The per-user key the viewer keeps its settings in, shared with the main window.
-extern const char *const ViewerKey;
-
 // Colours are stored as Windows colour values: red in the low byte, blue in the third.
 int ColorToWin(const QColor &Color);
 QColor WinToColor(int Value);

@@ -2,6 +2,7 @@
 
 #include "platform/html/HtmlPane.h"
 #include "platform/print/Printers.h"
+#include "platform/scene/Renderer.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
@@ -52,8 +53,6 @@
 namespace {
 
 constexpr int NormalButtons = 24, LargeButtons = 48;
-// The type table's cameras frame their models for this angle across the view's larger side.
-constexpr double ViewAngle = 60.87;
 
 struct TNamedColour {
   const char *Caption;
@@ -644,7 +643,7 @@ void TMechFrm::SetViewAngle()
 {
   const double small = std::max(std::min(GLViewer->width(), GLViewer->height()), 1);
   const double large = std::max(std::max(GLViewer->width(), GLViewer->height()), 1);
-  const double half = ViewAngle * std::numbers::pi / 360;
+  const double half = SceneViewAngle * std::numbers::pi / 360;
   GLViewer->SetFieldOfView(float(360 / std::numbers::pi * std::atan(std::tan(half) * small / large)));
 }
 

@@ -304,11 +304,6 @@ void THelpRouter::SetHelpFolder(const QString &folder)
     FWindow->SetHelpFolder(FFolder, FKeywords);
 }
 
-QString THelpRouter::KeywordPage(const QString &keyword) const
-{
-  return FindHelpKeyword(FKeywords, keyword);
-}
-
 void THelpRouter::ShowContents()
 {
   if (THelpFrm *window = OpenWindow())

@@ -103,8 +103,6 @@ public:
   // Reads the keyword map of folder; a missing or unreadable map leaves help unavailable.
   void SetHelpFolder(const QString &folder);
   bool Available() const { return FAvailable; }
-  // The page of a keyword, relative to the folder; empty when the map has none.
-  QString KeywordPage(const QString &keyword) const;
 
   void ShowContents();
   void ShowSearch();

@@ -219,12 +219,6 @@ void THtmlPane::SetDefaultBackground(const QColor &color)
   UpdatePalette();
 }
 
-void THtmlPane::SetDefaultFontColor(const QColor &color)
-{
-  FDefaultFontColor = color;
-  UpdatePalette();
-}
-
 void THtmlPane::SetHotSpotColor(const QColor &color)
 {
   FHotSpotColor = color;
@@ -448,7 +442,7 @@ void THtmlPane::UpdatePalette()
 {
   QPalette colours = palette();
   colours.setColor(QPalette::Base, FDefaultBackground);
-  colours.setColor(QPalette::Text, FDefaultFontColor);
+  colours.setColor(QPalette::Text, Qt::black);
   colours.setColor(QPalette::Link, FHotSpotColor);
   setPalette(colours);
 }

@@ -60,8 +60,6 @@ public:
   void SetPreFontName(const QString &name);
   QColor DefaultBackground() const { return FDefaultBackground; }
   void SetDefaultBackground(const QColor &color);
-  QColor DefaultFontColor() const { return FDefaultFontColor; }
-  void SetDefaultFontColor(const QColor &color);
   QColor HotSpotColor() const { return FHotSpotColor; }
   void SetHotSpotColor(const QColor &color);
   // The colour of the link under the mouse.
@@ -125,7 +123,6 @@ private:
   int FDefaultFontSize = 12;
   QString FPreFontName = "Courier New";
   QColor FDefaultBackground = Qt::white;
-  QColor FDefaultFontColor = Qt::black;
   QColor FHotSpotColor = Qt::blue;
   QColor FHotSpotHoverColor = Qt::red;
 };

@@ -171,16 +171,6 @@ TAffineVector TGLBaseObject::Up() const
   return ToAffine(FUp);
 }
 
-void TGLBaseObject::SetDirection(const TAffineVector &direction)
-{
-  TVec3d d{direction.X, direction.Y, direction.Z};
-  if (!Normalize(d))
-    return;
-  FDirection = d;
-  Orthonormalize();
-  NotifyChange();
-}
-
 void TGLBaseObject::SetUp(const TAffineVector &up)
 {
   TVec3d u{up.X, up.Y, up.Z};

@@ -115,7 +115,6 @@ public:
   TAffineVector Direction() const;
   TAffineVector Up() const;
   // Keeps the angles; the other axis is made perpendicular again.
-  void SetDirection(const TAffineVector &direction);
   void SetUp(const TAffineVector &up);
 
   // Setting v when holding v0 rotates by d = v - v0 degrees about the node's own current axis

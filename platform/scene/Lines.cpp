@@ -6,10 +6,6 @@ void TGLLines::SetLineColor(const TColorVector &value)
 {
   SetStructureField(*this, FLineColor, value);
 }
-void TGLLines::SetLineWidth(float value)
-{
-  SetStructureField(*this, FLineWidth, value);
-}
 void TGLLines::SetAntiAliased(bool value)
 {
   SetStructureField(*this, FAntiAliased, value);
@@ -17,10 +13,6 @@ void TGLLines::SetAntiAliased(bool value)
 void TGLLines::SetNodesAspect(TLineNodesAspect value)
 {
   SetStructureField(*this, FNodesAspect, value);
-}
-void TGLLines::SetNodeSize(float value)
-{
-  SetStructureField(*this, FNodeSize, value);
 }
 void TGLLines::SetSplineMode(TGLLineSplineMode value)
 {
@@ -45,7 +37,7 @@ void TGLLines::BuildList(TGLRenderContext &)
     xgl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     xgl::Hint(GL_LINE_SMOOTH_HINT, GL_NICEST);
   }
-  xgl::LineWidth(FLineWidth);
+  xgl::LineWidth(LinePixels);
   xgl::Color4fv(FLineColor.Data());
   xgl::Begin(GL_LINE_STRIP);
   for (const TAffineVector &p : points)
@@ -58,7 +50,7 @@ void TGLLines::BuildList(TGLRenderContext &)
 
 void TGLLines::DrawNodeCubes() const
 {
-  const float h = FNodeSize / 2;
+  const float h = NodeCubeSize / 2;
   xgl::Begin(GL_LINES);
   for (const TAffineVector &node : FNodes.Points())
     // The twelve edges: along each axis, at the four corners of the other two.

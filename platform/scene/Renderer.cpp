@@ -137,10 +137,11 @@ TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TR
   return pass.Box();
 }
 
-TGLBaseObject *PickObject(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x, int y)
+TGLBaseObject *TPickPass::Pick(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x,
+                               int y)
 {
   constexpr float regionSize = 3;
-  std::vector<GLuint> hits(1 << 18);
+  std::vector<GLuint> &hits = FHits;
   xgl::FlushReleases();
   xgl::Viewport(0, 0, settings.Width, settings.Height);
   xgl::SelectBuffer(GLsizei(hits.size()), hits.data());

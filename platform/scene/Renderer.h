@@ -4,11 +4,16 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/ScreenBox.h"
 
+#include <vector>
+
+// The angle, in degrees, the scenes' cameras frame their models for across the view's larger side.
+constexpr float SceneViewAngle = 60.87f;
+
 struct TRenderSettings {
   int Width = 1, Height = 1;  // viewport, device pixels
   int Left = 0, Bottom = 0;   // the viewport's corner in the target, which may lie outside it
   TColorVector Background{0, 0, 0, 1};
-  float FieldOfView = 60.87f;  // degrees, across the smaller side of the viewport
+  float FieldOfView = SceneViewAngle;  // degrees, across the smaller side of the viewport
   bool SmoothShading = true;
   bool UseDisplayLists = true;
 };
@@ -31,9 +36,17 @@ TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TR
 // Near plane 0.1, far plane the camera's depth of view.
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera);
 
-// The innermost drawn node at a pixel (device pixels, y up from the bottom), or nullptr.
-// Geometry a proxy draws for its master is reported as the proxy.
-TGLBaseObject *PickObject(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x, int y);
+// The pick pass. Its selection buffer of 1 MiB is kept from pick to pick: the circuit picks on
+// every move of the mouse.
+class TPickPass {
+public:
+  // The innermost drawn node at a pixel (device pixels, y up from the bottom), or nullptr.
+  // Geometry a proxy draws for its master is reported as the proxy.
+  TGLBaseObject *Pick(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings, int x, int y);
+
+private:
+  std::vector<GLuint> FHits = std::vector<GLuint>(1 << 18);
+};
 
 // Where the view ray through window point (x, y up, device pixels) meets the plane of absolute
 // height planeY; false when the ray runs parallel to it or meets it behind the eye.

@@ -77,14 +77,4 @@ std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> 
   return triangles;
 }
 
-void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector &normal)
-{
-  Begin(GL_TRIANGLES);
-  Normal3(normal);
-  for (const TTriangle &t : triangles)
-    for (const TAffineVector &v : t)
-      Vertex3(v);
-  End();
-}
-
 }  // namespace xgl

@@ -16,7 +16,5 @@ using TTriangle = std::array<TAffineVector, 3>;
 // the normal. windingRule is a GLU_TESS_WINDING_* value.
 std::vector<TTriangle> Tessellate(const std::vector<std::vector<TAffineVector>> &contours, const TAffineVector &normal,
                                   GLenum windingRule = GLU_TESS_WINDING_ODD);
-// Emits triangles as GL_TRIANGLES with one normal.
-void EmitTriangles(const std::vector<TTriangle> &triangles, const TAffineVector &normal);
 
 }  // namespace xgl

@@ -95,17 +95,9 @@ inline void End()
 {
   Backend().End();
 }
-inline void Vertex2f(GLfloat x, GLfloat y)
-{
-  Backend().Vertex3f(x, y, 0);
-}
 inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z)
 {
   Backend().Vertex3f(x, y, z);
-}
-inline void Vertex3fv(const GLfloat *v)
-{
-  Backend().Vertex3f(v[0], v[1], v[2]);
 }
 inline void Vertex3(const TAffineVector &v)
 {
@@ -114,10 +106,6 @@ inline void Vertex3(const TAffineVector &v)
 inline void Normal3f(GLfloat x, GLfloat y, GLfloat z)
 {
   Backend().Normal3f(x, y, z);
-}
-inline void Normal3fv(const GLfloat *v)
-{
-  Backend().Normal3f(v[0], v[1], v[2]);
 }
 inline void Normal3(const TAffineVector &v)
 {

@@ -37,7 +37,6 @@ public:
   void SetClock(std::function<double()> clock);
   // One progress, its frame shown at once; tests call it after moving their clock.
   void Progress();
-  double CurrentTime() const { return FTime; }
 
 private:
   // Starts the ticks on a new grid, or stops them.

@@ -419,7 +419,8 @@ TGLBaseObject *TGLViewer::PickObjectAt(int x, int y)
     return nullptr;
   const TRenderSettings settings = Settings();
   const qreal ratio = devicePixelRatioF();
-  TGLBaseObject *picked = PickObject(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
+  TGLBaseObject *picked =
+      FPickPass.Pick(*FScene, *FCamera, settings, int(x * ratio), settings.Height - 1 - int(y * ratio));
   Release();
   return picked;
 }

@@ -150,6 +150,7 @@ private:
   TGLCamera *FCamera = nullptr;
   TGLCamera FDefaultCamera;
   TRenderSettings FSettings;
+  TPickPass FPickPass;
   QColor FBackground = Qt::black;
   bool FAntiAliasing = true;
   bool FMultisampleSupported = false;

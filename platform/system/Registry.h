@@ -9,6 +9,9 @@
 
 class QSettings;
 
+// The key both programs keep their settings under.
+inline constexpr char ProgramSettingsKey[] = "Software\\Vorlen\\WhirlaneRides";
+
 // The per-user settings store in the shape of the registry: a key path such as
 // "Software\Vorlen\WhirlaneRides\MRUList" names the store of organisation "Vorlen" and
 // application "WhirlaneRides" (a file under the user's configuration folder) and the subkey

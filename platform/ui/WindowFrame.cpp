@@ -50,6 +50,11 @@ QRect TWindowFrame::NormalFrameBounds() const
   return FWindow->normalGeometry().marginsAdded(FrameMargins());
 }
 
+QByteArray TWindowFrame::StoredPosition() const
+{
+  return PositionBytes(NormalFrameBounds());
+}
+
 bool TWindowFrame::eventFilter(QObject *Watched, QEvent *Event)
 {
   if (Watched == FWindow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -24,6 +25,8 @@ public:
   bool SetStoredBounds(const QByteArray &Position);
   // The frame's bounds in the window's normal state, also while it is maximised.
   QRect NormalFrameBounds() const;
+  // The position to store: NormalFrameBounds as PositionBytes.
+  QByteArray StoredPosition() const;
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;

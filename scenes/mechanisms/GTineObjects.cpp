@@ -1,5 +1,6 @@
 #include "scenes/mechanisms/GTineObjects.h"
 
+#include "parts/PartConventions.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <cmath>
@@ -79,15 +80,6 @@ void EmitBand(const TPoints &First, const TPoints &Second)
     const size_t k = i % Count;
     EmitPair(CalcPlaneNormal(First[k], Second[k], Second[(k + 1) % Count]), First[k], Second[k]);
   }
-  xgl::End();
-}
-
-void EmitQuad(const TAffineVector &Normal, std::initializer_list<TAffineVector> Corners)
-{
-  xgl::Begin(GL_QUADS);
-  xgl::Normal3(Normal);
-  for (const TAffineVector &C : Corners)
-    xgl::Vertex3(C);
   xgl::End();
 }
 

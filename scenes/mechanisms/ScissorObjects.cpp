@@ -1,5 +1,6 @@
 #include "scenes/mechanisms/ScissorObjects.h"
 
+#include "parts/PartConventions.h"
 #include "platform/scene/XOpenGL.h"
 
 #include <initializer_list>
@@ -12,15 +13,6 @@ void EmitFan(const TAffineVector &Normal, const std::array<TAffineVector, 6> &P,
   xgl::Normal3(Normal);
   for (int i : Order)
     xgl::Vertex3(P[i]);
-  xgl::End();
-}
-
-void EmitQuad(const TAffineVector &Normal, std::initializer_list<TAffineVector> Corners)
-{
-  xgl::Begin(GL_QUADS);
-  xgl::Normal3(Normal);
-  for (const TAffineVector &C : Corners)
-    xgl::Vertex3(C);
   xgl::End();
 }
 

@@ -21,6 +21,7 @@ struct TCircuitView : ::testing::Test {
   TStage Stage = AddStage(Objects, Camera);
   TGLMaterialLibrary MatLib;
   TRenderSettings Settings;
+  TPickPass PickPass;
 
   void SetUp() override
   {
@@ -46,7 +47,7 @@ struct TCircuitView : ::testing::Test {
   int TagAt(const TAffineVector &InRoot)
   {
     const auto [X, Y] = PixelOf(InRoot);
-    TGLBaseObject *Picked = PickObject(Objects, Camera, Settings, X, Y);
+    TGLBaseObject *Picked = PickPass.Pick(Objects, Camera, Settings, X, Y);
     return Picked ? Picked->Tag : -1;
   }
 };

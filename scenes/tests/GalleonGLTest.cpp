@@ -2,6 +2,7 @@
 
 #include "platform/testing/GLTestContext.h"
 #include "support/RideChecks.h"
+#include "support/RideStage.h"
 #include "support/ShippedSceneFiles.h"
 
 #include <gtest/gtest.h>

@@ -107,15 +107,11 @@ TEST(MiniWheel, BeltSitsOnBothPulleysAtEveryRatio)
     TMiniWheel Scene;
     SetMiniWheelRatio(Scene.Root, float(Ratio));
     TBelt &Belt = Scene.Belt();
-    const float D = Belt.CentreDistance / 2;
-    ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(D, 0, 0))),
-                    AffineOf(Scene.MotorPulley().AbsolutePosition()), kTol);
-    ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(-D, 0, 0))),
-                    AffineOf(Scene.WheelPulley().AbsolutePosition()), kTol);
+    ExpectBeltBetween(Belt, Scene.MotorPulley(), Scene.WheelPulley(), kTol);
     EXPECT_NEAR(Belt.DrivenRadius, RimRadius(Scene.WheelPulley()), kTol);
     EXPECT_NEAR(Belt.DriveRadius, RimRadius(dynamic_cast<TGLRevolutionSolid &>(Scene.MotorPulley())), kTol);
     AnimateMiniWheel(Scene.Root, 100, 1.0f / float(Ratio));
-    EXPECT_NEAR(Belt.DriveRadius * Belt.Angle(), Belt.DrivenRadius * Scene.Wheel().RollAngle(), kTol);
+    ExpectBeltRunsWithRims(Belt, Scene.Wheel().RollAngle(), kTol);
   }
 }
 

@@ -119,15 +119,11 @@ TEST(SeaShells, BeltSitsOnBothPulleysAtEveryRatio)
     TSeaShells Scene;
     SetSeaShellsRatio(Scene.Root, float(Ratio));
     TBelt &Belt = Scene.Belt();
-    const float D = Belt.CentreDistance / 2;
-    ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(D, 0, 0))),
-                    AffineOf(Scene.MotorPulley().AbsolutePosition()), kTol);
-    ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(-D, 0, 0))),
-                    AffineOf(Scene.WheelPulley().AbsolutePosition()), kTol);
+    ExpectBeltBetween(Belt, Scene.MotorPulley(), Scene.WheelPulley(), kTol);
     EXPECT_FLOAT_EQ(Belt.DriveRadius, Scene.MotorPulley().OuterRadius);
     EXPECT_FLOAT_EQ(Belt.DrivenRadius, Scene.WheelPulley().OuterRadius);
     AnimateSeaShells(Scene.Root, false, 100, 1.0f / float(Ratio));
-    EXPECT_NEAR(Belt.DriveRadius * Belt.Angle(), Belt.DrivenRadius * Scene.Wheel().RollAngle(), kTol);
+    ExpectBeltRunsWithRims(Belt, Scene.Wheel().RollAngle(), kTol);
   }
 }
 

@@ -52,7 +52,7 @@ protected:
   {
     WriteViewerSettings(Sample());
     TRegistry registry;
-    EXPECT_TRUE(registry.OpenKey(ViewerKey, false));
+    EXPECT_TRUE(registry.OpenKey(ProgramSettingsKey, false));
     Spoil(registry);
     registry.CloseKey();
     TViewerSettings settings;
@@ -74,7 +74,7 @@ TEST_F(ViewerSettingsTest, AllSevenValuesRoundTripWithWindowsColours)
   EXPECT_EQ(settings.Speeds, sample.Speeds);
 
   TRegistry registry;
-  ASSERT_TRUE(registry.OpenKey(ViewerKey, false));
+  ASSERT_TRUE(registry.OpenKey(ProgramSettingsKey, false));
   EXPECT_EQ(registry.ReadInteger("GLColor"), 0x843D00);  // blue 132 in the third byte
   EXPECT_EQ(registry.ReadBinaryData("Speeds")->size(), 112);
   EXPECT_EQ(registry.ReadInteger("TBTop"), 0);
@@ -87,7 +87,7 @@ TEST_F(ViewerSettingsTest, WithoutTheKeyNothingChanges)
   EXPECT_EQ(settings.FontName, Sample().FontName);
   EXPECT_EQ(settings.Speeds, Sample().Speeds);
   TRegistry registry;
-  EXPECT_FALSE(registry.KeyExists(ViewerKey));
+  EXPECT_FALSE(registry.KeyExists(ProgramSettingsKey));
 }
 
 // Each unsound value leaves its field at what it was (here the defaults); the others are read.

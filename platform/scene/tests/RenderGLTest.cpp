@@ -56,13 +56,15 @@ TEST_F(RenderGL, PickingFindsTheInnermostNodeUnderThePixel)
   TBoardScene scene;
   const TRenderSettings settings = Settings(FGL.Size());
   RenderScene(scene.Root, scene.Camera, settings);
-  TGLBaseObject *picked = PickObject(scene.Root, scene.Camera, settings, 128, 128);
+  // One pass for all the picks, as the view keeps it: no pick answers with an earlier one's hits.
+  TPickPass pass;
+  TGLBaseObject *picked = pass.Pick(scene.Root, scene.Camera, settings, 128, 128);
   ASSERT_EQ(picked, scene.Lever);
   EXPECT_EQ(picked->Tag, 7);
-  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 128, 90), scene.Board);
-  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 3, 3), nullptr);
+  EXPECT_EQ(pass.Pick(scene.Root, scene.Camera, settings, 128, 90), scene.Board);
+  EXPECT_EQ(pass.Pick(scene.Root, scene.Camera, settings, 3, 3), nullptr);
   scene.Lever->SetVisible(false);
-  EXPECT_EQ(PickObject(scene.Root, scene.Camera, settings, 128, 128), scene.Board);
+  EXPECT_EQ(pass.Pick(scene.Root, scene.Camera, settings, 128, 128), scene.Board);
 }
 
 // A part that draws quads and then a quad strip, as the knife switch does: a square at z -1
@@ -97,8 +99,9 @@ TEST_F(RenderGL, PickingFindsEveryPrimitiveOfAListedPart)
   const TRenderSettings settings = Settings(FGL.Size());
   RenderScene(root, camera, settings);
   EXPECT_FALSE(part->ListDirty());
-  EXPECT_EQ(PickObject(root, camera, settings, 128, 128), part) << "the square";
-  EXPECT_EQ(PickObject(root, camera, settings, 128 - 50, 128), part) << "the frame";
+  TPickPass pass;
+  EXPECT_EQ(pass.Pick(root, camera, settings, 128, 128), part) << "the square";
+  EXPECT_EQ(pass.Pick(root, camera, settings, 128 - 50, 128), part) << "the frame";
 }
 
 TEST_F(RenderGL, TexturedNodeShowsItsPicture)

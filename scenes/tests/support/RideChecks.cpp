@@ -4,12 +4,6 @@
 #include "parts/PartConventions.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/Proxy.h"
-#include "platform/scene/Renderer.h"
-#include "platform/testing/GLTestContext.h"
-#include "scenes/MatLib.h"
-#include "scenes/Stage.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -116,32 +110,4 @@ float CogOverlap(const TGLBaseObject &First, const TGLBaseObject &Second)
   const auto &A = dynamic_cast<const TCog &>(First);
   const auto &B = dynamic_cast<const TCog &>(Second);
   return std::max(Penetration(A, B), Penetration(B, A));
-}
-
-TRideStage::TRideStage(const TAffineVector &CameraAt, float RootX, float RootY)
-{
-  const TStage Stage = AddStage(Objects, Camera);
-  SceneBase = Stage.SceneBase;
-  AddSceneMaterials(MatLib);
-  Camera.Position().SetPoint(CameraAt);
-  SceneBase->Position().SetPoint(RootX, RootY, 0);
-}
-
-QImage Snapshot(TGLTestContext &GL, TRideStage &Stage, const QString &Name)
-{
-  TRenderSettings Settings;
-  Settings.Width = GL.Size().width();
-  Settings.Height = GL.Size().height();
-  RenderScene(Stage.Objects, Stage.Camera, Settings);
-  const QImage Image = GL.Grab();
-  const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
-  if (Shots.isEmpty())
-    return Image;
-  Image.save(QDir(Shots).filePath(Name + ".png"));
-  // A close-up of the same pose, to see where the parts meet.
-  Stage.Camera.ScaleDistanceToTarget(0.4f);
-  RenderScene(Stage.Objects, Stage.Camera, Settings);
-  GL.Grab().save(QDir(Shots).filePath(Name + "-near.png"));
-  Stage.Camera.ScaleDistanceToTarget(1 / 0.4f);
-  return Image;
 }

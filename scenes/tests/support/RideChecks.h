@@ -1,18 +1,10 @@
 #pragma once
 
 #include "platform/scene/BaseObject.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/Material.h"
 #include "platform/testing/ImageChecks.h"
 #include "scenes/tests/support/SceneShots.h"
 
-#include <QImage>
-#include <QString>
-
-#include <functional>
 #include <vector>
-
-class TGLTestContext;
 
 // Checks shared by the ride scenes' tests.
 
@@ -31,18 +23,3 @@ bool SamePose(const std::vector<TMatrix4f> &A, const std::vector<TMatrix4f> &B, 
 // How deep the teeth of one cog reach into the other's outline (0: they do not overlap), both
 // in their drawn places, measured in the plane of the first.
 float CogOverlap(const TGLBaseObject &First, const TGLBaseObject &Second);
-
-// The viewer's stage with a type's camera and root placement on a 768-pixel-high screen and the
-// shared materials.
-struct TRideStage {
-  TGLDummyCube Objects;
-  TGLCamera Camera;
-  TGLDummyCube *SceneBase;
-  TGLMaterialLibrary MatLib;
-
-  TRideStage(const TAffineVector &CameraAt, float RootX, float RootY);
-};
-
-// The stage drawn into the context's framebuffer; saved as Name.png, with a close-up beside it,
-// when WHRLN_SCENE_SHOTS names a folder, to be looked at.
-QImage Snapshot(TGLTestContext &GL, TRideStage &Stage, const QString &Name);

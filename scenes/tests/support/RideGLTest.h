@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/testing/GLTestContext.h"
-#include "scenes/WhlConst.h"
 #include "scenes/tests/support/RideStage.h"
+#include "scenes/tests/support/ShippedSceneFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class RideGLTest : public ::testing::Test {
 protected:
   static constexpr float s = 768.0f / 1200;
   RideGLTest(const TAffineVector &CameraAt, float RootX, float RootY)
-      : FStage(WHRLN_BIN_DIR, VectorScale(CameraAt, s), s * RootX, s * RootY)
+      : FStage(VectorScale(CameraAt, s), s * RootX, s * RootY)
   {
   }
   void SetUp() override
@@ -21,25 +21,9 @@ protected:
     ASSERT_TRUE(FGL.IsValid()) << "no OpenGL context (is DISPLAY set?)";
     FGL.Bind();
   }
-  void TearDown() override
-  {
-    ModelDir.clear();
-    TextureDir.clear();
-  }
-  QImage Shot(const QString &Name)
-  {
-    return FStage.Shot(
-        FGL.Size(), [this] { return FGL.Grab(); }, Name);
-  }
+  QImage Shot(const QString &Name) { return Snapshot(FGL, FStage, Name, std::nullopt); }
   // Shot, and Name-near from closer by Factor, to judge the parts.
-  QImage ShotAndNear(const QString &Name, float Factor)
-  {
-    const QImage Image = Shot(Name);
-    FStage.Camera.ScaleDistanceToTarget(Factor);
-    Shot(Name + "-near");
-    FStage.Camera.ScaleDistanceToTarget(1 / Factor);
-    return Image;
-  }
+  QImage ShotAndNear(const QString &Name, float Factor) { return Snapshot(FGL, FStage, Name, Factor); }
   // The picture shows the ride round its middle, across a fifth of its width or height at
   // least, without running off its edges.
   void ExpectFramed(const QImage &Image)
@@ -50,6 +34,7 @@ protected:
     EXPECT_TRUE(QRect(1, 1, Image.width() - 2, Image.height() - 2).contains(Box)) << "content runs off the view";
   }
 
+  const TShippedSceneFiles FFiles;
   TGLTestContext FGL{QSize(1000, 625)};
   TRideStage FStage;
 };

@@ -1,31 +1,38 @@
 #include "scenes/tests/support/RideStage.h"
 
 #include "platform/scene/Renderer.h"
+#include "platform/testing/GLTestContext.h"
 #include "scenes/MatLib.h"
-#include "scenes/WhlConst.h"
+#include "scenes/Stage.h"
 
 #include <QDir>
 
-TRideStage::TRideStage(const QString &BinDir, const TAffineVector &CameraAt, float RootX, float RootY)
-    : Stage(AddStage(Objects, Camera))
+TRideStage::TRideStage(const TAffineVector &CameraAt, float RootX, float RootY)
 {
-  ModelDir = BinDir + "/3DS/";
-  TextureDir = BinDir + "/Textures/";
+  const TStage Stage = AddStage(Objects, Camera);
+  SceneBase = Stage.SceneBase;
   AddSceneMaterials(MatLib);
   Camera.Position().SetPoint(CameraAt);
-  Stage.SceneBase->Position().SetPoint(RootX, RootY, 0);
+  SceneBase->Position().SetPoint(RootX, RootY, 0);
 }
 
-QImage TRideStage::Shot(const QSize &Size, const std::function<QImage()> &Grab, const QString &Name)
+QImage Snapshot(TGLTestContext &GL, TRideStage &Stage, const QString &Name, std::optional<float> Near)
 {
   TRenderSettings Settings;
-  Settings.Width = Size.width();
-  Settings.Height = Size.height();
-  RenderScene(Objects, Camera, Settings);
-  const QImage Image = Grab();
-  const QString Folder = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
-  if (!Folder.isEmpty())
-    Image.save(QDir(Folder).filePath(Name + ".png"));
+  Settings.Width = GL.Size().width();
+  Settings.Height = GL.Size().height();
+  RenderScene(Stage.Objects, Stage.Camera, Settings);
+  const QImage Image = GL.Grab();
+  const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
+  if (Shots.isEmpty())
+    return Image;
+  Image.save(QDir(Shots).filePath(Name + ".png"));
+  if (!Near)
+    return Image;
+  Stage.Camera.ScaleDistanceToTarget(*Near);
+  RenderScene(Stage.Objects, Stage.Camera, Settings);
+  GL.Grab().save(QDir(Shots).filePath(Name + "-near.png"));
+  Stage.Camera.ScaleDistanceToTarget(1 / *Near);
   return Image;
 }
 

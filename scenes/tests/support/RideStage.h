@@ -3,28 +3,31 @@
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Material.h"
-#include "scenes/Stage.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
-#include <functional>
+#include <optional>
 
-// A ride built in the viewer's stage, with its type's camera and root placement on a 768-pixel
-// high screen, and the scene files of the program folder BinDir.
+class TGLTestContext;
+
+// The viewer's stage with a type's camera and root placement on a 768-pixel-high screen and the
+// shared materials.
 struct TRideStage {
   TGLDummyCube Objects;
   TGLCamera Camera;
-  TStage Stage;
+  TGLDummyCube *SceneBase;
   TGLMaterialLibrary MatLib;
 
-  TRideStage(const QString &BinDir, const TAffineVector &CameraAt, float RootX, float RootY);
-  TGLBaseObject &Root() { return *Stage.SceneBase; }
-  // Renders into the current framebuffer of Size and grabs it; with WHRLN_SCENE_SHOTS naming a
-  // folder the picture is saved there as Name.png, to be looked at.
-  QImage Shot(const QSize &Size, const std::function<QImage()> &Grab, const QString &Name);
+  TRideStage(const TAffineVector &CameraAt, float RootX, float RootY);
+  TGLBaseObject &Root() { return *SceneBase; }
 };
+
+// The stage drawn into the context's framebuffer. When WHRLN_SCENE_SHOTS names a folder it is
+// saved there as Name.png, to be looked at, and with Near also from Near times as close as
+// Name-near.png, to see where the parts meet.
+QImage Snapshot(TGLTestContext &GL, TRideStage &Stage, const QString &Name, std::optional<float> Near = 0.4f);
 
 // The box round everything brighter than the black background.
 QRect ContentBox(const QImage &Image);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "parts/Qb3GLObjects.h"
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Proxy.h"
+#include "scenes/tests/support/RideChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +11,6 @@
 #include <initializer_list>
 
 // What the wheel-ride tests look at: where a node is drawn, also when a proxy draws it.
-
-// The matrix a node is drawn under: a proxy's own place, followed by its master's local
-// transform when the proxy takes it.
-inline TMatrix4f DrawnMatrix(const TGLBaseObject &Node)
-{
-  const TMatrix4f A = Node.AbsoluteMatrix();
-  auto *Proxy = dynamic_cast<const TGLProxyObject *>(&Node);
-  if (!Proxy || !Proxy->MasterObject() || !Proxy->ProxyOptions().Contains(pooTransformation))
-    return A;
-  return Multiply(A, Proxy->MasterObject()->LocalMatrix());
-}
 
 // Where Node draws the descendant at Path below its master (or below itself, when it is not a
 // proxy).
@@ -66,4 +57,19 @@ inline void ExpectNearPoint(const TAffineVector &Got, const TAffineVector &Want,
 inline float AngleDifference(float A, float B)
 {
   return std::remainder(A - B, 360.0f);
+}
+
+// The belt's pulley centres are those of Drive and Driven, so that it stands between them.
+inline void ExpectBeltBetween(const TBelt &Belt, const TGLBaseObject &Drive, const TGLBaseObject &Driven,
+                              float Tolerance)
+{
+  const float D = Belt.CentreDistance / 2;
+  ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(D, 0, 0))), AffineOf(Drive.AbsolutePosition()), Tolerance);
+  ExpectNearPoint(AffineOf(Belt.LocalToAbsolute(VectorMake(-D, 0, 0))), AffineOf(Driven.AbsolutePosition()), Tolerance);
+}
+
+// The belt runs as fast as both rims, the driven one turned by DrivenAngle.
+inline void ExpectBeltRunsWithRims(const TBelt &Belt, float DrivenAngle, float Tolerance)
+{
+  EXPECT_NEAR(Belt.DriveRadius * Belt.Angle(), Belt.DrivenRadius * DrivenAngle, Tolerance);
 }
