@@ -7,7 +7,7 @@
 #include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 #include "viewer/ButtonImages.h"
 
 #include <QAction>
