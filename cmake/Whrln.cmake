@@ -231,6 +231,7 @@ function(whrln_layering_check)
     string(APPEND rules "set(\"WHRLN_BELOW_${folder}\" \"${below_folders}\")\n")
     if(tested)
       get_property(depends GLOBAL PROPERTY WHRLN_LAYER_DEPENDS_${module})
+      list(REMOVE_DUPLICATES depends)
       foreach(dependency IN LISTS depends)
         # A link to another module's test support is a link to that module.
         get_property(layer GLOBAL PROPERTY WHRLN_LAYER_NAMED_${dependency})
