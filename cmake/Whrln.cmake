@@ -274,6 +274,11 @@ function(whrln_layering_check)
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.cmake
             -DDOCS=${CMAKE_SOURCE_DIR}/docs/architecture.md -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake)
   set_tests_properties(layering PROPERTIES LABELS unit)
+  # The check itself, on a small tree with a fault of each kind it reads from the sources.
+  add_test(NAME layering_faults
+    COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
+            -P ${CMAKE_SOURCE_DIR}/cmake/tests/LayeringFaults.cmake)
+  set_tests_properties(layering_faults PROPERTIES LABELS unit)
 endfunction()
 
 # The module whose tests, test support or fuzz targets the layer folder holds; empty for any
