@@ -1,7 +1,11 @@
-# cmake -DSOURCE_DIR=<tree> -DLAYERS=<build>/layers.cmake -P CheckLayering.cmake
-# Fails when a file of a module (its sources and its tests) includes, by module path, a header of
-# another module that is not below it. LAYERS holds each module folder's list of the folders
-# below it (whrln_layering_check); includes of files outside every module folder are not judged.
+# cmake -DSOURCE_DIR=<tree> -DLAYERS=<build>/layers.cmake -DDOCS=<tree>/docs/architecture.md -P CheckLayering.cmake
+# Fails when a file of a layer (a module, a program's own folder, a folder of tests, test support or
+# fuzz targets) includes, by module path, a header of another layer that is not below it, and on
+# the links of tests and fuzz targets to a module above theirs. LAYERS holds each layer folder's
+# list of the folders below it and those links (whrln_layering_check); includes of files outside
+# every layer are not judged. It fails too when the last column of a row of the module table in
+# DOCS does not name, between backticks, exactly the module folders that the folder's module or
+# program links itself, or when a module or program has no row.
 cmake_minimum_required(VERSION 3.25)
 include(${LAYERS})
 
@@ -20,7 +24,7 @@ function(owner_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-set(faults)
+set(faults ${WHRLN_LINK_FAULTS})
 foreach(folder IN LISTS WHRLN_LAYER_FOLDERS)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS files)
@@ -40,9 +44,50 @@ foreach(folder IN LISTS WHRLN_LAYER_FOLDERS)
   endforeach()
 endforeach()
 
+# The rows of the module table: "| `folder` | holds | depends on |". Semicolons and brackets would
+# split or join CMake list items, so they are read as commas and parentheses.
+file(READ ${DOCS} text)
+string(REGEX REPLACE "[;]" "," text "${text}")
+string(REGEX REPLACE "[[]" "(" text "${text}")
+string(REGEX REPLACE "[]]" ")" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(rows)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^\\| `([^`]+)` \\|.*\\|([^|]*)\\|[ \t]*$")
+    continue()
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "`[^`]+`" named "${CMAKE_MATCH_2}")
+  string(REPLACE "`" "" named "${named}")
+  list(FILTER named INCLUDE REGEX ".")
+  set(documented)
+  foreach(other IN LISTS named)
+    if(other IN_LIST WHRLN_LAYER_FOLDERS)
+      list(APPEND documented ${other})
+    endif()
+  endforeach()
+  list(APPEND rows ${folder})
+  if(NOT folder IN_LIST WHRLN_DOCUMENTED)
+    continue()
+  endif()
+  set(declared ${WHRLN_DIRECT_${folder}})
+  list(SORT declared)
+  list(SORT documented)
+  if(NOT "${declared}" STREQUAL "${documented}")
+    string(REPLACE ";" ", " declared "${declared}")
+    string(REPLACE ";" ", " documented "${documented}")
+    list(APPEND faults "docs/architecture.md: ${folder} links (${declared}), its row names (${documented})")
+  endif()
+endforeach()
+foreach(folder IN LISTS WHRLN_DOCUMENTED)
+  if(NOT folder IN_LIST rows)
+    list(APPEND faults "docs/architecture.md: the module table has no row for ${folder}")
+  endif()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Includes against the module order (the dependencies in the modules' CMakeLists.txt):\n  ${text}")
+  message(FATAL_ERROR "Against the module order declared in the CMakeLists.txt files:\n  ${text}")
 endif()
 list(LENGTH WHRLN_LAYER_FOLDERS count)
-message(STATUS "layering: the includes of ${count} modules follow their declared dependencies")
+message(STATUS "layering: the includes of ${count} layers follow their declared dependencies")

@@ -16,7 +16,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
 #include "platform/ui/WindowFrame.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 #include "viewer/ButtonImages.h"
 
 #include <QAction>

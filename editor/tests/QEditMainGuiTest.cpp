@@ -3,8 +3,8 @@
 #include "editor/PictureBox.h"
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/system/ProgramFolder.h"
+#include "questionpane/QuestionPane.h"
 #include "questions/MechQuestions.h"
-#include "questions/QuestionPane.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

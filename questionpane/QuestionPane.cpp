@@ -1,4 +1,4 @@
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 
 #include "platform/system/DataPaths.h"
 

@@ -1,0 +1,12 @@
+# The order of a small tree: tool and high each on low; nothing is below low or lone.
+set(WHRLN_LAYER_FOLDERS "low;high;tool;lone")
+set(WHRLN_DOCUMENTED "low;high;tool;lone")
+set(WHRLN_LINK_FAULTS)
+set("WHRLN_BELOW_low" "")
+set("WHRLN_BELOW_high" "low")
+set("WHRLN_BELOW_tool" "low")
+set("WHRLN_DIRECT_low" "")
+set("WHRLN_DIRECT_high" "low")
+set("WHRLN_DIRECT_tool" "low")
+set("WHRLN_BELOW_lone" "")
+set("WHRLN_DIRECT_lone" "")

@@ -1,0 +1,7 @@
+#include "high/High.h"
+#include "low/Low.h"
+
+int main()
+{
+  return 0;
+}
