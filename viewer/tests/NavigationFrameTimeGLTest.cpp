@@ -1,7 +1,9 @@
 #include "viewer/uGLMain.h"
 
 #include "platform/sceneview/Viewer.h"
+#include "platform/system/ProgramFolder.h"
 
+#include <QDir>
 #include <QTest>
 #include <QWindow>
 
@@ -48,10 +50,19 @@ double SecondsOf(const std::function<void()> &Work)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The scenes as shipped: the stall comes only with their textures, which the build makes
+// beside the programs.
+class NavigationFrameTimeGL : public testing::Test {
+protected:
+  void SetUp() override { SetProgramDir(QStringLiteral(WHRLN_BIN_DIR)); }
+  void TearDown() override { SetProgramDir({}); }
+};
+
 // Every scene, animating with multisampling on, after the user rotates the view and then pans
 // it: each frame that follows is drawn, resolved and shown within the bound.
-TEST(NavigationFrameTimeGL, FramesAfterRotateAndPanStayWithinBound)
+TEST_F(NavigationFrameTimeGL, FramesAfterRotateAndPanStayWithinBound)
 {
+  ASSERT_FALSE(QDir(DataDir(TDataFolder::Textures)).isEmpty()) << "no textures in " << WHRLN_BIN_DIR;
   TMechFrm form;
   form.SetScreenHeight(768);
   double clock = 0;
