@@ -23,7 +23,7 @@ constexpr int32_t kCentreHit = 19;
 constexpr int32_t kUndraggableHandle = -2;
 constexpr double kPasteOffset = 2;  // millimetres right and down
 
-const std::array<const char *, 36> kUndoCaptions = {
+const std::array<const char *, 37> kUndoCaptions = {
     "Undo add object",        "Undo create line",      "Undo create arrow",       "Undo create polygon",
     "Undo create polyline",   "Undo create circle",    "Undo create curve",       "Undo create text",
     "Undo create tube",       "Undo create sine",      "Undo move selection",     "Undo edit node",
@@ -33,6 +33,7 @@ const std::array<const char *, 36> kUndoCaptions = {
     "Undo delete selection",  "Undo move back one",    "Undo move forward one",   "Undo move to back",
     "Undo move to front",     "Undo convert to curve", "Undo convert to curve",   "Undo convert to polygon",
     "Undo remove labels",     "Undo alignment",        "Undo convert to polygon", "Undo convert to open polygon",
+    "Undo edit text",
 };
 
 // The handle a drag of a line drawn straight across (flat) or down (thin) really moves.
@@ -634,7 +635,7 @@ void TDrawing::EditText(const QString &AText, const TFont &AFont, int Index)
   TPolygon *shape = Shape(Index);
   if (!shape || shape->Kind != skText)
     return;
-  StartEdit(uaCreateText);
+  StartEdit(uaEditText);
   const TMMPoint anchor =
       shape->PointCount() > 0 ? shape->Points.front() : TMMPoint{shape->MMBounds.Left, shape->MMBounds.Top};
   const TLogFont old = shape->Font.LogFont();

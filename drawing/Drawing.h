@@ -50,6 +50,7 @@ enum : int32_t {
   uaAlignment = 33,
   uaConvertToPolygon = 34,
   uaConvertToOpenPolygon = 35,
+  uaEditText = 36,
 };
 
 // "Undo" for an action without a caption of its own.

@@ -1,9 +1,9 @@
 #include "drawing/DrawingMetafile.h"
 
+#include "drawing/DrawingFile.h"
 #include "drawing/DrawingGlobals.h"
 #include "platform/gdi/EnhMetafile.h"
 #include "platform/gdi/MetafileClipboard.h"
-#include "platform/system/SafeSave.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -49,6 +49,6 @@ void ExportShapesMetafile(const QString &FileName, std::span<TPolygon *const> Sh
                           double ViewScale, const TMetafileDevice &Device)
 {
   const int32_t margin = MulDiv(10, Device.PrinterPixelsPerInchX, 72);
-  WriteFileAtomically(FileName,
-                      EnhMetafileBytes(RecordShapesForMetafile(Shapes, SelectionRect, ViewScale, Device, margin)));
+  WriteEditorFile(FileName,
+                  EnhMetafileBytes(RecordShapesForMetafile(Shapes, SelectionRect, ViewScale, Device, margin)));
 }

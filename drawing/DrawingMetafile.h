@@ -29,7 +29,7 @@ TRecordingCanvas RecordShapesForMetafile(std::span<TPolygon *const> Shapes, cons
 void CopyShapesAsMetafile(std::span<TPolygon *const> Shapes, const TRect &SelectionRect, double ViewScale,
                           const TMetafileDevice &Device);
 
-// The shapes with a margin of 10 points as an enhanced-metafile file, written to a temporary
-// file and renamed over FileName; raises EWriteError with the system's reason.
+// The shapes with a margin of 10 points as an enhanced-metafile file, written as WriteEditorFile
+// does.
 void ExportShapesMetafile(const QString &FileName, std::span<TPolygon *const> Shapes, const TRect &SelectionRect,
                           double ViewScale, const TMetafileDevice &Device);

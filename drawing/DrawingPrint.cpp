@@ -3,6 +3,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/DrawingGlobals.h"
 #include "drawing/DrawingMetafile.h"
+#include "drawing/ShapeGeometry.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrnUtils.h"
 
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -67,11 +69,53 @@ void DrawUserName(TCanvas &canvas, const TRect &printRect, const QString &userNa
   canvas.TextOut(printRect.Left, printRect.Bottom - canvas.TextExtent("m").cy, userName);
 }
 
+// Where a text's glyphs fall on paper, in view pixels at ViewScale: the printer draws it at its
+// nominal size, with metrics that need not match the screen's its box was measured with.
+TRect TextOnPaper(const TPolygon &text, double viewScale, const TMetafileDevice &device)
+{
+  TRecordingCanvas measure(1, 1, device.PrinterPixelsPerInchX, device.PrinterPixelsPerInchY);
+  TFont font = text.Font;
+  font.SetHeight(ScreenFontHeight(text.Font.Size(), BaseScale, device.PrinterPixelsPerInchY));
+  measure.SetFont(font);
+  const TRect glyphs = measure.CalcTextRect(text.Text);
+  const double mmX = 25.4 / device.PrinterPixelsPerInchX, mmY = 25.4 / device.PrinterPixelsPerInchY;
+  const double w = glyphs.Width() * mmX, h = glyphs.Height() * mmY;
+  const double angle = text.Font.Escapement() * M_PI / 1800;
+  const double c = std::cos(angle), s = std::sin(angle);
+  const TMMPoint a = text.Points[0];
+  double left = a.X, top = a.Y, right = a.X, bottom = a.Y;
+  for (const auto &[dx, dy] : {std::pair{0.0, h}, std::pair{w, h}, std::pair{w, 0.0}}) {
+    const double x = a.X + dx * c + dy * s, y = a.Y - dx * s + dy * c;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  return {int32_t(std::floor(left * viewScale)), int32_t(std::floor(top * viewScale)),
+          int32_t(std::ceil(right * viewScale)), int32_t(std::ceil(bottom * viewScale))};
+}
+
+// Box grown to take in every text, a group's included, as the printer draws it.
+TRect DrawnBox(std::span<TPolygon *const> shapes, const TRect &box, double viewScale, const TMetafileDevice &device)
+{
+  TRect drawn = box;
+  const auto add = [&](const TPolygon &shape) {
+    if (shape.Kind == skText && shape.PointCount() > 0)
+      UnionBounds(drawn, drawn, TextOnPaper(shape, viewScale, device));
+  };
+  for (const TPolygon *shape : shapes) {
+    add(*shape);
+    for (const auto &child : shape->Children)
+      add(*child);
+  }
+  return drawn;
+}
+
 // Box is the shapes' box in view pixels at ViewScale, not scrolled.
-void PrintShapes(std::span<TPolygon *const> shapes, const TRect &box, double viewScale, TCanvas &canvas,
+void PrintShapes(std::span<TPolygon *const> shapes, const TRect &shownBox, double viewScale, TCanvas &canvas,
                  const TPageRects &r, const QString &userName, int layout)
 {
   const TMetafileDevice device{r.DpiX, r.DpiY, Round(ScreenPixelsPerMM * 25.4)};
+  // Fitting to the page fits what is drawn, a text's glyphs and not only its box.
+  const TRect box = layout == plFitted ? DrawnBox(shapes, shownBox, viewScale, device) : shownBox;
   const TRecordingCanvas picture = RecordShapesForMetafile(shapes, box, viewScale, device, 0);
   const double toPrinter =
       double(device.PrinterPixelsPerInchX) / device.ViewPixelsPerInchX * ScreenPixelsPerMM / viewScale;

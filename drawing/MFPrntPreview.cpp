@@ -204,6 +204,7 @@ void TMFPrntPrevFrm::PrintJob(QPrinter &Printer, QPageLayout::Orientation Rememb
   {
     const TWaitCursor wait;
     Printer.setPageOrientation(Landscape() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Printer.setDocName(FJobTitle);
     try {
       PrintPage(Printer);
     } catch (const std::exception &e) {

@@ -43,6 +43,9 @@ public:
 
   // plAsPlaced, plCentred or plFitted, from the layout buttons.
   int GetLayout() const;
+  // The title the print job goes by, which the print system names its output after.
+  const QString &JobTitle() const { return FJobTitle; }
+  void SetJobTitle(const QString &Title) { FJobTitle = Title; }
 
   void FormShow();
   void ScrollboxResize();
@@ -72,4 +75,5 @@ private:
   const TDrawing &Drawing;
   bool SelectedOnly;
   bool A3Supported = true;
+  QString FJobTitle;
 };

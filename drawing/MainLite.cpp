@@ -21,6 +21,7 @@
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -284,7 +285,8 @@ TMainDrawFrm::~TMainDrawFrm()
   SaveMRU();
   // Docks and toolbars report being hidden while the window takes them down.
   LibPanel->disconnect(this);
-  RotateToolbar->disconnect(this);
+  for (QToolBar *toolbar : CommandToolbars())
+    toolbar->disconnect(this);
 }
 
 void TMainDrawFrm::CreateMenu()
@@ -400,7 +402,6 @@ void TMainDrawFrm::CreateTopToolbar()
 
 void TMainDrawFrm::CreateHiddenToolbars()
 {
-  addToolBarBreak(Qt::TopToolBarArea);
   RotateToolbar = NewToolbar(this, "Rotation toolbar", Qt::TopToolBarArea);
   RotateToolbar->addWidget(new QLabel(" Rotation angle ", RotateToolbar));
   AngleEdit = new QLineEdit("60", RotateToolbar);
@@ -411,6 +412,7 @@ void TMainDrawFrm::CreateHiddenToolbars()
   ApplyToCopyBtn = AddTextButton(RotateToolbar, "Apply to copy");
 
   ScaleToolbar = NewToolbar(this, "Scale toolbar", Qt::TopToolBarArea);
+  ScaleToolbar->addWidget(new QLabel(" Set the scale factor in % ", ScaleToolbar));
   ScaleUpDn = NewSpin(ScaleToolbar, 1, 500, 100, "Set the scale factor in %");
   ScaleToolbar->addWidget(ScaleUpDn);
   ApplyScaleBtn = AddTextButton(ScaleToolbar, "Apply");
@@ -480,8 +482,47 @@ void TMainDrawFrm::CreateHiddenToolbars()
   SpinButtonsOnly(PolyTabLength);
   PolygonToolbar->addWidget(PolyTabLength);
 
-  for (QToolBar *toolbar : {RotateToolbar, ScaleToolbar, AlignToolbar, TentToolbar, PolygonToolbar})
+  for (QToolBar *toolbar : CommandToolbars())
     toolbar->hide();
+}
+
+std::array<QToolBar *, 5> TMainDrawFrm::CommandToolbars() const
+{
+  return {RotateToolbar, ScaleToolbar, AlignToolbar, TentToolbar, PolygonToolbar};
+}
+
+// The shown command toolbars fill rows below the main one, a new row wherever the next would not
+// fit beside the others, so that no field of theirs goes behind an overflow button.
+void TMainDrawFrm::ArrangeToolbarRows()
+{
+  const int room = width();
+  const int spacing = layout()->spacing();
+  int used = 0;
+  bool rowEmpty = true;
+  for (QToolBar *toolbar : CommandToolbars()) {
+    bool rowBreak = toolbar == RotateToolbar;
+    if (!toolbar->isHidden()) {
+      const int wanted = toolbar->sizeHint().width() + spacing;
+      if (!rowEmpty && used + wanted > room) {
+        rowBreak = true;
+        used = 0;
+      }
+      used += wanted;
+      rowEmpty = false;
+    }
+    if (toolBarBreak(toolbar) == rowBreak)
+      continue;
+    if (rowBreak)
+      insertToolBarBreak(toolbar);
+    else
+      removeToolBarBreak(toolbar);
+  }
+}
+
+void TMainDrawFrm::resizeEvent(QResizeEvent *Event)
+{
+  QMainWindow::resizeEvent(Event);
+  ArrangeToolbarRows();
 }
 
 void TMainDrawFrm::CreateToolToolbar()
@@ -618,6 +659,8 @@ void TMainDrawFrm::CreatePopupMenus()
 
 void TMainDrawFrm::ConnectHandlers()
 {
+  for (QToolBar *toolbar : CommandToolbars())
+    connect(toolbar, &QToolBar::visibilityChanged, this, &TMainDrawFrm::ArrangeToolbarRows);
   connect(ToolGroup, &QActionGroup::triggered, this, &TMainDrawFrm::SetDrawStyle);
   Pic->OnPaint = [this](TZqPaintPanel *) {
     QImage image = PicCanvas.isNull() ? QImage(Pic->size(), QImage::Format_RGB32) : PicCanvas;

@@ -290,6 +290,9 @@ private:
   void CreateMenu();
   void CreateTopToolbar();
   void CreateHiddenToolbars();
+  // The rotation, scale, alignment and generator toolbars, in their order on the screen.
+  std::array<QToolBar *, 5> CommandToolbars() const;
+  void ArrangeToolbarRows();
   void CreateToolToolbar();
   void CreateDrawingArea();
   void CreatePalette();
@@ -420,6 +423,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void CreateCommands();
@@ -429,6 +433,8 @@ private:
   void ConnectToolbarCommands();
   void ConnectLibrary();
   void ScaleUpDnChange(int Value);
+  // The file's name without its folder, or "Untitled".
+  QString DrawingName() const;
   bool SaveOrAsk();
   bool SaveAsDrawing();
   bool AnswerSavePrompt(const QString &Text);

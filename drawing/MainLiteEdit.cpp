@@ -96,7 +96,7 @@ void TMainDrawFrm::ConnectToolbarCommands()
   connect(Tools, &QMenu::aboutToShow, this, &TMainDrawFrm::ToolsClick);
   connect(Rotate1, &QAction::triggered, this, &TMainDrawFrm::RotToolbarBtnClick);
   connect(RotateToolbar, &QToolBar::visibilityChanged, this, [this](bool Visible) {
-    if (!Visible)
+    if (!Visible && RotateToolbar->isHidden())
       RotateToolbarClose();
   });
   for (QAction *item : {Scale1, Align1})

@@ -272,6 +272,7 @@ void TMainDrawFrm::Export1Click()
 void TMainDrawFrm::PrintAll1Click()
 {
   TMFPrntPrevFrm preview(this, false, *Drawing);
+  preview.SetJobTitle(DrawingName());
   preview.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(50, 50, -50, -50));
   ShowModal(preview);
 }
@@ -279,7 +280,13 @@ void TMainDrawFrm::PrintAll1Click()
 void TMainDrawFrm::PrintSelectedClick()
 {
   TMFPrntPrevFrm preview(this, true, *Drawing);
+  preview.SetJobTitle(DrawingName());
   ShowModal(preview);
+}
+
+QString TMainDrawFrm::DrawingName() const
+{
+  return FileName.isEmpty() ? QString("Untitled") : QFileInfo(FileName).fileName();
 }
 
 void TMainDrawFrm::DoPageSetup(QAction *Sender)

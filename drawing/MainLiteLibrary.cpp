@@ -78,8 +78,10 @@ void TMainDrawFrm::ConnectLibrary()
   connect(ShowLibrary1, &QAction::triggered, this, &TMainDrawFrm::ShowLibrary1Click);
   for (QAction *item : {SmallThumbs, LargeThumbs})
     connect(item, &QAction::triggered, this, &TMainDrawFrm::LargeThumbsClick);
+  // The panel also reports being hidden when the window goes (a screen switch, minimising); only
+  // its own close button hides the panel itself.
   connect(LibPanel, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
-    if (!Visible)
+    if (!Visible && LibPanel->isHidden())
       LibPanelClose();
   });
   new TEventHook(LibListBox->viewport(), [this](QEvent *Event) {

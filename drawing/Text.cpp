@@ -68,6 +68,7 @@ TTextFrm::TTextFrm(QWidget *Parent) : QDialog(Parent)
   FontListbox->setUniformItemSizes(true);
   SizeEdit = new QLineEdit(this);
   SizeEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), SizeEdit));
+  SizeEdit->setMaxLength(int(QString::number(kMaxTextSize).size()));
   SizeListbox = new QListWidget(this);
   for (int size : kSizes)
     SizeListbox->addItem(QString::number(size));
@@ -194,8 +195,12 @@ void TTextFrm::SizeEditChange()
 {
   bool ok = false;
   const int size = SizeEdit->text().toInt(&ok);
-  if (!ok)
+  if (!ok || size < 1)
     return;
+  if (size > kMaxTextSize) {
+    SizeEdit->setText(QString::number(kMaxTextSize));
+    return;
+  }
   if (QListWidgetItem *item = FindItem(*SizeListbox, SizeEdit->text()))
     SizeListbox->setCurrentItem(item);
   TFont font = FMemoFont;

@@ -17,6 +17,7 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
 #include "platform/system/UserName.h"
+#include "platform/system/WindowPosition.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
@@ -35,7 +36,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -47,7 +47,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtEndian>
 
 namespace {
 
@@ -114,46 +113,6 @@ void SetTabText(TMechQuestion &question, int tab, const QString &text)
       question.Answers.append(QString());
   }
   question.SetAnswer(tab - 1, text);
-}
-
-// Windows rectangle: left, top, right, bottom as little-endian int32, right and bottom exclusive.
-QByteArray RectBytes(const QRect &rect)
-{
-  QByteArray bytes(16, '\0');
-  const int32_t values[4] = {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-  for (int i = 0; i < 4; ++i)
-    qToLittleEndian(values[i], bytes.data() + 4 * i);
-  return bytes;
-}
-
-QRect BytesRect(const QByteArray &bytes)
-{
-  int32_t values[4];
-  for (int i = 0; i < 4; ++i)
-    values[i] = qFromLittleEndian<int32_t>(bytes.constData() + 4 * i);
-  return QRect(QPoint(values[0], values[1]), QPoint(values[2] - 1, values[3] - 1));
-}
-
-// A stored position that no longer fits a screen (another monitor, a smaller desktop) is moved
-// and shrunk onto the screen it overlaps most, or the primary one.
-QRect OnScreen(QRect bounds)
-{
-  QScreen *best = QGuiApplication::primaryScreen();
-  int bestArea = 0;
-  for (QScreen *screen : QGuiApplication::screens()) {
-    const QRect overlap = screen->availableGeometry().intersected(bounds);
-    if (overlap.width() * overlap.height() > bestArea) {
-      bestArea = overlap.width() * overlap.height();
-      best = screen;
-    }
-  }
-  if (!best)
-    return bounds;
-  const QRect area = best->availableGeometry();
-  bounds.setSize(bounds.size().boundedTo(area.size()).expandedTo(QSize(320, 240)).boundedTo(area.size()));
-  bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.right() - bounds.width() + 1));
-  bounds.moveTop(std::clamp(bounds.top(), area.top(), area.bottom() - bounds.height() + 1));
-  return bounds;
 }
 
 QString WithoutFolder(const QString &path)
@@ -617,6 +576,8 @@ void TEditFrm::StorePendingEdit()
     StoreEditedQuestion();
 }
 
+// A store marks the list changed even though the edit already did: a Save while the question
+// was open has set the state back to saved, and the stored question is not in that file.
 void TEditFrm::StoreNewQuestion()
 {
   StoreEdit();
@@ -626,6 +587,7 @@ void TEditFrm::StoreNewQuestion()
   AppendQuestion(std::move(question), ListName(QuestionCount() + 1));
   SetEditMode(BrowseMode);
   QListBox->setCurrentRow(QuestionCount() - 1);
+  MarkModified();
   AutoSave();
   ShowSelectedQuestion();
 }
@@ -639,6 +601,7 @@ void TEditFrm::StoreEditedQuestion()
     if (Question(i) == FEditTarget) {
       FEditTarget->Assign(FWorkQuestion.get());
       QListBox->setCurrentRow(i);
+      MarkModified();
       AutoSave();
     }
   }
@@ -733,6 +696,7 @@ void TEditFrm::ShowPane(int pane)
   HTMLBtn->setChecked(pane == PreviewPane);
   HTMLBtn->setToolTip(pane == PreviewPane ? "Return to edit page" : "Preview question as HTML");
   HTMLBtn->setStatusTip(HTMLBtn->toolTip());
+  UpdateStatusLabel();
 }
 
 void TEditFrm::HTMLBtnClick()
@@ -740,7 +704,6 @@ void TEditFrm::HTMLBtnClick()
   if (FEditMode != BrowseMode)
     return;
   ShowPane(HTMLBtn->isChecked() ? PreviewPane : EditPane);
-  UpdateStatusLabel();
 }
 
 void TEditFrm::ViewerHotSpotClick(const QString &src, bool &handled)
@@ -807,7 +770,9 @@ void TEditFrm::ShowPicture(const QString &name)
     PicSizeLabel->setText(QString("Size: %1 x %2").arg(picture.width()).arg(picture.height()));
     return;
   }
-  PicFileLabel->setText(name.isEmpty() ? QString("Filename:") : "File not found " + QDir(FImagesDir).filePath(name));
+  // The path looked at: a name's folders are dropped, the file is only ever sought in the images folder.
+  const QString tried = file.isEmpty() ? FImagesDir : file;
+  PicFileLabel->setText(name.isEmpty() ? QString("Filename:") : "File not found " + tried);
   PicSizeLabel->setText("Size:");
 }
 
@@ -815,6 +780,10 @@ void TEditFrm::AddPicBtnClick()
 {
   if (FEditMode == BrowseMode)
     return;
+  // The dialog opens in the images folder even before the first picture is copied there; given
+  // a folder that is not there it would put the folder's name in its file-name box.
+  if (FPictureDir == FImagesDir)
+    QDir().mkpath(FImagesDir);
   const QString chosen = Prompts().OpenFileName(
       {"Add a picture from file",
        FPictureDir,
@@ -879,7 +848,8 @@ void TEditFrm::DeleteSelectedQuestion()
   if (row < 0 || !Prompts().Confirm("Delete selected question?"))
     return;
   delete QListBox->takeItem(row);
-  QListBox->setCurrentRow(std::min(row, QuestionCount() - 1));
+  // After the last question nothing is selected, not the one before it.
+  QListBox->setCurrentRow(row < QuestionCount() ? row : -1);
   QlistboxClick();
   MarkModified();
 }
@@ -1307,7 +1277,7 @@ bool TEditFrm::RunSpellCheck(const std::function<void(TSpellSequence &)> &check)
     dialog = std::make_unique<TSpellDialog>(this);
     asker = dialog.get();
   }
-  TSpellSequence sequence(*FSpellChecker, *asker);
+  TSpellSequence sequence(*FSpellChecker, *asker, [this](const QString &message) { Prompts().Error(message); });
   check(sequence);
   if (sequence.Changed())
     MarkModified();
@@ -1405,8 +1375,9 @@ void TEditFrm::LoadSettings()
     return;
   }
   ApplySkin(registry.ReadString("Skin").value_or(DefaultSkinName));
-  if (const auto bounds = registry.ReadBinaryData("editorposition", 16))
-    FWindowFrame->SetFrameBounds(OnScreen(BytesRect(*bounds)));
+  if (const auto position = registry.ReadBinaryData("editorposition");
+      position && !FWindowFrame->SetStoredBounds(*position))
+    FitToWorkArea();
 }
 
 void TEditFrm::SaveSettings()
@@ -1414,7 +1385,7 @@ void TEditFrm::SaveSettings()
   TRegistry registry;
   if (!registry.OpenKey(SettingsKey, true))
     return;
-  registry.WriteBinaryData("editorposition", RectBytes(FWindowFrame->NormalFrameBounds()));
+  registry.WriteBinaryData("editorposition", PositionBytes(FWindowFrame->NormalFrameBounds()));
   // The skin is chosen in the main program; the editor only fills it in on a first start.
   if (!registry.ValueExists("Skin"))
     registry.WriteString("Skin", CurrentSkin());

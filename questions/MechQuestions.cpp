@@ -213,8 +213,8 @@ QString TMechQuestion::AsHTML(int32_t Number) const
     if (Answers[i].isEmpty())
       continue;
     html += QStringLiteral("<tr><td width=\"20\" valign=\"middle\"><a href=\"") + AnswerLetter(i) +
-            QStringLiteral("\"><img border=\"0\" src=\"/Images/button.gif\"></a></td><td>") + EscapeHtml(Answers[i]) +
-            QStringLiteral("</td></tr>");
+            QStringLiteral("\"><img border=\"0\" src=\"/Images/") + AnswerButtonPicture +
+            QStringLiteral("\"></a></td><td>") + EscapeHtml(Answers[i]) + QStringLiteral("</td></tr>");
   }
   html += QStringLiteral("</table><p><font color=\"#FF0000\">Click on one of the buttons to select an "
                          "answer.</font></p></body></html>");
@@ -281,6 +281,8 @@ void WriteQuestionFile(const QString &fileName, std::span<const TMechQuestion *c
   WriteFileAtomically(fileName, QuestionsToBytes(questions));
 }
 
+const QString AnswerButtonPicture = QStringLiteral("button.gif");
+
 QString FindQuestionImage(const QString &serverRoot, const QString &src)
 {
   const QString name = SafeFileName(src);
@@ -296,4 +298,13 @@ QString FindQuestionImage(const QString &serverRoot, const QString &src)
       return file;
   }
   return {};
+}
+
+QString FindProgramImage(const QString &src)
+{
+  const QString name = SafeFileName(src);
+  if (name.isEmpty())
+    return {};
+  const QString file = ResolveDataFile(ResolveDataPath(ProgramDir(), QStringLiteral("HTML/Images")), name);
+  return !file.isEmpty() && QFileInfo(file).isFile() ? file : QString();
 }

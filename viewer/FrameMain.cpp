@@ -4,6 +4,7 @@
 #include "platform/html/HelpRouter.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
+#include "platform/system/WindowPosition.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -25,28 +26,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStyleOptionMenuItem>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QtEndian>
 
 namespace {
 
 const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
 const char *const Publisher = "Vorlen";
-// How much of a stored window must lie on a work area for it to be used.
-constexpr int MinVisible = 40;
 
 // The viewer screen; its videos play in the video window.
 class TMechScreen : public TViewerScreen {
@@ -201,36 +197,6 @@ QString AppExceptionText(const QString &Message)
          Publisher;
 }
 
-QByteArray PositionBytes(const QRect &Bounds)
-{
-  QByteArray bytes(16, '\0');
-  const qint32 values[] = {Bounds.left(), Bounds.top(), Bounds.left() + Bounds.width(), Bounds.top() + Bounds.height()};
-  for (int i = 0; i < 4; ++i)
-    qToLittleEndian(values[i], bytes.data() + 4 * i);
-  return bytes;
-}
-
-std::optional<QRect> PositionBounds(const QByteArray &Position, const QList<QRect> &WorkAreas)
-{
-  if (Position.size() != 16)
-    return std::nullopt;
-  qint64 values[4];
-  for (int i = 0; i < 4; ++i)
-    values[i] = qFromLittleEndian<qint32>(Position.constData() + 4 * i);
-  const qint64 width = values[2] - values[0], height = values[3] - values[1];
-  if (width <= 0 || height <= 0 || width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
-    return std::nullopt;
-  const QRect bounds(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(width),
-                     static_cast<int>(height));
-  for (const QRect &area : WorkAreas) {
-    const QRect shown = area.intersected(bounds);
-    if (shown.width() >= std::min(MinVisible, bounds.width()) &&
-        shown.height() >= std::min(MinVisible, bounds.height()))
-      return bounds;
-  }
-  return std::nullopt;
-}
-
 TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
     : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
       FPrompts(prompts ? prompts : FOwnPrompts.get()), FWindowFrame(std::make_unique<TWindowFrame>(this))
@@ -364,15 +330,9 @@ bool TFrameFrm::LoadSettings()
   if (!registry.OpenKey(SettingsKey, false))
     return false;
   ApplySkin(registry.ReadString("Skin").value_or(DefaultSkinName));
-  if (const std::optional<QByteArray> position = registry.ReadBinaryData("position")) {
-    QList<QRect> workAreas;
-    for (const QScreen *screen : QGuiApplication::screens())
-      workAreas << screen->availableGeometry();
-    if (const std::optional<QRect> bounds = PositionBounds(*position, workAreas))
-      FWindowFrame->SetFrameBounds(*bounds);
-    else
-      FitToWorkArea();
-  }
+  if (const std::optional<QByteArray> position = registry.ReadBinaryData("position");
+      position && !FWindowFrame->SetStoredBounds(*position))
+    FitToWorkArea();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QHBoxLayout;
@@ -68,12 +67,6 @@ TScreenFactories ProgramScreens();
 
 // The text of the application's error box for an error saying Message.
 QString AppExceptionText(const QString &Message);
-
-// "position" as stored: left, top, right and bottom as 32-bit little-endian integers.
-QByteArray PositionBytes(const QRect &Bounds);
-// The bounds "position" holds when it is 16 bytes, a rectangle of positive size, and shows at
-// least a corner of itself on one of WorkAreas; nothing otherwise.
-std::optional<QRect> PositionBounds(const QByteArray &Position, const QList<QRect> &WorkAreas);
 
 // The main window of Whrln. It shows one screen at a time, the viewer (0) or the drawing editor
 // (1), with that screen's menu bar docked between "Program" and "Help".

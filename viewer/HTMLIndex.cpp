@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 bool UseStyleSheet = false;
 
 namespace {
@@ -91,15 +93,21 @@ void THTMLIndex::LoadFromFile(const QString &FileName)
   BaseDir = QFileInfo(FileName).absolutePath();
   // What the file does not hold keeps its value.
   TIndexFile file{.Bold = AllBold, .Title = Title, .StyleSheet = StyleSheet};
+  std::optional<EFileReadError> unreadable;
   try {
     TBinaryReader stream(ReadWholeFile(FileName, MaxIndexBytes));
     ReadIndexFile(stream, file);
+  } catch (const EFileReadError &error) {
+    if (QFileInfo::exists(FileName))
+      unreadable = error;
   } catch (const EReadError &) {
     // A damaged index shows what was read before the damage.
   }
   TakeIndex(file);
   UseStyleSheet = !StyleSheet.isEmpty();
   ShowIndex();
+  if (unreadable)
+    throw *unreadable;
 }
 
 void THTMLIndex::TakeIndex(const TIndexFile &File)

@@ -67,7 +67,8 @@ public:
   QString StyleSheet;
 
   // Reads the index file and shows the index. A missing file or one of an unknown version gives
-  // no headings; a damaged one the headings read before the damage. No message either way.
+  // no headings; a damaged one the headings read before the damage. A file that is there but
+  // cannot be read gives no headings and then raises EFileReadError, naming it and the reason.
   void LoadFromFile(const QString &FileName);
   void ShowIndex();
   // Opens or closes heading Index and shows the index again; ignored outside the headings.

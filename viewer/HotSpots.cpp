@@ -29,7 +29,7 @@ THotSpot ClassifyHotSpot(const QString &Src, const QString &HtmlDir)
   if (Src.startsWith('*')) {
     bool ok = false;
     const int heading = Src.mid(1).toInt(&ok);
-    return ok ? HotSpot(THotSpotKind::IndexHeading, QString(), heading) : HotSpot(THotSpotKind::Ignored);
+    return ok ? HotSpot(THotSpotKind::IndexHeading, QString(), heading) : HotSpot(THotSpotKind::BadHeading);
   }
   return HotSpot(THotSpotKind::Page);
 }

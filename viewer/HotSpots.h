@@ -10,7 +10,7 @@ enum class THotSpotKind {
   Browser,       // an "http:" or "https:" address, opened in the user's browser
   IndexHeading,  // "*n": heading n of the topic index opens or closes
   Page,          // anything else: the pane loads the page, which may select a mechanism
-  Ignored,       // "*" followed by something that is not a number
+  BadHeading,    // "*" followed by something that is not a number: a conversion error
 };
 
 struct THotSpot {

@@ -1,5 +1,6 @@
 #include "viewer/MechPrint.h"
 
+#include "platform/html/HtmlPane.h"
 #include "platform/print/BitmapPrint.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
@@ -30,7 +31,9 @@ void PreviewInfoText(QWidget *Form, THtmlPane *Pane)
     PrintPrompts().Message(Form, NoPrinter);
     return;
   }
-  TPrntPrevFrm preview(Form, Pane);
+  THtmlPrintOptions options;
+  options.Title = Pane->documentTitle().trimmed().isEmpty() ? Form->windowTitle() : Pane->documentTitle().trimmed();
+  TPrntPrevFrm preview(Form, Pane, options);
   preview.setGeometry(QRect(Form->mapToGlobal(QPoint(0, 0)), Form->size()).adjusted(50, 50, -50, -50));
   PrintPrompts().ShowModal(preview);
 }

@@ -20,5 +20,5 @@ void PreviewInfoText(QWidget *Form, THtmlPane *Pane);
 // On opening the "File" menu: both print commands are enabled when a printer is installed;
 // otherwise they are disabled and the user is told.
 void MechFile1Click(QWidget *Form, QAction *PrintInfoText, QAction *PrintMechanism);
-// "Print setup..": the printer's paper and orientation.
+// "Print setup..": the printer, its paper and orientation.
 void PrintSetup1Click(QWidget *Form);

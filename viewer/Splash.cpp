@@ -32,6 +32,7 @@ TSplashFrm::TSplashFrm(QWidget *parent)
   const QPixmap picture(ResolveDataPath(ProgramDir(), "HTML/images/splash.png"));
   if (!picture.isNull())
     Pic->setPixmap(picture);
+  qApp->installEventFilter(this);
 }
 
 void TSplashFrm::showEvent(QShowEvent *event)
@@ -49,6 +50,21 @@ void TSplashFrm::paintEvent(QPaintEvent *event)
   FPainted = FPainted || (windowHandle() && windowHandle()->isExposed());
 }
 
+// A window is sent its show event before it is mapped, so the splash is off the screen first.
+bool TSplashFrm::eventFilter(QObject *watched, QEvent *event)
+{
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+    const auto *window = static_cast<QWidget *>(watched);
+    const Qt::WindowType type = window->windowType();
+    if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip) {
+      qApp->removeEventFilter(this);
+      hide();
+      deleteLater();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 // A window manager maps the window in its own time, and the program is busy building its main
 // window afterwards: until the window is exposed, nothing painted shows, so the events are
 // handled until the first paint of the exposed window.
@@ -56,13 +72,13 @@ TSplashFrm *ShowSplash(std::chrono::milliseconds Wait)
 {
   FreeSplash();
   TheSplash() = new TSplashFrm;
-  TSplashFrm *splash = TheSplash();
+  const QPointer<TSplashFrm> &splash = TheSplash();
   splash->show();
   const QDeadlineTimer deadline(Wait);
   QTimer wake;
   wake.setSingleShot(true);
   wake.start(Wait);
-  while (!splash->Painted() && !deadline.hasExpired())
+  while (splash && !splash->Painted() && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QGuiApplication::sync();
   return splash;

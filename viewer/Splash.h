@@ -6,7 +6,9 @@
 
 class QLabel;
 
-// The picture shown while the program starts: borderless, on top, centred on the screen.
+// The picture shown while the program starts: borderless, on top, centred on the screen. It goes
+// down as soon as another window of the program shows, so that a message box raised while the
+// main window is being built is never hidden under it.
 class TSplashFrm : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,7 @@ public:
 protected:
   void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   bool FPainted = false;

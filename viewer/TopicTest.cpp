@@ -8,6 +8,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "questions/QuestionPane.h"
+#include "viewer/ButtonImages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -163,7 +165,10 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
   font.setPointSize(8);
   setFont(font);
   // Question panes, so that a picture added in the question editor shows here too.
-  viewer = new TQuestionPane(this);
+  auto *questionPane = new TQuestionPane(this);
+  // The result pages' faces are the program's own, whatever lies beside the questions.
+  questionPane->AddProgramPictures({"Happy175.png", "Sad175.png"});
+  viewer = questionPane;
   DummyViewer = new TQuestionPane(this);
   DummyViewer->hide();
   for (THtmlPane *pane : {viewer, DummyViewer}) {
@@ -186,7 +191,8 @@ TTestFrm::~TTestFrm() = default;
 void TTestFrm::CreateToolbar()
 {
   TestToolbar = new QToolBar(this);
-  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  TestToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TestToolbar->setIconSize(QSize(24, 24));
   AnsPic = new TPaintBox(TestToolbar);
   AnsPic->setFixedSize(302, 30);
   AnsPic->setMouseTracking(true);
@@ -195,8 +201,8 @@ void TTestFrm::CreateToolbar()
   AnsPic->OnMouseDown = [this](QPoint position) { AnsPicMouseDown(position); };
   TestToolbar->addWidget(AnsPic);
   TestToolbar->addSeparator();
-  CloseBtn = TestToolbar->addAction("Close", this, &TTestFrm::CloseBtnClick);
-  PrintBtn = TestToolbar->addAction("Print", this, &TTestFrm::PrntBtnClick);
+  CloseBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Stop), "Close", this, &TTestFrm::CloseBtnClick);
+  PrintBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Print), "Print", this, &TTestFrm::PrntBtnClick);
 }
 
 void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)
@@ -208,6 +214,7 @@ void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)
   Current = 0;
   Finished = false;
   ResultShown = false;
+  FRetrying = false;
   ShowQuestion(0);
   DrawAnswerBar();
   if (Questions.empty())
@@ -287,7 +294,6 @@ void TTestFrm::DrawAnswerBar()
   AnsPic->update();
 }
 
-// The frame marks the question being tried again, which is always a wrong one.
 QImage TTestFrm::AnswerBarImage() const
 {
   QImage bar(BarWidth, BarHeight, QImage::Format_RGB32);
@@ -305,13 +311,24 @@ QImage TTestFrm::AnswerBarImage() const
     else if (Questions[i]->AnswerState == 2)
       painter.drawImage(left + 10, 13, CrossPicture());
   }
-  const bool retrying =
-      Current >= 0 && Current < static_cast<int>(Questions.size()) && Questions[Current]->AnswerState == 2;
-  if (ResultShown && !AllCorrect() && retrying) {
+  if (const int framed = FramedBox(); framed >= 0) {
     painter.setPen(Qt::red);
-    painter.drawRect(Current * BoxWidth + 1, 1, BoxWidth - 2, BarHeight - 4);
+    painter.drawRect(framed * BoxWidth + 1, 1, BoxWidth - 2, BarHeight - 4);
   }
   return bar;
+}
+
+// Until a box is chosen for a retry, Current is still the last question, which may well have
+// been right: the frame then points at the first question to try again.
+int TTestFrm::FramedBox() const
+{
+  if (!ResultShown || AllCorrect())
+    return -1;
+  if (FRetrying)
+    return Current;
+  const auto wrong =
+      std::find_if(Questions.begin(), Questions.end(), [](const auto &q) { return q->AnswerState == 2; });
+  return static_cast<int>(wrong - Questions.begin());
 }
 
 QString TTestFrm::PrintPage() const
@@ -348,6 +365,7 @@ void TTestFrm::AnsPicMouseDown(QPoint Position)
     return;
   ShowQuestion(box);
   Current = box;
+  FRetrying = true;
   DrawAnswerBar();
 }
 
@@ -363,10 +381,16 @@ void TTestFrm::CloseBtnClick()
   close();
 }
 
+// An empty test has nothing to preview or print.
 void TTestFrm::PrntBtnClick()
 {
+  if (Questions.empty()) {
+    TestPrompts().Information(this, "No questions found");
+    return;
+  }
   DummyViewer->LoadFromString(PrintPage());
   THtmlPrintOptions options;
+  options.Title = FooterLine;
   options.Footer = [this](int page, bool) { return DummyViewerPrintHTMLFooter(page); };
   TPrntPrevFrm preview(this, DummyViewer, options);
   if (const QScreen *where = screen())

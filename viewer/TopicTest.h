@@ -84,6 +84,9 @@ public:
   void DrawAnswerBar();
   // The answer bar's picture as DrawAnswerBar puts it on the paint box.
   QImage AnswerBarImage() const;
+  // The box framed in red while the result is out and some answers are wrong: the question
+  // being tried again (Current), or before any is chosen the first wrong one; -1 for none.
+  int FramedBox() const;
   // The page the pane shows, as loaded.
   QString ShownPage() const { return FShownPage; }
   // The page printed for the questions in their order.
@@ -104,4 +107,5 @@ private:
   int RetryBoxAt(QPoint Position) const;
 
   QString FShownPage;
+  bool FRetrying = false;
 };

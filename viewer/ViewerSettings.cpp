@@ -57,8 +57,9 @@ QString TestFileOf(const TIniFile &Ini)
   const QString defaultFile = DataDir(TDataFolder::Questions) + "test.qz";
   if (name.isEmpty())
     return defaultFile;
-  const QString file = QDir::isAbsolutePath(name) ? name : ResolveDataPath(ProgramDir(), name);
-  return file.isEmpty() ? defaultFile : file;
+  // The ini file is the teacher's: its name may lead out of the program folder.
+  const QString written = QDir::isAbsolutePath(name) ? name : ProgramDir() + '/' + QString(name).replace('\\', '/');
+  return ResolveDataPath("/", QDir::cleanPath(written));
 }
 
 }  // namespace

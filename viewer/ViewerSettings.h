@@ -38,7 +38,8 @@ void WriteViewerSettings(const TViewerSettings &Settings);
 
 // What "Whrln.ini" in the program folder says; its defaults when there is no such file.
 struct TViewerIni {
-  // The topic test's question file: a relative name is taken in the program folder.
+  // The topic test's question file: a relative name is taken from the program folder, ".."
+  // included, and each folder's letter case is matched against what exists.
   QString TestFileName;
   bool ProjectorMode = false;
 };

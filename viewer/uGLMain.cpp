@@ -7,6 +7,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/SafeSave.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/ScrollBar.h"
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -250,6 +252,7 @@ void TMechFrm::CreateLayout()
   connect(Viewer, &THtmlPane::HistoryChange, this, &TMechFrm::ViewerHistoryChange);
   connect(Viewer, &THtmlPane::RightClick, this, &TMechFrm::ViewerRightClick);
   connect(Viewer, &THtmlPane::MouseUp, this, &TMechFrm::ViewerMouseUp);
+  connect(Viewer, &THtmlPane::ReadError, this, [](const QString &Message) { ReportError(Message); });
 
   TopDock = new QWidget(this);
   BottomDock = new QWidget(this);
@@ -322,7 +325,7 @@ void TMechFrm::CreateMainToolbar()
   StopBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::Stop), "Stop", "Stop the animation");
   connect(StartBtn, &QAction::triggered, this, &TMechFrm::StartBtnClick);
   connect(StopBtn, &QAction::triggered, this, &TMechFrm::StopBtnClick);
-  MainToolbar->addSeparator();
+  FAnimationSeparator = MainToolbar->addSeparator();
   ZoomInBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomIn), "Zoom in", "Zoom in");
   ZoomOutBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::ZoomOut), "Zoom out", "Zoom out");
   FullScreenBtn = AddButton(MainToolbar, ButtonIcon(TButtonImage::FullScreen), "Full screen", "Full screen animation");
@@ -495,9 +498,18 @@ void TMechFrm::SetupHTML()
   TopicIndex = std::make_unique<THTMLIndex>(Viewer);
   const QString indexFile = ResolveDataPath(HTMLDir, "WLIndex.ix");
   if (QFileInfo(indexFile).isFile())
-    TopicIndex->LoadFromFile(indexFile);
+    LoadTopicIndex(indexFile);
   else
-    ReportMissingFile(indexFile);
+    FMissingIndex = indexFile;
+}
+
+void TMechFrm::LoadTopicIndex(const QString &File)
+{
+  try {
+    TopicIndex->LoadFromFile(File);
+  } catch (const EFileReadError &error) {
+    ReportError(QString::fromLocal8Bit(error.what()));
+  }
 }
 
 void TMechFrm::SetupHints()
@@ -555,6 +567,9 @@ void TMechFrm::showEvent(QShowEvent *Event)
   if (FShown)
     return;
   FShown = true;
+  // Told once the screen is up, so that the box stands over it.
+  if (!FMissingIndex.isEmpty())
+    ReportMissingFile(FMissingIndex);
   if (LargeBtns1->isChecked())
     SetLargeButtons(true);
   LeftPanelResize();
@@ -692,6 +707,7 @@ void TMechFrm::SetMechToolbar(int T)
   MainToolbar->setVisible(T != 0);
   StartBtn->setVisible(group.Animation);
   StopBtn->setVisible(group.Animation);
+  FAnimationSeparator->setVisible(group.Animation);
   GLHsb->setVisible(group.Animation && T != 0);
   FToggleAction->setVisible(group.ViewOptions);
   ShowParts1->setVisible(group.Assembly);
@@ -930,15 +946,16 @@ void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
   case THotSpotKind::IndexHeading:
     TopicIndex->ToggleHeading(hotSpot.Heading);
     break;
-  case THotSpotKind::Ignored:
+  case THotSpotKind::BadHeading:
+    ReportError("'" + SRC.mid(1) + "' is not a valid integer value");
     break;
   case THotSpotKind::Page:
     if (const QString missing = MissingPage(SRC); !missing.isEmpty()) {
       Handled = true;
       ReportMissingFile(missing);
-    } else if (const int t = MechTypeFromPage(SRC); t != FAnimation.MechType()) {
-      SelectMechanism(t);
     }
+    // The page's model is built once the pane shows it (ViewerHistoryChange), so that a page
+    // that cannot be read changes nothing.
     break;
   }
 }
@@ -956,7 +973,7 @@ QString TMechFrm::MissingPage(const QString &Link) const
 
 void TMechFrm::ReportMissingFile(const QString &File)
 {
-  ReportError("Unable to find file " + File);
+  ShowMessage("Unable to find file " + File);
 }
 
 // File is inside the images folder or empty. Only a file is read: given a name that is none,
@@ -1063,8 +1080,14 @@ void TMechFrm::N8point1Click(QAction *Sender)
   const int item = int(std::find(FontItems.begin(), FontItems.end(), Sender) - FontItems.begin());
   if (item < 3) {
     Viewer->SetDefaultFont(Viewer->DefaultFontName(), FontSizes[item]);
-  } else if (const std::optional<QFont> font = AskFont(QFont(Viewer->DefaultFontName(), Viewer->DefaultFontSize()))) {
-    Viewer->SetDefaultFont(font->family(), font->pointSize());
+  } else {
+    // The stored name may be a font that only stands for another here: the dialog offers the
+    // one the pages are drawn in, and the stored name stays unless another font is chosen.
+    const QFont drawn(QFontInfo(QFont(Viewer->DefaultFontName())).family(), Viewer->DefaultFontSize());
+    if (const std::optional<QFont> font = AskFont(drawn)) {
+      const bool sameFont = font->family() == drawn.family();
+      Viewer->SetDefaultFont(sameFont ? Viewer->DefaultFontName() : font->family(), font->pointSize());
+    }
   }
   if (Viewer->CurrentFile().isEmpty())
     TopicIndex->ShowIndex();

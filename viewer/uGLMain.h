@@ -262,6 +262,8 @@ private:
   void ReadIni();
   void SetupAntialias();
   void SetupHTML();
+  // Loads the topic index, telling a file that cannot be read in the error box.
+  void LoadTopicIndex(const QString &File);
   void SetupHints();
   void LoadViewerSettings();
   void SaveViewerSettings();
@@ -273,7 +275,7 @@ private:
   void ShowIndexPage();
   void ShowBigPictureOf(const QString &File);
   QString MissingPage(const QString &Link) const;
-  // Told once in the application's error box; the caller goes on without the file.
+  // Told in the information box; the caller goes on without the file.
   void ReportMissingFile(const QString &File);
   void SetLargeButtons(bool On);
   void SetToolbarsAtBottom(bool Bottom);
@@ -285,6 +287,7 @@ private:
 
   TMechAnimation FAnimation;
   std::unique_ptr<TGLDummyCube> FObjects;
+  QAction *FAnimationSeparator = nullptr;
   QAction *FSizeAction = nullptr;
   QAction *FToggleAction = nullptr;
   QAction *FTeethLabelAction = nullptr;
@@ -292,5 +295,6 @@ private:
   QAction *FCog2Action = nullptr;
   int FScreenHeight = 0;
   bool FShown = false;
+  QString FMissingIndex;
   QList<int> FSplitterSizes;
 };

@@ -259,29 +259,32 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
   int32_t nanBits, infBits;
   std::memcpy(&nanBits, &nan, 4);
   std::memcpy(&infBits, &inf, 4);
+  const char *const end = "unexpected end of data", *const range = "count out of range";
   const struct {
     const char *Name;
     QByteArray Data;
+    std::string Fault;  // what follows the stream's read error
   } cases[] = {
-      {"no bytes", {}},
-      {"inside N", good.left(3)},
-      {"inside the font record", good.left(4 + 30)},
-      {"inside the points", good.left(4 + 95)},
-      {"inside the child count", good.left(4 + 125)},
-      {"inside the second record", good.left(258 - 1)},
-      {"negative N", Patched(good, 0, -1)},
-      {"huge N", Patched(good, 0, 0x7FFFFFFF)},
-      {"N one too many", Patched(good, 0, 3)},
-      {"negative text length", Patched(good, 4 + 78, -5)},
-      {"huge text length", Patched(good, 4 + 78, 0x40000000)},
-      {"negative point count", Patched(good, 4 + 86, -2)},
-      {"huge point count", Patched(good, 4 + 86, 0x10000000)},
-      {"huge child count", Patched(good, 4 + 123, 1000)},
-      {"NaN point", Patched(good, 4 + 90, nanBits)},
-      {"infinite box", Patched(good, 131 + 106, infBits)},
-      {"face name without terminator", faceWithoutEnd},
-      {"nested 9 deep", Nested(kMaxShapeNesting + 1)},
+      {"no bytes", {}, std::string(end) + " in the number of shapes"},
+      {"inside N", good.left(3), std::string(end) + " in the number of shapes"},
+      {"inside the font record", good.left(4 + 30), std::string(range) + " in the number of shapes"},
+      {"inside the points", good.left(4 + 95), std::string(range) + " in the number of shapes"},
+      {"inside the child count", good.left(4 + 125), std::string(range) + " in the number of shapes"},
+      {"inside the second record", good.left(258 - 1), std::string(end) + " in shape 2 of 2"},
+      {"negative N", Patched(good, 0, -1), std::string(range) + " in the number of shapes"},
+      {"huge N", Patched(good, 0, 0x7FFFFFFF), std::string(range) + " in the number of shapes"},
+      {"N one too many", Patched(good, 0, 3), std::string(range) + " in the number of shapes"},
+      {"negative text length", Patched(good, 4 + 78, -5), std::string(range) + " in shape 1 of 2"},
+      {"huge text length", Patched(good, 4 + 78, 0x40000000), std::string(range) + " in shape 1 of 2"},
+      {"negative point count", Patched(good, 4 + 86, -2), std::string(range) + " in shape 1 of 2"},
+      {"huge point count", Patched(good, 4 + 86, 0x10000000), std::string(range) + " in shape 1 of 2"},
+      {"huge child count", Patched(good, 4 + 123, 1000), std::string(range) + " in shape 1 of 2"},
+      {"NaN point", Patched(good, 4 + 90, nanBits), "coordinate not finite in shape 1 of 2"},
+      {"infinite box", Patched(good, 131 + 106, infBits), "coordinate not finite in shape 2 of 2"},
+      {"face name without terminator", faceWithoutEnd, "face name without terminator in shape 1 of 2"},
+      {"nested 9 deep", Nested(kMaxShapeNesting + 1), "shapes nested too deep in shape 1 of 1"},
   };
+
   // Opened over a changed drawing with a selection and a snapshot, each leaves all of it as it was.
   QTemporaryDir dir;
   const QString path = dir.filePath("damaged.sd");
@@ -297,7 +300,7 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
       f.Drawing.LoadFromFile(path);
       ADD_FAILURE() << "loaded";
     } catch (const EReadError &error) {
-      EXPECT_STREQ(error.what(), kStreamReadError);
+      EXPECT_EQ(error.what(), "damaged.sd\r\n" + std::string(kStreamReadError) + ": " + c.Fault);
     }
     EXPECT_TRUE(SameShapes(f.Drawing.Shapes, before));
     ASSERT_EQ(f.Drawing.SelectedCount(), 1);

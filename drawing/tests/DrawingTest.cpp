@@ -90,8 +90,7 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
        },
        "Undo create curve", true},
       {"AddText", Nothing, [&](TDrawing &d) { d.AddText("New", font, 8, 8); }, "Undo create text", true},
-      {"EditText (mended)", Nothing, [&](TDrawing &d) { d.EditText("Edited", font, fxText); }, "Undo create text",
-       true},
+      {"EditText (mended)", Nothing, [&](TDrawing &d) { d.EditText("Edited", font, fxText); }, "Undo edit text", true},
       {"AddLibraryShape", Nothing, [&](TDrawing &d) { d.AddLibraryShape(&libraryShape, 40, 40); }, "Undo add object",
        true},
       {"SetFillColour", Nothing, [](TDrawing &d) { d.SetFillColour(clRed); }, "Undo fill colour", true},
@@ -283,7 +282,7 @@ TEST(Drawing, TheStackKeepsNineSnapshots)
   EXPECT_EQ(f.Drawing.UndoStack.size(), 9u);
   EXPECT_EQ(f.Drawing.UndoStack.front()->Action, 2);
   EXPECT_EQ(f.Drawing.UndoCaption(), "Undo move selection");
-  EXPECT_EQ(UndoActionCaption(36), "Undo");
+  EXPECT_EQ(UndoActionCaption(37), "Undo");
   EXPECT_EQ(UndoActionCaption(-1), "Undo");
 }
 

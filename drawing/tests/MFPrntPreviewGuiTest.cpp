@@ -144,6 +144,34 @@ TEST_F(MFPrntPreview, A100MillimetreSquarePrintsAs100MillimetresInEveryLayout)
   }
 }
 
+// Fitted to the page, a text's glyphs stay inside the print area, whatever zoom its box was
+// measured at.
+TEST_F(MFPrntPreview, AFittedTextStaysInsideThePrintArea)
+{
+  TPageRects page;
+  ASSERT_TRUE(GetPageRects(Printer(), page, false, false));
+  const auto mm = [&](int32_t pixels) { return pixels * 25.4 / page.DpiX; };
+  for (const float scale : {2.0f, 4.0f, 40.0f}) {
+    SCOPED_TRACE(scale);
+    TSquareDrawing d;
+    d.Drawing.Shapes.clear();
+    d.Drawing.Scale = scale;
+    TFont font;
+    font.SetName("arial");
+    font.SetSize(10);
+    d.Drawing.AddText("Whirlane rides", font, 40, 40);
+    TMFPrntPrevFrm preview(nullptr, false, d.Drawing);
+    preview.PageBtn->trigger();
+    preview.PrintBtnClick();
+    const QImage rendered = RenderedPdf(Pdf());
+    ASSERT_FALSE(rendered.isNull());
+    const TInkBox ink = InkBox(rendered);
+    EXPECT_GE(ink.Left, mm(page.PrintRect.Left) - 0.3);
+    EXPECT_LE(ink.Right, mm(page.PrintRect.Right) + 0.3);
+    EXPECT_GT(ink.Width(), mm(page.PrintRect.Width()) * 0.9) << "fills the page's width";
+  }
+}
+
 // Landscape is previewed by turning the page, printed by turning the printer, which is turned
 // back afterwards.
 TEST_F(MFPrntPreview, LandscapeTurnsThePreviewAndOnlyThePrintJob)

@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,12 +35,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -326,7 +331,8 @@ TEST(MainDrawFrmCommands, OpenAdoptsTheFileAndAFailedOpenLeavesEverythingAsItWas
   e.Prompts.Answers = {TPromptAnswer::No};
   e.Prompts.FileNames = {e.Path("bad.sd")};
   e.Form->Open1Click();
-  EXPECT_EQ(e.Prompts.Shown.last(), kStreamReadError);
+  EXPECT_EQ(e.Prompts.Shown.last(),
+            "bad.sd\r\n" + QString(kStreamReadError) + ": count out of range in the number of shapes");
   EXPECT_EQ(e.Doc().ShapeCount(), 2);
   EXPECT_EQ(e.Form->FileName, e.Path("one.sd"));
   EXPECT_EQ(DrawingState, dsSavedChanged);
@@ -367,7 +373,7 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
   const QByteArray old = FileBytes(plan);
   ASSERT_EQ(old, DrawingFileBytes(e.Doc().Shapes));
   disk.Fill();
-  const QString full = "No space left on device";
+  const auto full = [](const QString &File) { return "Cannot create file \"" + File + "\". No space left on device"; };
   for (const int added : {1, 200}) {
     SCOPED_TRACE(added);
     for (int i = 0; i < added; ++i)
@@ -376,11 +382,16 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
     e.Prompts.FileNames = {plan};
     e.Prompts.Answers = {TPromptAnswer::Yes};
     e.Form->SaveAs1Click();
-    EXPECT_EQ(e.Prompts.Shown.last(), full);
-    EXPECT_THROW(e.Form->Save1Click(), EWriteError) << "for the application's error box";
+    EXPECT_EQ(e.Prompts.Shown.last(), full(plan));
+    try {
+      e.Form->Save1Click();
+      ADD_FAILURE() << "saved";
+    } catch (const EWriteError &error) {
+      EXPECT_EQ(QString::fromUtf8(error.what()), full(plan)) << "for the application's error box";
+    }
     e.Prompts.Answers = {TPromptAnswer::Yes};
     EXPECT_FALSE(e.Form->ConfirmExit());
-    EXPECT_EQ(e.Prompts.Shown.last(), full);
+    EXPECT_EQ(e.Prompts.Shown.last(), full(plan));
     EXPECT_EQ(DrawingState, dsSavedChanged);
     EXPECT_EQ(e.Form->FileName, plan);
     EXPECT_EQ(FileBytes(plan), old);
@@ -388,12 +399,13 @@ TEST_P(MainDrawFrmOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay
     e.Doc().SelectAll();
     e.Prompts.FileNames = {disk.Path("parts.emf")};
     e.Form->Export1Click();
-    EXPECT_EQ(e.Prompts.Shown.last(), full);
+    EXPECT_EQ(e.Prompts.Shown.last(), full(disk.Path("parts.emf")));
     EXPECT_FALSE(QFile::exists(disk.Path("parts.emf")));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, MainDrawFrmOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+INSTANTIATE_TEST_SUITE_P(Disks, MainDrawFrmOnAFullDisk,
+                         ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull, TFullDisk::PartWay),
                          [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST(MainDrawFrmCommands, ImportSetsTheBackgroundAndABadPictureKeepsTheOldOne)
@@ -455,6 +467,32 @@ TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAM
   EXPECT_TRUE(e.Prompts.Shown.isEmpty());
   EXPECT_EQ(e.Form->FileName, e.Path("first.sd"));
   EXPECT_EQ(e.Doc().ShapeCount(), 2);
+}
+
+// A pipe would hold the screen up waiting for a writer, and a device would read without end: the
+// library named by the ini file and a recent file are refused at once, naming the file.
+TEST(MainDrawFrmCommands, APipeAsLibraryOrRecentFileIsRefusedWithItsName)
+{
+  TEditor e("[picture library]\r\nfilename=library\\pipe.sdl\r\n");
+  e.AddRectangle();
+  e.SaveAs("first.sd");
+  const QString pipe = e.Path("library/pipe.sdl");
+  ASSERT_TRUE(QDir().mkpath(e.Path("library")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString first = e.Path("first.sd");
+  ASSERT_TRUE(QFile::remove(first));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(first).constData(), 0600), 0);
+  e.Restart();
+  EXPECT_EQ(e.Prompts.Shown,
+            QStringList({"Can't load library\rCannot open file \"" + pipe + "\". It is not a regular file."}));
+  EXPECT_EQ(e.Form->LibListBox->count(), 0);
+
+  ASSERT_EQ(e.Form->MRUList->actions().size(), 1);
+  e.Prompts.Shown.clear();
+  e.Form->MRUList->actions().at(0)->trigger();
+  ASSERT_EQ(e.Prompts.Shown.size(), 1);
+  EXPECT_TRUE(e.Prompts.Shown[0].contains("Cannot open file \"" + first + "\". It is not a regular file."))
+      << e.Prompts.Shown[0].toStdString();
 }
 
 TEST(MainDrawFrmCommands, ConvertPopupEnablesItsItemsByTheKindOfTheShape)
@@ -541,6 +579,10 @@ TEST(MainDrawFrmCommands, TextAndGraphPaperItemsEditTheShapeThroughTheirDialogs)
   e.Form->EditText1->trigger();
   EXPECT_EQ(e.Doc().Shapes[0]->Text, "New");
   EXPECT_EQ(e.Form->Drawing->Tool, tlSelect);
+  e.Form->Edit1Click();
+  EXPECT_EQ(e.Form->Undo1->text(), "Undo edit text\tCtrl+Z");
+  e.Form->UndoBtn->trigger();
+  EXPECT_EQ(e.Doc().Shapes[0]->Text, "Old");
 
   e.Only(skGraphPaper).Font.SetSize(5);
   int shownSpacing = 0;
@@ -816,6 +858,103 @@ TEST(MainDrawFrmCommands, PrintOpensThePreviewPageSetupSwitchesThePageAndToolbar
   EXPECT_TRUE(e.Form->Align1->isChecked());
   EXPECT_FALSE(e.Form->Rotate1->isChecked());
   EXPECT_FALSE(e.Form->Scale1->isChecked());
+}
+
+// The editor's screen in the main window's stack, as the program hosts it: another screen shown
+// hides the editor and its panel without anyone closing them.
+TEST(MainDrawFrmCommands, ShowLibraryFollowsThePanelThroughScreenSwitches)
+{
+  ForgetRecentFiles();
+  TScriptedPrompts prompts;
+  QStackedWidget stack;
+  auto *form = new TMainDrawFrm(&stack, &prompts);
+  auto *rides = new QWidget(&stack);
+  stack.addWidget(form);
+  stack.addWidget(rides);
+  stack.resize(1000, 700);
+  stack.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    stack.setCurrentWidget(rides);
+    stack.setCurrentWidget(form);
+    EXPECT_TRUE(form->LibPanel->isVisible());
+    EXPECT_TRUE(form->ShowLibrary1->isChecked());
+  }
+  form->ShowLibrary1->trigger();
+  EXPECT_FALSE(form->LibPanel->isVisible());
+  stack.setCurrentWidget(rides);
+  stack.setCurrentWidget(form);
+  EXPECT_FALSE(form->LibPanel->isVisible()) << "a closed panel stays closed";
+  form->ShowLibrary1->trigger();
+  EXPECT_TRUE(form->LibPanel->isVisible());
+  form->LibPanel->close();  // its own close button
+  EXPECT_FALSE(form->ShowLibrary1->isChecked());
+
+  // The rotation centre's mark goes with its toolbar, not with the screen.
+  form->Rotate1->trigger();
+  stack.setCurrentWidget(rides);
+  stack.setCurrentWidget(form);
+  EXPECT_TRUE(form->RotateToolbar->isVisible());
+  EXPECT_TRUE(form->Drawing->ShowCentre);
+}
+
+// Every command toolbar shown at once on a 1280 pixel wide screen: each field is on the screen,
+// none behind an overflow button, and the scale spin has its caption as the rotation edit has.
+TEST(MainDrawFrmCommands, AllCommandToolbarsShownKeepEveryFieldReachable)
+{
+  TEditor e;
+  e.Form->resize(1280, 800);
+  for (QAction *item : {e.Form->Rotate1, e.Form->Scale1, e.Form->Align1, e.Form->RABTop1, e.Form->Polygon1})
+    item->trigger();
+  QCoreApplication::processEvents();
+  for (QToolBar *toolbar : {e.Form->RotateToolbar, e.Form->ScaleToolbar, e.Form->AlignToolbar, e.Form->TentToolbar,
+                            e.Form->PolygonToolbar}) {
+    SCOPED_TRACE(toolbar->windowTitle().toStdString());
+    ASSERT_TRUE(toolbar->isVisible());
+    const QRect onForm(toolbar->mapTo(e.Form.get(), QPoint(0, 0)), toolbar->size());
+    EXPECT_LE(onForm.right(), e.Form->width());
+    for (QAction *item : toolbar->actions()) {
+      if (item->isSeparator())
+        continue;
+      const QWidget *field = toolbar->widgetForAction(item);
+      ASSERT_NE(field, nullptr);
+      EXPECT_TRUE(field->isVisible()) << item->text().toStdString();
+      EXPECT_LE(field->geometry().right(), toolbar->width()) << item->text().toStdString();
+    }
+    const auto *overflow = toolbar->findChild<QToolButton *>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+  }
+  const auto captionOf = [](QToolBar *Toolbar) {
+    const auto *label = qobject_cast<QLabel *>(Toolbar->widgetForAction(Toolbar->actions().value(0)));
+    return label ? label->text().trimmed() : QString();
+  };
+  EXPECT_EQ(captionOf(e.Form->RotateToolbar), "Rotation angle");
+  EXPECT_EQ(captionOf(e.Form->ScaleToolbar), "Set the scale factor in %");
+}
+
+// The print system names its output after the job, which goes by the drawing's file name.
+TEST(MainDrawFrmCommands, PrintJobsAreNamedAfterTheDrawing)
+{
+  TEditor e;
+  const TPrintPrompts savedPrompts = PrintPrompts();
+  Printer().setOutputFormat(QPrinter::PdfFormat);
+  Printer().setOutputFileName(e.Path("printout.pdf"));
+  QStringList jobs;
+  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
+  PrintPrompts().Message = [](QWidget *, const QString &Text) { ADD_FAILURE() << Text.toStdString(); };
+  e.Form->ShowModal = [&jobs](QDialog &Dialog) {
+    dynamic_cast<TMFPrntPrevFrm &>(Dialog).PrintBtn->trigger();
+    jobs << Printer().docName();
+    return false;
+  };
+  e.AddRectangle();
+  e.Form->PrintBtn->trigger();
+  e.SaveAs("big wheel.sd");
+  e.Form->PrintSelected->trigger();
+  PrintPrompts() = savedPrompts;
+  Printer().setOutputFileName(PdfOutputFile());
+  EXPECT_EQ(jobs, QStringList({"Untitled", "big wheel.sd"}));
 }
 
 // A3 from page setup reaches the preview: a printer with A3 paper shows its own page, one without

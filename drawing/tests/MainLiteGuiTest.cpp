@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -191,6 +192,31 @@ TEST(MainDrawFrm, TheTextToolPlacesTheDialogsTextAndGoesBackToSelect)
   EXPECT_NEAR(e.Last().Points[0].X, 81 / 4.0f, kMMTol) << "texts are placed where clicked, unsnapped";
   EXPECT_EQ(e.Doc().Tool, tlSelect);
   EXPECT_TRUE(e.Form.SelectBtn->isChecked());
+}
+
+// However many digits are typed into the size, the text keeps to the dialog's largest size, and
+// a text of that size still draws at the largest zoom.
+TEST(MainDrawFrm, TypedTextSizesStopAtTheLargestThatDraws)
+{
+  TEditor e;
+  e.Form.ShowModal = [&e](QDialog &) {
+    e.Form.TextFrm->Memo->setPlainText("W");
+    e.Form.TextFrm->SizeEdit->clear();
+    QTest::keyClicks(e.Form.TextFrm->SizeEdit, "5000");
+    EXPECT_EQ(e.Form.TextFrm->SizeEdit->text(), QString::number(kMaxTextSize));
+    return true;
+  };
+  e.Form.TextBtn->trigger();
+  e.Click(Px(1, 1, 1));
+  ASSERT_EQ(e.Doc().ShapeCount(), 1);
+  EXPECT_EQ(e.Last().Font.Size(), kMaxTextSize + 2);
+  e.Zoom(kZoomCount - 1);
+  const QImage &shown = e.Form.PicCanvas;
+  int ink = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      ink += qGray(shown.pixel(x, y)) < 100;
+  EXPECT_GT(ink, 1000);
 }
 
 TEST(MainDrawFrm, SelectToolMovesWithSnappingAndOneSnapshotADrag)

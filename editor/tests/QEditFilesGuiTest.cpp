@@ -4,6 +4,7 @@
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/html/HelpRouter.h"
 #include "platform/print/HtmlPrint.h"
+#include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/Printers.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SafeSave.h"
@@ -12,6 +13,8 @@
 #include "questions/tests/support/QuestionFixtures.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,14 +23,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -177,6 +186,34 @@ TEST_F(EditorFiles, ClosingAsksAndStaysOpenOnNo)
   EXPECT_TRUE(Form->close());
 }
 
+// Save while a question is open writes the list without it; the store that follows must leave
+// the list changed, or closing would offer only "Close program?" and drop the edit.
+TEST_F(EditorFiles, AQuestionStoredAfterASaveIsOfferedForSavingAtClose)
+{
+  const QString lesson = WriteQuestions("lesson.qz", 2);
+  const struct {
+    QAction *TEditFrm::*Start;
+    const char *Typed;
+    QString Want;
+  } rows[] = {{&TEditFrm::EditBtn, "Edited ", "Edited Text 1"}, {&TEditFrm::NewBtn, "Added", "Added"}};
+  for (const auto &row : rows) {
+    Restart(lesson);
+    Click(Form.get()->*row.Start);
+    TypeIntoEdit(row.Typed);
+    ChooseAnswer(1);
+    Click(Form->FileSaveBtn);
+    Click(Form->UpdateBtn);
+    EXPECT_EQ(Form->FileState(), TEditFrm::SavedModified) << row.Typed;
+    Prompts.Shown.clear();
+    Prompts.Answers = {TPromptAnswer::Yes};
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Prompts.Shown, QStringList{lesson + " has changed.\rDo you want to save the changes before closing?"});
+    const TQuestionList saved = ReadQuestionFile(lesson, TBadFileWording::Editor);
+    const bool found = std::any_of(saved.begin(), saved.end(), [&](const auto &q) { return q->Text == row.Want; });
+    EXPECT_TRUE(found) << row.Typed;
+  }
+}
+
 TEST_F(EditorFiles, AFailedOpenLeavesTheListNameAndStateAsTheyWere)
 {
   const QString lesson = WriteQuestions("lesson.qz", 2);
@@ -296,7 +333,8 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk, ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull),
+INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk,
+                         ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull, TFullDisk::PartWay),
                          [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
 
 TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
@@ -321,6 +359,42 @@ TEST_F(EditorFiles, PrintingTheSelectedQuestionsShowsTheEditorsPreview)
   EXPECT_EQ(buttons, QStringList({"Close", "Previous page", "Next page", "Zoom", "Print", "|", ""}));
   EXPECT_EQ(label, "Page 1 of 1");
   EXPECT_TRUE(closesAfterPrint);
+}
+
+// The choice made in Print Setup is what the preview then lays out.
+TEST_F(EditorFiles, PrintSetupChoosesThePrinterPaperAndOrientationOfThePreview)
+{
+  Restart(WriteQuestions("five.qz", 5));
+  const TPrintPrompts saved = PrintPrompts();
+  const QPageLayout savedLayout = Printer().pageLayout();
+  const QPrinter::OutputFormat savedFormat = Printer().outputFormat();
+  const QString savedName = Printer().printerName();
+  QStringList printers;
+  QSize paper;
+  PrintPrompts().ShowModal = [&](QDialog &dialog) {
+    if (auto *setup = dynamic_cast<TPrinterSetupFrm *>(&dialog)) {
+      for (int i = 0; i < setup->PrinterBox->count(); ++i)
+        printers << setup->PrinterBox->itemText(i);
+      setup->PrinterBox->setCurrentIndex(setup->PrinterBox->findText(TPrinterSetupFrm::PdfPrinterText()));
+      setup->PaperBox->setCurrentIndex(setup->PaperBox->findText(QPageSize::name(QPageSize::A5)));
+      QTest::mouseClick(setup->LandscapeBtn, Qt::LeftButton);
+      QTest::mouseClick(setup->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    } else if (auto *preview = dynamic_cast<TQPrntPrevFrm *>(&dialog)) {
+      paper = preview->Pages().PaperSize();
+    }
+  };
+  Form->PrintSetup1->trigger();
+  Form->AllQuestions1->trigger();
+  PrintPrompts() = saved;
+  const bool pdf = Printer().outputFormat() == QPrinter::PdfFormat;
+  Printer().setOutputFormat(savedFormat);
+  if (savedFormat == QPrinter::NativeFormat)
+    Printer().setPrinterName(savedName);
+  Printer().setPageLayout(savedLayout);
+  EXPECT_TRUE(printers.contains(TPrinterSetupFrm::PdfPrinterText()));
+  EXPECT_TRUE(pdf);
+  ASSERT_FALSE(paper.isEmpty());
+  EXPECT_NEAR(double(paper.width()) / paper.height(), 210.0 / 148.0, 0.01) << "A5 on its side";
 }
 
 TEST_F(EditorFiles, ABadStartFileIsReportedAndLeavesAnEmptyUntitledList)
@@ -475,16 +549,31 @@ TEST_F(EditorFiles, FirstStartFillsTheWorkAreaAndShutdownStoresPositionAndSkin)
   ApplySkin("Office 2003");
   Form.reset();
   EXPECT_EQ(registry.ReadString("Skin"), "Office 2007 black") << "the main program's choice stays";
+}
 
+// A stored position that shows no corner on a screen, or that is no rectangle, gives the work
+// area, as a first start does.
+TEST_F(EditorFiles, AStoredPositionThatCannotBeUsedGivesTheWorkArea)
+{
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  QByteArray offScreen(16, '\0');
-  const int32_t bounds[4] = {screen.right() + 500, -900, screen.right() + 1100, -400};
-  for (int i = 0; i < 4; ++i)
-    qToLittleEndian(bounds[i], offScreen.data() + 4 * i);
-  registry.WriteBinaryData("editorposition", offScreen);
-  Restart();
-  EXPECT_TRUE(screen.contains(Form->frameGeometry())) << "kept on the screen";
-  EXPECT_EQ(Form->frameGeometry().size(), QSize(600, 500));
+  const auto raw = [](int32_t l, int32_t t, int32_t r, int32_t b) {
+    QByteArray bytes(16, '\0');
+    for (int i = 0; const int32_t value : {l, t, r, b})
+      qToLittleEndian(value, bytes.data() + 4 * i++);
+    return bytes;
+  };
+  constexpr int32_t Least = std::numeric_limits<int32_t>::min();
+  const QByteArray rows[] = {raw(screen.right() + 500, -900, screen.right() + 1100, -400),
+                             raw(Least, Least, Least, Least), raw(Least, 120, 600, 520),
+                             raw(100, 120, 600, 520).left(15)};
+  for (const QByteArray &position : rows) {
+    Form.reset();
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(SettingsKey, true));
+    registry.WriteBinaryData("editorposition", position);
+    Restart();
+    EXPECT_EQ(Form->frameGeometry(), screen) << position.toHex().toStdString();
+  }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "editor/PictureBox.h"
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/system/ProgramFolder.h"
+#include "questions/MechQuestions.h"
 #include "questions/QuestionPane.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -207,10 +209,15 @@ TEST_F(EditModes, DeleteAndMovesKeepNamesWithTheirQuestions)
   EXPECT_EQ(Form->Question(1)->Text, "Text 4");
 
   Form->QListBox->setCurrentRow(3);
+  Click(Form->HTMLBtn);
   Prompts.Answers = {TPromptAnswer::Yes};
   QTest::keyClick(Form->QListBox, Qt::Key_Delete);
   EXPECT_EQ(Form->QuestionCount(), 3);
-  EXPECT_EQ(Form->QListBox->currentRow(), 2);
+  EXPECT_EQ(Form->QListBox->currentRow(), -1) << "after the last question nothing is selected";
+  EXPECT_TRUE(Form->QListBox->selectedItems().isEmpty());
+  EXPECT_EQ(Form->QEdit->toPlainText(), "");
+  EXPECT_TRUE(Form->Viewer->toPlainText().isEmpty());
+  EXPECT_FALSE(Form->DeleteBtn->isEnabled());
 }
 
 TEST_F(EditModes, PicturesAreCopiedIntoTheImagesFolderAskingBeforeReplacing)
@@ -261,6 +268,63 @@ TEST_F(EditModes, PicturesAreCopiedIntoTheImagesFolderAskingBeforeReplacing)
   EXPECT_EQ(Form->PicFileLabel->text(), "File not found " + ProgramPath("Questions/Images/Old.png"));
   EXPECT_EQ(Form->PicSizeLabel->text(), "Size:");
   EXPECT_EQ(Form->QPic->size(), TPictureBox::EmptySize);
+}
+
+int ColourCount(const QImage &image, const QColor &colour)
+{
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+QString WriteQuestionWithPicture(const QString &path, const QString &picture)
+{
+  TMechQuestion question;
+  question.Text = "Which wheel?";
+  question.Picture = picture;
+  question.Answers = QStringList({"this", "that"});
+  question.CorrectAnswer = 0;
+  const TMechQuestion *questions[] = {&question};
+  WriteQuestionFile(path, questions);
+  return path;
+}
+
+TEST_F(EditModes, PreviewTakesOnlyTheQuestionsOwnPictureFromTheImagesFolder)
+{
+  QDir(Dir.path()).mkpath("HTML/Images");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  picture.save(ProgramPath("HTML/Images/button.gif"), "PNG");
+  picture.fill(Qt::magenta);
+  picture.save(ProgramPath("Questions/Images/button.gif"), "PNG");
+  picture.fill(Qt::blue);
+  picture.save(ProgramPath("Questions/Images/Wheel.png"));
+  Restart(WriteQuestionWithPicture(ProgramPath("Questions/wheel.qz"), "Wheel.png"));
+  Click(Form->HTMLBtn);
+  const QImage screen = Form->Viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the question's picture";
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped answer buttons";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0) << "not the teacher's file of the same name";
+}
+
+// A picture name carrying folders is sought in the images folder only; the label names that file.
+TEST_F(EditModes, AMissingPictureNamesThePathLookedAt)
+{
+  Restart(WriteQuestionWithPicture(ProgramPath("Questions/gone.qz"), "pics\\sub/Gone.png"));
+  EXPECT_EQ(Form->PicFileLabel->text(), "File not found " + ProgramPath("Questions/Images/Gone.png"));
+}
+
+TEST_F(EditModes, ThePictureDialogOpensInTheImagesFolderBeforeItExists)
+{
+  ASSERT_TRUE(QDir(ProgramPath("Questions/Images")).removeRecursively());
+  Restart();
+  Click(Form->NewBtn);
+  Click(Form->AddPicBtn);
+  EXPECT_EQ(Prompts.LastRequest.Title, "Add a picture from file");
+  EXPECT_EQ(Prompts.LastRequest.Folder, ProgramPath("Questions/Images"));
+  EXPECT_TRUE(QFileInfo(Prompts.LastRequest.Folder).isDir());
 }
 
 TEST_F(EditModes, PreviewAnswerButtonsOnlyReportTheChoice)

@@ -3,7 +3,11 @@
 #include "editor/tests/support/EditorFixture.h"
 #include "platform/spell/SpellChecker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -83,6 +87,17 @@ TEST_F(EditorSpelling, CheckingTheCurrentQuestionWithNoneSelectedChecksNothing)
   EXPECT_EQ(Form->Question(0)->Text, "A new gaer");
 }
 
+TEST_F(EditorSpelling, ACheckStartedFromThePreviewShowsTheEditPanelAndSaysBrowse)
+{
+  AddQuestion("A gaer", 0);
+  Click(Form->HTMLBtn);
+  ASSERT_EQ(Form->EditLabel->text(), "Preview");
+  Asker.Decisions = {{TSpellAction::Ignore, {}}};
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Form->RightArea->currentWidget(), Form->EditPanel);
+  EXPECT_EQ(Form->EditLabel->text(), "Browse");
+}
+
 TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
 {
   AddQuestion("Which gaer is bigger?", 0);
@@ -103,6 +118,26 @@ TEST_F(EditorSpelling, CheckAllWalksEveryQuestionAndReselectsTheSelectedOne)
   EXPECT_EQ(Form->Question(1)->Text, "A belt joins two pulleys.");
   EXPECT_EQ(Form->QListBox->currentRow(), 2);
   EXPECT_EQ(Form->QEdit->toPlainText(), "Nothing wrong here.");
+}
+
+// The word list is where the user's documents folder puts it; one that cannot be written (here a
+// folder in its place) loses nothing silently: the box names the word, the file and the reason.
+TEST_F(EditorSpelling, AnAddedWordThatCannotBeKeptSaysSo)
+{
+  const QString list = Form->SpellChecker().CustomDictionary();
+  ASSERT_FALSE(list.isEmpty());
+  QFile::remove(list);
+  ASSERT_TRUE(QDir().mkpath(list));
+  AddQuestion("The Whirlane turns.", 0);
+  Form->QListBox->setCurrentRow(0);
+  Asker.Decisions = {{TSpellAction::Add, {}}};
+  Prompts.Shown.clear();
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Asker.Asked, QStringList{"Whirlane"});
+  ASSERT_EQ(Prompts.Shown.size(), 1);
+  const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + list + "\". ";
+  EXPECT_TRUE(Prompts.Shown[0].startsWith(opening)) << Prompts.Shown[0].toStdString();
+  EXPECT_GT(Prompts.Shown[0].size(), opening.size()) << "with the reason";
 }
 
 }  // namespace

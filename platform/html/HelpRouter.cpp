@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
@@ -174,6 +175,7 @@ THelpFrm::THelpFrm(QWidget *parent)
   QAction *back = toolbar->addAction("Back", Pane, &QTextBrowser::backward);
   QAction *forward = toolbar->addAction("Forward", Pane, &QTextBrowser::forward);
   toolbar->addAction("Contents", this, &THelpFrm::ShowContents);
+  CloseAction = toolbar->addAction("Close", this, &QWidget::close);
   back->setEnabled(false);
   forward->setEnabled(false);
   connect(Pane, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -189,6 +191,16 @@ THelpFrm::THelpFrm(QWidget *parent)
   layout->setSpacing(0);
   layout->addWidget(toolbar);
   layout->addWidget(splitter, 1);
+}
+
+// Escape closes the window as it closes a dialog: without a window manager there is no other
+// way to put it away.
+void THelpFrm::keyPressEvent(QKeyEvent *event)
+{
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    close();
+  else
+    QWidget::keyPressEvent(event);
 }
 
 void THelpFrm::SetHelpFolder(const QString &folder, const THelpKeywords &keywords)

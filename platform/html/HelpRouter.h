@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -73,6 +75,10 @@ public:
   QLineEdit *SearchEdit;
   QListWidget *KeywordList;
   THelpPane *Pane;
+  QAction *CloseAction;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void ShowPage(const QString &page);

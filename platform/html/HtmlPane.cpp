@@ -2,12 +2,15 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/SafeSave.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +24,9 @@
 #include <vector>
 
 namespace {
+
+// Far more than any page; a larger file is refused rather than read into memory.
+constexpr qint64 MaxPageBytes = 16 * 1024 * 1024;
 
 // "http:", "mailto:" and the like; a single letter before the colon is a drive.
 bool HasScheme(const QString &name)
@@ -231,9 +237,10 @@ void THtmlPane::SetHotSpotHoverColor(const QColor &color)
   FHotSpotHoverColor = color;
 }
 
+// A picture stands in the text as an object character, which means nothing on the clipboard.
 QString THtmlPane::SelectedText() const
 {
-  return textCursor().selection().toPlainText();
+  return textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
 void THtmlPane::CopySelectionToClipboard()
@@ -277,6 +284,25 @@ QVariant THtmlPane::loadResource(int type, const QUrl &name)
 {
   return FileResource(type, ResolveName(QUrl::fromPercentEncoding(name.toEncoded())),
                       [](const QByteArray &data) { return QVariant(DecodePage(data)); });
+}
+
+// The pane's own copy (keys, dragging) carries the same plain text as CopySelectionToClipboard.
+QMimeData *THtmlPane::createMimeDataFromSelection() const
+{
+  auto *data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
+}
+
+// A selection of pictures only leaves the clipboard as it was.
+void THtmlPane::keyPressEvent(QKeyEvent *event)
+{
+  if (event == QKeySequence::Copy) {
+    CopySelectionToClipboard();
+    event->accept();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 void THtmlPane::mouseMoveEvent(QMouseEvent *event)
@@ -350,10 +376,16 @@ void THtmlPane::FollowLink(const QString &src)
 
 bool THtmlPane::ShowFile(const QString &fileName, const QString &anchor)
 {
-  QFile file(fileName);
-  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
+  if (!QFileInfo(fileName).isFile())
     return false;
-  const QString html = DecodePage(file.readAll());
+  QByteArray data;
+  try {
+    data = ReadWholeFile(fileName, MaxPageBytes);
+  } catch (const EFileReadError &error) {
+    Q_EMIT ReadError(QString::fromLocal8Bit(error.what()));
+    return false;
+  }
+  const QString html = DecodePage(data);
   FCurrentFile = fileName;
   FBaseFolder = QFileInfo(fileName).absolutePath();
   SetHtmlText(html);

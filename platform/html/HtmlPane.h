@@ -29,7 +29,7 @@ public:
   void SetServerRoot(const QString &folder);
 
   // Shows a page file, scrolled to the top, and makes it the newest history entry. False, with
-  // nothing changed, when the file cannot be read.
+  // nothing changed, when the file cannot be read (raising ReadError when it is there).
   bool LoadFromFile(const QString &fileName);
   // Shows html with relative names resolved in baseFolder (the server root when empty). The
   // history stays as it is; CurrentFile() becomes empty.
@@ -68,7 +68,8 @@ public:
   QColor HotSpotHoverColor() const { return FHotSpotHoverColor; }
   void SetHotSpotHoverColor(const QColor &color);
 
-  // The selection as plain text, lines separated by "\n"; empty when nothing is selected.
+  // The selection as plain text without pictures, lines separated by "\n"; empty when nothing
+  // but pictures is selected.
   QString SelectedText() const;
   void CopySelectionToClipboard();
 
@@ -88,9 +89,13 @@ Q_SIGNALS:
   void RightClick(const QPoint &pos);
   // A mouse button was released in the pane (the selection may have changed).
   void MouseUp();
+  // A page file that is there could not be read; message names the file and the reason.
+  void ReadError(const QString &message);
 
 protected:
   QVariant loadResource(int type, const QUrl &name) override;
+  QMimeData *createMimeDataFromSelection() const override;
+  void keyPressEvent(QKeyEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void leaveEvent(QEvent *event) override;

@@ -128,6 +128,7 @@ void THtmlPaginator::Print(QPrinter &Printer, int FromPage, int ToPage) const
   const TPagedDocument paged(*FSource, Printer, FOptions);
   const int first = std::max(FromPage, 1);
   const int last = std::min(ToPage, paged.PageCount());
+  Printer.setDocName(FOptions.Title);
   QPainter painter;
   if (!painter.begin(&Printer))
     throw EPrintError(PrinterFailure);

@@ -29,6 +29,9 @@ struct THtmlPrintOptions {
   std::function<QString(int PageNumber, bool LastPage)> Footer;
   // For footer text that names no font of its own.
   QFont FooterFont{"Arial", 8};
+  // The print job's name in the printer's queue (and a PDF's title). The printer is shared, so
+  // every job sets it, and another job's name never stays on this one.
+  QString Title;
 };
 
 // An HTML document laid out on a printer's pages, each page recorded as a picture for the print

@@ -1,6 +1,7 @@
 #include "platform/print/Printers.h"
 
 #include "platform/print/MechPPFrm.h"
+#include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/UserFrm.h"
 #include "platform/system/ProgramCaption.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -88,8 +88,8 @@ QString PdfOutputFile()
 
 void PrinterSetup(QWidget *Parent)
 {
-  QPageSetupDialog dialog(&Printer(), Parent);
-  dialog.exec();
+  TPrinterSetupFrm dialog(Printer(), Parent);
+  PrintPrompts().ShowModal(dialog);
 }
 
 TPrintPrompts &PrintPrompts()

@@ -18,7 +18,7 @@ QPrinter &Printer();
 bool PrinterInstalled();
 // The file the printer writes while it prints to PDF.
 QString PdfOutputFile();
-// Lets the user choose the printer's paper and orientation.
+// The printer set-up dialog (TPrinterSetupFrm) on Printer: the printer, its paper and orientation.
 void PrinterSetup(QWidget *Parent);
 
 // The name printed on every printout, of the 3D view and of drawings alike; asked for at the
@@ -36,7 +36,7 @@ struct TPrintPrompts {
   std::function<QString(QWidget *Parent)> AskUserName;
   // The picture preview (TMechPPFrm): true when the user confirmed printing there.
   std::function<bool(QWidget *Parent, const QImage &Picture)> PreviewPicture;
-  // Shows a print preview modally and returns when it is closed.
+  // Shows a print preview or the printer set-up dialog modally and returns when it is closed.
   std::function<void(QDialog &Preview)> ShowModal;
 };
 TPrintPrompts &PrintPrompts();

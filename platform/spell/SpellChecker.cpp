@@ -53,21 +53,24 @@ void AddWord(const QString &text, qsizetype start, qsizetype end, std::vector<TW
     words.push_back({start, end - start});
 }
 
+// A pipe or a device in the list's place is no list: reading it would not end.
 QStringList ReadLines(const QString &fileName)
 {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
+  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
     return {};
   return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-bool AppendLine(const QString &fileName, const QString &line)
+// Empty when the line was appended, else the system's reason.
+QString AppendLine(const QString &fileName, const QString &line)
 {
   QDir().mkpath(QFileInfo(fileName).absolutePath());
   QFile file(fileName);
-  if (!file.open(QIODevice::Append))
-    return false;
-  return file.write((line + u'\n').toUtf8()) > 0;
+  if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+    return file.errorString();
+  const QByteArray bytes = (line + u'\n').toUtf8();
+  return file.write(bytes) == bytes.size() ? QString() : file.errorString();
 }
 
 }  // namespace
@@ -158,13 +161,18 @@ QStringList TSpellChecker::Suggestions(const QString &word) const
   return result;
 }
 
-bool TSpellChecker::AddWord(const QString &word)
+QString TSpellChecker::AddWord(const QString &word)
 {
   if (word.isEmpty() || FCustomWords.contains(word))
-    return true;
+    return {};
   FCustomWords.insert(word);
   AddToHunspell(word);
-  return FCustomFile.isEmpty() || AppendLine(FCustomFile, word);
+  if (FCustomFile.isEmpty())
+    return {};
+  const QString reason = AppendLine(FCustomFile, word);
+  if (reason.isEmpty())
+    return {};
+  return "The word \"" + word + "\" could not be kept in the word list \"" + FCustomFile + "\". " + reason;
 }
 
 void TSpellChecker::Learn(const QString &word, const QString &correction)

@@ -45,8 +45,10 @@ public:
 
   bool IsCorrect(const QString &word) const;
   QStringList Suggestions(const QString &word) const;
-  // Adds to the custom word list and its file; false when the file cannot be written.
-  bool AddWord(const QString &word);
+  // Adds to the custom word list and its file. Empty when the word is kept; otherwise the message
+  // that says it could not be, with the file's name and the system's reason (the word still counts
+  // as correct until the checker goes).
+  QString AddWord(const QString &word);
   void Learn(const QString &word, const QString &correction);
 
 private:

@@ -38,7 +38,8 @@ qsizetype TSpellSequence::Decide(QString &text, qsizetype start, qsizetype lengt
     FIgnored.insert(word);
     return length;
   case TSpellAction::Add:
-    FChecker.AddWord(word);
+    if (const QString problem = FChecker.AddWord(word); !problem.isEmpty())
+      FReport(problem);
     return length;
   case TSpellAction::Cancel:
     FCancelled = true;

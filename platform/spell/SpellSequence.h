@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TSpellChecker;
 
 enum class TSpellAction { Ignore, IgnoreAll, Change, ChangeAll, Add, Cancel };
@@ -24,11 +26,17 @@ public:
                              const QStringList &suggestions) = 0;
 };
 
+// Shows a message about the run, such as an added word that could not be kept.
+using TSpellReport = std::function<void(const QString &message)>;
+
 // One checking run over several texts with one asker: words ignored or changed "all" stay so
 // for the rest of the run, and a Cancel leaves every later text of the run as it is.
 class TSpellSequence {
 public:
-  TSpellSequence(TSpellChecker &checker, TSpellAsker &asker) : FChecker(checker), FAsker(asker) {}
+  TSpellSequence(TSpellChecker &checker, TSpellAsker &asker, TSpellReport report)
+      : FChecker(checker), FAsker(asker), FReport(std::move(report))
+  {
+  }
 
   // The text with the user's corrections.
   QString Check(const QString &text);
@@ -43,6 +51,7 @@ private:
 
   TSpellChecker &FChecker;
   TSpellAsker &FAsker;
+  TSpellReport FReport;
   QSet<QString> FIgnored;
   QHash<QString, QString> FChangeAll;
   bool FCancelled = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowFrame.h"
 
+#include "platform/system/WindowPosition.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,6 +32,17 @@ void TWindowFrame::SetFrameBounds(const QRect &Bounds)
     FWindow->setGeometry(Bounds.marginsRemoved(FFittedMargins));
     FFrameBounds.reset();
   }
+}
+
+bool TWindowFrame::SetStoredBounds(const QByteArray &Position)
+{
+  QList<QRect> workAreas;
+  for (const QScreen *screen : QGuiApplication::screens())
+    workAreas << screen->availableGeometry();
+  const std::optional<QRect> bounds = PositionBounds(Position, workAreas);
+  if (bounds)
+    SetFrameBounds(*bounds);
+  return bounds.has_value();
 }
 
 QRect TWindowFrame::NormalFrameBounds() const

@@ -19,6 +19,9 @@ public:
   // The frame on the primary screen's work area; the window maximised when there is no screen.
   void FitToWorkArea();
   void SetFrameBounds(const QRect &Bounds);
+  // Puts the frame where a stored position says (PositionBounds over the screens' work areas);
+  // false, with nothing changed, when the position is no use.
+  bool SetStoredBounds(const QByteArray &Position);
   // The frame's bounds in the window's normal state, also while it is maximised.
   QRect NormalFrameBounds() const;
 

@@ -1,23 +1,13 @@
 #include "questions/MechQuestions.h"
 
-#include <QTextDocument>
-
 #include <cstdlib>
 #include <vector>
 
 // A question file as a test or the editor opens it: it is refused as a bad file or read; each
-// question's page and printed form lay out; written back and read again it keeps its questions,
-// and a second writing gives the same bytes as the first.
+// question's page and printed form are written out; written back and read again it keeps its
+// questions, and a second writing gives the same bytes as the first. The pages are not laid out:
+// that is the text layout's work, and it would slow each input a thousandfold.
 namespace {
-
-void Render(const QString &html)
-{
-  QTextDocument document;
-  document.setHtml(html);
-  document.setTextWidth(600);
-  if (!(document.size().height() >= 0))
-    std::abort();
-}
 
 std::vector<const TMechQuestion *> Pointers(const TQuestionList &questions)
 {
@@ -45,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     return 0;
   }
   for (size_t i = 0; i < questions.size(); ++i) {
-    Render(questions[i]->AsHTML(int32_t(i + 1)));
-    Render(questions[i]->AsPrintHTML());
+    if (questions[i]->AsHTML(int32_t(i + 1)).isEmpty() || questions[i]->AsPrintHTML().isEmpty())
+      std::abort();
   }
   const QByteArray written = QuestionsToBytes(Pointers(questions));
   const TQuestionList reread = QuestionsFromBytes(written, "test.qz", TBadFileWording::Editor);

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+float FlyBoatsCrankTurn = 0;
+
 namespace {
 
 const float ArmOffset = 2.3f;
@@ -24,9 +26,8 @@ const float ToothDepth = 0.05f;
 const float PinAngle = 21.6f;
 // Between the shafts' axes: the tip radii of 10 and 50 teeth less a tooth's depth.
 const float AxisGap = 6 / 6.2831855f - 0.05f;
-// The coil's scale along its axis runs from 1 at phase 0 to the ratio of its end distances at
-// the crank angles 43.2 and 0.
-const float CoilShrink = 0.0002435753118f;
+// The crank turns a fifth of a fifth of the hub's turn.
+const float CrankRate = 0.04f;
 
 void SetStandMaterial(TGLSceneObject &Node)
 {
@@ -216,6 +217,7 @@ void FlyBoatLinkAngle(float &Length, float &Angle, float X)
 
 void BuildFlyBoats(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
 {
+  FlyBoatsCrankTurn = 0;
   AddHub(Root, MatLib);
   TCog *Gear = AddIntermediateShaft(Root, MatLib);
   AddCrankShaft(Root, MatLib, *Gear);
@@ -234,13 +236,20 @@ void AnimateFlyBoats(TGLBaseObject &Root, float Phase)
   }
   if (TGLBaseObject *Shaft = NodeAt(Root, {FlyBoatsShaft}))
     Shaft->SetTurnAngle(-0.2f * Phase);
-  const float X = 0.04f * Phase;
+  const float X = FlyBoatsCrankTurn + CrankRate * Phase;
   if (TGLBaseObject *Crank = NodeAt(Root, {FlyBoatsCrank}))
     Crank->SetTurnAngle(X);
   if (TGLBaseObject *Coil = NodeAt(Root, {FlyBoatsCrank, FlyBoatsCoil})) {
-    float Length = 0, Angle = 0;
+    float Length = 0, Angle = 0, StartLength = 0;
+    FlyBoatLinkAngle(StartLength, Angle, 0);
     FlyBoatLinkAngle(Length, Angle, X);
     Coil->SetTurnAngle(Angle);
-    Coil->Scale().SetPoint(1, 1, 1 - Phase * CoilShrink);
+    // Stretched to the pin's distance from the coil's fixed end, at any crank angle.
+    Coil->Scale().SetPoint(1, 1, Length / StartLength);
   }
+}
+
+void AdvanceFlyBoatsCrank(float Delta)
+{
+  FlyBoatsCrankTurn = std::fmod(FlyBoatsCrankTurn + CrankRate * Delta, 360.0f);
 }

@@ -117,6 +117,34 @@ TEST(FlyBoats, PoseAtTheEndOfTheCycle)
   EXPECT_NEAR(Coil.TurnAngle(), -45.1520f, 1e-3f);
 }
 
+// The viewer carries the crank's turn over each wrap, so the lever goes on round; the coil keeps
+// its far end on the same fixed point at every crank angle, and a new build starts again at 0.
+TEST(FlyBoats, CrankGoesOnAcrossTheWrapWithItsCoilEndFixed)
+{
+  TFlyBoatsScene Scene;
+  const TMechDispatch &Row = MechDispatch(3);
+  EXPECT_EQ(Row.WrapCarry, AdvanceFlyBoatsCrank);
+  auto &Coil = dynamic_cast<TGLPipe &>(*Scene.Crank().Children(FlyBoatsCoil));
+  // Ten turns along, the coil has come the whole distance from the pin to its fixed point.
+  const TVector4f TenTurns = VectorMake(Coil.Nodes().Node(80));
+  AnimateFlyBoats(Scene.Root, 0);
+  const TVector4f FixedEnd = Coil.LocalToAbsolute(TenTurns);
+  // Thirteen cycles take the crank past a half turn.
+  for (int Cycle = 0; Cycle < 13; ++Cycle) {
+    SCOPED_TRACE(testing::Message() << "cycle " << Cycle);
+    AnimateFlyBoats(Scene.Root, 1079.5f);
+    const float Before = Scene.Crank().TurnAngle();
+    Row.WrapCarry(1080);
+    AnimateFlyBoats(Scene.Root, 0.5f);
+    EXPECT_NEAR(Mod360(Scene.Crank().TurnAngle() - Before), 0.04f, kTol);
+    const TVector4f End = Coil.LocalToAbsolute(TenTurns);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(End[c], FixedEnd[c], 2e-3f) << "axis " << c;
+  }
+  TFlyBoatsScene Rebuilt;
+  EXPECT_EQ(FlyBoatsCrankTurn, 0.0f);
+}
+
 // Every gear turns against the one it meshes with, five times as fast as the larger, and their
 // teeth never pass through each other.
 TEST(FlyBoats, GearsMeshAtEveryPhase)

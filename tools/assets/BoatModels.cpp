@@ -121,6 +121,8 @@ QImage GalleonPicture()
 
 // Some 70 pixels long at the flying boats' camera in a 1280 x 800 view.
 constexpr float kFlyingBoatScale = 30;
+// From the tip of the head on the bow to the scroll on the stern.
+constexpr float kFlyingBoatLength = 3.75f;
 
 TMeshBuilder FlyingBoatMesh()
 {
@@ -153,16 +155,27 @@ TMeshBuilder BoatHeadMesh()
   // The carved head on the boat's bow and the scroll of its tail on the stern; the boat's
   // origin is 0.75 below this model's.
   TMeshBuilder mesh;
-  mesh.SetScreenScale(kFlyingBoatScale);
+  mesh.SetScreenScale(ClosestViewScale(kFlyingBoatLength));
   mesh.SetTransform(Multiply(YUpToZUp(), TranslationMatrix(0, -0.75f, 0)));
   mesh.AddTube({{-1.42f, -0.1f, 0}, {-1.55f, 0.15f, 0}, {-1.72f, 0.38f, 0}, {-1.7f, 0.55f, 0}},
                {{0.09f, 0.12f}, {0.08f, 0.1f}, {0.07f, 0.08f}, {0.07f, 0.07f}}, 10, AtlasCell(kHullOutside), true,
                false);
-  mesh.AddTube({{-1.62f, 0.6f, 0}, {-1.78f, 0.6f, 0}, {-1.95f, 0.54f, 0}, {-2.03f, 0.5f, 0}},
-               {{0.08f, 0.09f}, {0.085f, 0.1f}, {0.06f, 0.06f}, {0.02f, 0.02f}}, 10, AtlasCell(kHullOutside));
+  const std::vector<TAffineVector> head = {{-1.62f, 0.6f, 0}, {-1.78f, 0.6f, 0}, {-1.95f, 0.54f, 0}, {-2.03f, 0.5f, 0}};
+  const std::vector<std::array<float, 2>> headRadii = {{0.08f, 0.09f}, {0.085f, 0.1f}, {0.06f, 0.06f}, {0.02f, 0.02f}};
+  mesh.AddTube(head, headRadii, 10, AtlasCell(kHullOutside));
   AddLimb(mesh, {{-1.65f, 0.66f, 0}, {-1.55f, 0.82f, 0}}, {0.05f, 0.01f}, AtlasCell(kTrim), 6);
-  for (float z : {-0.07f, 0.07f})
-    AddBall(mesh, {-1.78f, 0.65f, z}, 0.025f, AtlasCell(kDark));
+  // The eyes sit on the head's section through its widest node, where its flat sides come
+  // nearest to the axis, so that they touch the head however few sides it takes.
+  const int headSides = mesh.RoundSides(10, headRadii[1][1]);
+  const float inset = RoundWidening(headSides) * std::cos(kPi / float(headSides));
+  const TAffineVector up = VectorNormalize(TAffineVector{head[2].Y - head[0].Y, head[0].X - head[2].X, 0});
+  constexpr float kEyeAngle = 0.95f;  // from the top of the section
+  for (float side : {-1.f, 1.f}) {
+    const TAffineVector across{0, 0, side * inset * headRadii[1][0] * std::sin(kEyeAngle)};
+    const TAffineVector onHead =
+        VectorAdd(head[1], VectorAdd(VectorScale(up, inset * headRadii[1][1] * std::cos(kEyeAngle)), across));
+    AddBall(mesh, onHead, 0.025f, AtlasCell(kDark));
+  }
   mesh.AddTube({{1.42f, -0.1f, 0}, {1.6f, 0.15f, 0}, {1.72f, 0.4f, 0}, {1.62f, 0.55f, 0}, {1.52f, 0.45f, 0}},
                {{0.07f, 0.09f}, {0.06f, 0.08f}, {0.05f, 0.06f}, {0.04f, 0.04f}, {0.02f, 0.02f}}, 8, AtlasCell(kTrim));
   return mesh;

@@ -90,6 +90,13 @@ std::vector<size_t> KeptStations(const TMeshBuilder &mesh, const std::vector<TBo
 
 }  // namespace
 
+float ClosestViewScale(float height)
+{
+  // Half the program's 3D view in its 1280 x 800 window.
+  constexpr float kPixels = 320;
+  return kPixels / height;
+}
+
 TSection SectionAcross(float x, float y, float h, float w, float z, int sides, float squareness)
 {
   TSection section;

@@ -10,6 +10,11 @@
 // it off. It starts at the top and runs over +z.
 TSection SectionAcross(float x, float y, float h, float w, float z = 0, int sides = 14, float squareness = 1);
 
+// The screen scale at which a model this tall fills half the 3D view's height, as the nearest of
+// its kind does when a pupil zooms in on a ride with the mouse wheel to look at it with the ride
+// round it: the detail to keep, as the wheel sets no limit.
+float ClosestViewScale(float height);
+
 struct TBodyStation {
   float X, Y, HalfHeight, HalfWidth;
 };

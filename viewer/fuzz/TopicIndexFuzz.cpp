@@ -1,15 +1,15 @@
 #include "viewer/HTMLIndex.h"
 
 #include "indexfile/IndexFile.h"
-#include "platform/html/HtmlPane.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/testing/FuzzSupport.h"
 
 #include <cstdlib>
 
-// A topic index as the viewer opens it: read into the pane, a page marked current, its first and
-// last headings opened together, then the first alone. The file read as far as it
-// is whole and written back reads as the same index.
+// A topic index as the viewer opens it: read, a page marked current, its first and last headings
+// opened together, then the first alone, the page written out after each step. The file read as
+// far as it is whole and written back reads as the same index. No pane lays the page out: that is
+// the text layout's work, and it would slow each input a thousandfold.
 namespace {
 
 bool SameIndex(const TIndexFile &a, const TIndexFile &b)
@@ -40,6 +40,12 @@ void CheckWriteBack(const QByteArray &bytes)
     std::abort();
 }
 
+void CheckPage(const THTMLIndex &index)
+{
+  if (!index.IndexHtml().endsWith("</table></body></html>"))
+    std::abort();
+}
+
 void OpenHeadings(THTMLIndex &index)
 {
   if (!index.Headings.empty() && !index.Headings.front().Children.empty())
@@ -48,17 +54,19 @@ void OpenHeadings(THTMLIndex &index)
   index.SingleOpen = false;
   index.ToggleHeading(0);
   index.ToggleHeading(last);
+  CheckPage(index);
   index.SingleOpen = true;
   index.ToggleHeading(0);
+  CheckPage(index);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-  static THtmlPane pane;
-  THTMLIndex index(&pane);
+  THTMLIndex index(nullptr);
   index.LoadFromFile(WriteFuzzFile("HTML/WLIndex.ix", data, size));
+  CheckPage(index);
   OpenHeadings(index);
   CheckWriteBack(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
   return 0;

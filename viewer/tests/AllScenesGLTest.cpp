@@ -35,6 +35,8 @@ TEST(AllScenesGL, EveryPageBuildsItsSceneAndAnimatesAcrossItsRange)
   double clock = 0;
   form.Cadencer.SetClock([&clock] { return clock; });
   form.resize(480, 360);
+  // No topic index beside the tests: its message is not what this looks at.
+  form.ShowMessage = [](const QString &) {};
   form.show();
   QCoreApplication::processEvents();
 

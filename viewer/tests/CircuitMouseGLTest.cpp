@@ -25,6 +25,8 @@ struct TCircuitForm {
     Form.SetScreenHeight(768);
     Form.Cadencer.SetClock([this] { return Clock; });
     Form.resize(800, 600);
+    // No topic index beside the tests: its message is not what this looks at.
+    Form.ShowMessage = [](const QString &) {};
     Form.show();
     QCoreApplication::processEvents();
     Form.SelectMechanism(Form.MechTypeFromPage("CIRCUIT.HTM"));

@@ -4,6 +4,7 @@
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
+#include "platform/system/WindowPosition.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/tests/support/WindowManagerRun.h"
 #include "viewer/uGLMain.h"
@@ -58,6 +59,8 @@ TEST(FrameMainGL, F1InTheViewOpensTheViewersHelp)
     auto *viewer = qobject_cast<TMechFrm *>(frame.MechScreen()->Form());
     ASSERT_NE(viewer, nullptr);
     viewer->SelectMechanism(19);
+    // No topic index in this folder: its message is not what this looks at.
+    viewer->ShowMessage = [](const QString &) {};
     frame.show();
     QWindow *view = viewer->GLViewer->ViewWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));

@@ -6,12 +6,14 @@
 #include "platform/system/ProgramCaption.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
+#include "platform/system/WindowPosition.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Skins.h"
 #include "viewer/Splash.h"
 #include "viewer/TopicTest.h"
 #include "viewer/uGLMain.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -222,7 +226,9 @@ TEST_F(FrameMainGuiTest, AStoredPositionThatCannotBeUsedGivesTheWorkArea)
   QByteArray inverted = PositionBytes(QRect(10, 10, 300, 200));
   inverted = inverted.mid(8, 8) + inverted.left(8);
   const QByteArray offScreen = PositionBytes(QRect(area.right() + 500, area.bottom() + 500, 300, 200));
-  for (const QByteArray &position : {fifteen, inverted, offScreen}) {
+  const QByteArray least = QByteArray::fromHex("00000080000000800000008000000080");
+  const QByteArray leastLeft = least.left(4) + PositionBytes(QRect(10, 10, 300, 200)).mid(4);
+  for (const QByteArray &position : {fifteen, inverted, offScreen, least, leastLeft}) {
     {
       TRegistry registry;
       ASSERT_TRUE(registry.OpenKey(Key, true));
@@ -349,6 +355,54 @@ TEST_F(FrameMainGuiTest, TheErrorBoxFreesTheSplashAndShowsTheErrorWithTheRequest
   EXPECT_EQ(SplashFrm(), nullptr);
   FreeSplash();
   EXPECT_EQ(Prompts.Shown, QStringList({AppExceptionText("Disk full")}));
+}
+
+// Calls Answer with each message box as soon as it is on the screen, from inside its own loop.
+class TBoxWatch : public QObject {
+public:
+  explicit TBoxWatch(std::function<void(QMessageBox &)> Answer) : FAnswer(std::move(Answer))
+  {
+    qApp->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(
+          this,
+          [this, box = QPointer<QMessageBox>(box)] {
+            if (box)
+              FAnswer(*box);
+          },
+          Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::function<void(QMessageBox &)> FAnswer;
+};
+
+// The splash stays on top of everything, so a box raised while the main window is being built,
+// such as the drawing editor's missing library, must find it gone; a click on OK goes on.
+TEST_F(FrameMainGuiTest, AStartUpBoxShowsWithTheSplashGoneAndAClickOnOKGoesOn)
+{
+  ShowSplash();
+  ASSERT_TRUE(SplashFrm() && SplashFrm()->isVisible());
+  QStringList shown;
+  TBoxWatch watch([&shown](QMessageBox &box) {
+    EXPECT_FALSE(SplashFrm() && SplashFrm()->isVisible()) << "the splash is still up";
+    EXPECT_TRUE(box.isVisible());
+    shown << box.text();
+    QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  TScreenFactories screens;
+  screens.Drawing = ProgramScreens().Drawing;
+  TFrameFrm frame(&Prompts, screens);
+  EXPECT_EQ(shown, QStringList{"library file " + Folder.filePath("library/WhlLib.sdl") + " not found"});
+  EXPECT_NE(frame.DrawScreen(), nullptr);
+  EXPECT_EQ(frame.CurrentScreen, 1);
+  FreeSplash();
 }
 
 TEST_F(FrameMainGuiTest, ArrowKeysGoToTheDrawingOnlyWhenNoFieldTakesThem)

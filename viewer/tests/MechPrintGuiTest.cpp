@@ -1,6 +1,8 @@
 #include "viewer/MechPrint.h"
 
+#include "platform/html/HtmlPane.h"
 #include "platform/print/Printers.h"
+#include "platform/print/PrntPrevFrm.h"
 
 #include <QAction>
 #include <QFile>
@@ -77,6 +79,36 @@ TEST_F(MechPrintTest, NameIsKeptAndTheConfirmedPicturePrints)
   EXPECT_EQ(Asked, 1);
   EXPECT_EQ(Messages, QStringList{"Printing Completed!"});
   EXPECT_GT(QFile(Dir.filePath("picture.pdf")).size(), 0);
+}
+
+// The printer is shared: the name a picture print gives its job must not stay on the page prints
+// that follow; a page is named by its title, or by the window it comes from.
+TEST_F(MechPrintTest, EveryJobHasItsOwnTitle)
+{
+  Name = "Pat Pupil";
+  PrintMechanismPicture(&Form, [this] { return Snapshot(); });
+  EXPECT_EQ(Printer().docName(), "Pat Pupil");
+
+  Form.setWindowTitle("Whirlane rides");
+  THtmlPane pane;
+  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
+  PrintPrompts().ShowModal = [](QDialog &dialog) {
+    auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    preview->PrintBtn->trigger();
+  };
+  const struct {
+    const char *Page;
+    const char *Title;
+  } rows[] = {{"<html><head><title> Bevel gears </title></head><body>Crown wheel</body></html>", "Bevel gears"},
+              {"<html><body>Crown wheel</body></html>", "Whirlane rides"}};
+  for (const auto &row : rows) {
+    pane.LoadFromString(row.Page);
+    Printer().setDocName("Pat Pupil");
+    PreviewInfoText(&Form, &pane);
+    EXPECT_EQ(Printer().docName(), row.Title);
+  }
+  EXPECT_EQ(Messages, QStringList{"Printing Completed!"});
 }
 
 TEST_F(MechPrintTest, FileMenuEnablesPrintingWithAPrinter)

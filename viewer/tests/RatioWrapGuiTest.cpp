@@ -123,10 +123,28 @@ struct TEmptySettings {
   TEmptySettings() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").clear(); }
 };
 
-// Every ride with a ratio menu, at every ratio chosen from it: the user scrubs to the end of the
-// range, starts, and the cadencer's step just past the end wraps the phase. What the view then
-// draws is what it drew at the end of the range: whatever turned, it stands in a pose that
-// looks the same, its copies taking each other's places, and nothing jumps.
+// The user scrubs to the end of the range, starts, and the cadencer's step just past the end
+// wraps the phase. What the view then draws is what it drew at the end of the range: whatever
+// turned, it stands in a pose that looks the same, its copies taking each other's places, and
+// nothing jumps.
+void ExpectNothingJumpsAtTheWrap(TMechFrm &Form, double &Clock)
+{
+  Form.GLHsb->setValue(Form.GLHsb->maximum());
+  const std::vector<TSpot> AtEnd = SceneLook(Form);
+
+  Form.StartBtnClick();
+  Clock += 0.01 / Form.Animation().Speed();  // a hundredth of a degree
+  Form.Cadencer.Progress();
+  Form.StopBtnClick();
+  ASSERT_LT(Form.Animation().Phase(), 1) << "the phase wrapped";
+  const std::vector<TSpot> AfterWrap = SceneLook(Form);
+
+  ASSERT_EQ(AtEnd.size(), AfterWrap.size());
+  EXPECT_EQ(Unmatched(AtEnd, AfterWrap), 0) << "range " << Form.Animation().Range();
+  EXPECT_EQ(Unmatched(AfterWrap, AtEnd), 0);
+}
+
+// Every ride with a ratio menu, at every ratio chosen from it.
 TEST(RatioWrap, NothingJumpsAtTheWrapAtAnyRatio)
 {
   TEmptySettings Empty;
@@ -143,19 +161,35 @@ TEST(RatioWrap, NothingJumpsAtTheWrapAtAnyRatio)
       SCOPED_TRACE(testing::Message() << MechTypeInfo(T).PageName << " at ratio " << Ratio);
       Form.Pulleys[Ratio - 1]->trigger();
       ASSERT_EQ(Form.Animation().PulleyRatio(), Ratio);
-      Form.GLHsb->setValue(Form.GLHsb->maximum());
-      const std::vector<TSpot> AtEnd = SceneLook(Form);
+      ExpectNothingJumpsAtTheWrap(Form, Clock);
+    }
+  }
+}
 
-      Form.StartBtnClick();
-      Clock += 0.01 / Form.Animation().Speed();  // a hundredth of a degree
-      Form.Cadencer.Progress();
-      Form.StopBtnClick();
-      ASSERT_LT(Form.Animation().Phase(), 1) << "the phase wrapped";
-      const std::vector<TSpot> AfterWrap = SceneLook(Form);
+// Rides whose gear train shows when the user turns "Show complete assembly" off, over several
+// wraps in a row: a part driven slower than the range's whole turns goes on from where the
+// cycle left it.
+TEST(RatioWrap, NothingJumpsAtTheWrapWithTheAssemblyHidden)
+{
+  TEmptySettings Empty;
+  TMechFrm Form;
+  Form.SetScreenHeight(768);
+  double Clock = 0;
+  Form.Cadencer.SetClock([&Clock] { return Clock; });
 
-      ASSERT_EQ(AtEnd.size(), AfterWrap.size());
-      EXPECT_EQ(Unmatched(AtEnd, AfterWrap), 0) << "range " << Form.Animation().Range();
-      EXPECT_EQ(Unmatched(AfterWrap, AtEnd), 0);
+  const struct {
+    int Type;
+    bool Shown;
+  } Cases[] = {{3, false}, {3, true}};
+  for (const auto &Case : Cases) {
+    Form.SelectMechanism(Case.Type);
+    if (Form.ShowParts1->isChecked() != Case.Shown)
+      Form.ShowParts1->trigger();
+    ASSERT_EQ(Form.ShowParts1->isChecked(), Case.Shown);
+    for (int Wrap = 1; Wrap <= 3; ++Wrap) {
+      SCOPED_TRACE(testing::Message() << MechTypeInfo(Case.Type).PageName << " assembly shown " << Case.Shown
+                                      << ", wrap " << Wrap);
+      ExpectNothingJumpsAtTheWrap(Form, Clock);
     }
   }
 }

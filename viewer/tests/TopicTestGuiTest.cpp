@@ -1,6 +1,7 @@
 #include "viewer/TopicTest.h"
 
 #include "platform/html/HtmlPane.h"
+#include "platform/html/tests/support/LinkClick.h"
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
@@ -9,6 +10,7 @@
 #include "questions/tests/support/QuestionFixtures.h"
 #include "viewer/ViewerSettings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -18,8 +20,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,22 @@ protected:
     TestPrompts() = Saved;
     PrintPrompts() = SavedPrint;
     SetProgramDir(QString());
+  }
+
+  // The editor's three-answer file as test.qz, with its blue picture cogs.png in the teacher's
+  // images folder; HTML/Images made empty beside it.
+  QString WriteEditorsFileWithItsPicture()
+  {
+    QFile file(Dir.filePath("questions/test.qz"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fixtures::ThreeAnswerFile());
+    file.close();
+    QDir(Dir.path()).mkpath("questions/Images");
+    QDir(Dir.path()).mkpath("HTML/Images");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.save(Dir.filePath("questions/Images/cogs.png"));
+    return file.fileName();
   }
 
   QString WriteQuestions(int count)
@@ -181,6 +201,48 @@ TEST_F(TopicTestTest, WrongAnswerCanBeTriedAgainFromTheBar)
   EXPECT_TRUE(test->ShownPage().contains("All answers correct."));
 }
 
+// Once the result is out with some answers wrong, a red frame stands on the first wrong box,
+// then on the box chosen for another try, whatever its answer turns out to be.
+TEST_F(TopicTestTest, RedFrameWhileSomeAnswersAreWrong)
+{
+  const auto framedAt = [](const TTestFrm &test) {
+    const QImage bar = test.AnswerBarImage();
+    QList<int> boxes;
+    for (int box = 0; box < 3; ++box)
+      if (bar.pixel(box * 30 + 1, 15) == qRgb(255, 0, 0))
+        boxes << box;
+    return boxes;
+  };
+  const struct {
+    const char *Answers;
+    QList<int> Framed;
+  } rows[] = {{"AAA", {}}, {"ABA", {1}}, {"AAB", {2}}, {"BBA", {0}}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Answers);
+    auto test = Open(3);
+    test->show();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(framedAt(*test).isEmpty()) << "none before the result";
+      ClickLink(*test->viewer, QString(QLatin1Char(row.Answers[i])));
+    }
+    EXPECT_EQ(framedAt(*test), row.Framed);
+  }
+
+  auto test = Open(3);
+  test->show();
+  for (const char *letter : {"B", "B", "A"})
+    ClickLink(*test->viewer, letter);
+  QTest::mouseClick(test->AnsPic, Qt::LeftButton, {}, QPoint(45, 10));
+  EXPECT_EQ(framedAt(*test), QList<int>{1});
+  ClickLink(*test->viewer, "A");
+  EXPECT_EQ(test->ShownPage(), test->Questions[1]->AsHTML(2)) << "box 0 is still wrong: the question stays";
+  EXPECT_EQ(framedAt(*test), QList<int>{1});
+  QTest::mouseClick(test->AnsPic, Qt::LeftButton, {}, QPoint(15, 10));
+  ClickLink(*test->viewer, "A");
+  EXPECT_TRUE(test->ShownPage().contains("All answers correct."));
+  EXPECT_TRUE(framedAt(*test).isEmpty());
+}
+
 TEST_F(TopicTestTest, AnswerBarHasABoxPerQuestionWithItsMark)
 {
   auto test = Open(3);
@@ -286,6 +348,9 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
             "align=\"right\">Page 2</td></tr></table></body></html>");
   EXPECT_TRUE(test->PrintPage().startsWith("<html><body><p><b>Question 1</b></p>" + test->Questions[0]->AsPrintHTML()));
   Printer().setOutputFormat(QPrinter::PdfFormat);
+  Printer().setOutputFileName(Dir.filePath("test.pdf"));
+  Printer().setDocName("Pat Pupil");  // as an earlier picture print leaves it
+  PrintPrompts().PrintDialog = [](QPrinter &, QWidget *, int) { return true; };
   int pages = 0;
   PrintPrompts().ShowModal = [&pages](QDialog &dialog) {
     auto *preview = qobject_cast<TPrntPrevFrm *>(&dialog);
@@ -293,10 +358,24 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
     pages = preview->Pages().PageCount();
     const QRect area = preview->screen()->availableGeometry();
     EXPECT_TRUE(area.contains(preview->geometry())) << area.height() << " pixels high";
+    preview->PrintBtn->trigger();
   };
-  test->PrntBtnClick();
+  test->PrintBtn->trigger();
   EXPECT_GE(pages, 1);
   EXPECT_TRUE(test->DummyViewer->toPlainText().contains("Question 10"));
+  EXPECT_EQ(Printer().docName(), "Vorlen Whirlane Rides topic test");
+  EXPECT_GT(QFile(Dir.filePath("test.pdf")).size(), 0);
+}
+
+TEST_F(TopicTestTest, AnEmptyTestSaysSoInsteadOfPrinting)
+{
+  auto test = Open(0);
+  EXPECT_EQ(Told, QStringList{"No questions found"});
+  bool previewed = false;
+  PrintPrompts().ShowModal = [&previewed](QDialog &) { previewed = true; };
+  test->PrintBtn->trigger();
+  EXPECT_FALSE(previewed);
+  EXPECT_EQ(Told, QStringList({"No questions found", "No questions found"}));
 }
 
 // The question editor writes this fixture back byte for byte (its own tests show it); the test
@@ -304,19 +383,12 @@ TEST_F(TopicTestTest, PrintsTheQuestionsWithAFooterOnEachPage)
 // print, also where a topic page's picture has the same name in another letter case.
 TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
 {
-  QFile file(Dir.filePath("questions/test.qz"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(fixtures::ThreeAnswerFile());
-  file.close();
-  QDir(Dir.path()).mkpath("questions/Images");
-  QDir(Dir.path()).mkpath("HTML/Images");
+  const QString file = WriteEditorsFileWithItsPicture();
   QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  picture.save(Dir.filePath("questions/Images/cogs.png"));
   picture.fill(Qt::magenta);
   picture.save(Dir.filePath("HTML/Images/Cogs.png"));
 
-  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file.fileName(), 0);
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
   ASSERT_EQ(test.Questions.size(), 1u);
   EXPECT_EQ(test.Questions[0]->Text, "Which gear turns faster?");
   test.show();
@@ -328,6 +400,43 @@ TEST_F(TopicTestTest, OpensTheEditorsFileAndShowsTheEditorsPicture)
   const QImage printed =
       test.DummyViewer->document()->resource(QTextDocument::ImageResource, QUrl("/Images/cogs.png")).value<QImage>();
   EXPECT_EQ(printed.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+// Only a question's own picture is sought beside the questions first: a teacher's files named as
+// the program's answer button and result face leave both as shipped.
+TEST_F(TopicTestTest, TheProgramsOwnPicturesAreNeverATeachersFiles)
+{
+  const QString file = WriteEditorsFileWithItsPicture();
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::magenta);
+  for (const char *name : {"button.gif", "Happy175.png"})
+    picture.save(Dir.filePath(QString("questions/Images/") + name), "PNG");
+  picture.fill(Qt::green);
+  for (const char *name : {"button.gif", "Happy175.png"})
+    picture.save(Dir.filePath(QString("HTML/Images/") + name), "PNG");
+
+  TTestFrm test(nullptr, 10, "Arial", QRect(10, 10, 500, 400), file, 0);
+  ASSERT_EQ(test.Questions.size(), 1u);
+  test.show();
+  QImage screen = test.viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::blue), 1000) << "the question's own picture from the teacher's folder";
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped answer buttons";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
+
+  bool handled = false;
+  Q_EMIT test.viewer->HotSpotClick(QString(QChar('A' + test.Questions[0]->CorrectAnswer)), handled);
+  ASSERT_TRUE(test.ShownPage().contains("/Images/Happy175.png")) << test.ShownPage().toStdString();
+  screen = test.viewer->grab().toImage();
+  EXPECT_GT(ColourCount(screen, Qt::green), 1000) << "the shipped result picture";
+  EXPECT_EQ(ColourCount(screen, Qt::magenta), 0);
+}
+
+TEST_F(TopicTestTest, CloseAndPrintShowTheirPictures)
+{
+  auto test = Open(1);
+  for (QAction *action : {test->CloseBtn, test->PrintBtn})
+    EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+  EXPECT_NE(test->TestToolbar->toolButtonStyle(), Qt::ToolButtonTextOnly);
 }
 
 // However large the pane's font, each printed answer letter keeps its full stop on its line.

@@ -6,14 +6,19 @@
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FontSubstitutes.h"
+#include "questions/MechQuestions.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
+#include "viewer/TopicTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -174,25 +179,114 @@ TEST_F(ViewerScreen, AMissingPageOrIndexIsToldAndThePaneStays)
   Make();
   ClickLink("*0");
   ClickLink("/GONE.HTM");
-  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/GONE.HTM"});
+  EXPECT_EQ(Messages, QStringList{"Unable to find file " + Html + "/GONE.HTM"});
   ExpectButtons(false, false, false, "");
   EXPECT_TRUE(Form->Viewer->toPlainText().contains("Two cogs"));
   EXPECT_EQ(Form->Animation().MechType(), 0);
 
-  errors.clear();
+  Messages.clear();
   ClickLink("/TWOCOG.HTM");
   ClickLink("BEVELGEAR.HTM");
   ASSERT_TRUE(QFile::remove(Html + "/TWOCOG.HTM"));
   Form->BackBtn->trigger();
-  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/TWOCOG.HTM"});
+  EXPECT_EQ(Messages, QStringList{"Unable to find file " + Html + "/TWOCOG.HTM"});
   ExpectButtons(false, true, true, "BEVELGEAR.HTM");
   EXPECT_EQ(Form->Animation().MechType(), 26);
 
-  errors.clear();
+  Messages.clear();
   Form.reset();
   ASSERT_TRUE(QFile::remove(Html + "/WLIndex.ix"));
   Make();
-  EXPECT_EQ(errors, QStringList{"Unable to find file " + Html + "/WLIndex.ix"});
+  EXPECT_EQ(Messages, QStringList{"Unable to find file " + Html + "/WLIndex.ix"});
+  Form->hide();
+  Form->show();
+  EXPECT_EQ(Messages.size(), 1);
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+// The teacher's ini file may name a test on a shared folder beside the program's, the Windows way.
+TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
+{
+  QTemporaryDir shared;
+  TMechQuestion question;
+  question.Text = "Which way does the crown wheel turn?";
+  question.Answers = QStringList{"left", "right"};
+  const TMechQuestion *questions[] = {&question};
+  WriteQuestionFile(shared.filePath("Fair.qz"), questions);
+  const QString written = QDir(Dir.path()).relativeFilePath(shared.filePath("Fair.qz")).replace('/', '\\');
+  ASSERT_TRUE(written.startsWith("..\\"));
+  WriteFile(Dir.filePath("Whrln.ini"), "[test]\nfilename=" + written.toUtf8() + "\n");
+  const TTestPrompts saved = TestPrompts();
+  QStringList told;
+  QStringList opened;
+  TestPrompts().Information = [&told](QWidget *, const QString &text) { told << text; };
+  TestPrompts().ShowModal = [&opened](QDialog &dialog) {
+    auto *test = qobject_cast<TTestFrm *>(&dialog);
+    ASSERT_NE(test, nullptr);
+    for (const auto &shown : test->Questions)
+      opened << shown->Text;
+  };
+  Make();
+  Form->Test1->trigger();
+  EXPECT_EQ(opened, QStringList{question.Text});
+  EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+
+  ASSERT_TRUE(QFile::remove(shared.filePath("Fair.qz")));
+  Form->Test1->trigger();
+  EXPECT_EQ(told, QStringList{"Unable to find file " + shared.filePath("Fair.qz")});
+  TestPrompts() = saved;
+}
+
+// Larger than the readers take, so that reading it fails for any user, root included.
+void MakeUnreadable(const QString &path)
+{
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_TRUE(file.resize(17 * 1024 * 1024));
+}
+
+// An index or page that is there but cannot be read is told in the error box by its path and
+// the reason; a page link then leaves both the page and the model as they were.
+TEST_F(ViewerScreen, AnIndexOrPageThatCannotBeReadIsToldWithTheReason)
+{
+  QStringList errors;
+  ApplicationErrorHandler() = [&errors](const std::exception &error) {
+    errors << QString::fromLocal8Bit(error.what());
+  };
+  const QString tooLarge = "\". The file is larger than 16777216 bytes.";
+  Make();
+  ClickLink("*0");
+  ClickLink("/TWOCOG.HTM");
+  ASSERT_EQ(Form->Animation().MechType(), 19);
+  MakeUnreadable(Html + "/BEVELGEAR.HTM");
+  ClickLink("BEVELGEAR.HTM");
+  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/BEVELGEAR.HTM" + tooLarge});
+  ExpectButtons(false, true, true, "TWOCOG.HTM");
+  EXPECT_TRUE(Form->Viewer->toPlainText().contains("Two cogs"));
+  EXPECT_EQ(Form->Animation().MechType(), 19);
+
+  errors.clear();
+  Form.reset();
+  MakeUnreadable(Html + "/WLIndex.ix");
+  Make();
+  EXPECT_EQ(errors, QStringList{"Cannot read file \"" + Html + "/WLIndex.ix" + tooLarge});
+  EXPECT_TRUE(Form->TopicIndex->Headings.empty());
+}
+
+// A heading link whose rest is no number is a conversion error in the error box.
+TEST_F(ViewerScreen, AHeadingLinkThatIsNoNumberIsTold)
+{
+  QStringList errors;
+  ApplicationErrorHandler() = [&errors](const std::exception &error) {
+    errors << QString::fromLocal8Bit(error.what());
+  };
+  WriteFile(Html + "/TWOCOG.HTM", Page("Two cogs", "<p><a href=\"*abc\">heading</a></p>"));
+  Make();
+  ClickLink("*0");
+  ClickLink("/TWOCOG.HTM");
+  ClickLink("*abc");
+  EXPECT_EQ(errors, QStringList{"'abc' is not a valid integer value"});
+  ExpectButtons(false, true, true, "TWOCOG.HTM");
 }
 
 TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
@@ -210,7 +304,7 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
       {"400, 300, 1, 0, cogs.flv", true, 1, 2, 0, 0},
       {"https://example.org/fair", true, 1, 2, 1, 0},
       {"*x", true, 1, 2, 1, 0},
-      {"WORMGEAR.HTM", false, 1, 2, 1, 27},
+      {"WORMGEAR.HTM", false, 1, 2, 1, 0},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Src);
@@ -310,6 +404,31 @@ TEST_F(ViewerScreen, SettingsComeBackAtTheNextStart)
   Form->FontBtnClick();
   EXPECT_TRUE(Form->FontItems[3]->isChecked());
   EXPECT_EQ(Form->Viewer->DefaultFontName(), "Liberation Serif");
+}
+
+// "Comic Sans MS" only stands for another font here: "Other.." offers the font the pages are
+// drawn in, and OK without another font keeps the stored name.
+TEST_F(ViewerScreen, OtherFontOffersTheFontOfThePages)
+{
+  SubstituteFonts();
+  Make();
+  QFont offered;
+  Form->AskFont = [&offered](const QFont &current) {
+    offered = current;
+    QFont chosen = current;
+    chosen.setPointSize(11);
+    return chosen;
+  };
+  Form->FontItems[3]->trigger();
+  EXPECT_EQ(offered.family(), QFontInfo(QFont("Comic Sans MS")).family());
+  EXPECT_TRUE(QFontDatabase::families().contains(offered.family())) << offered.family().toStdString();
+  EXPECT_EQ(offered.pointSize(), 14);
+  Form.reset();
+
+  Make();
+  EXPECT_EQ(Form->Viewer->DefaultFontName(), "Comic Sans MS");
+  EXPECT_EQ(Form->Viewer->DefaultFontSize(), 11);
+  EXPECT_EQ(QFontInfo(Form->Viewer->font()).family(), offered.family());
 }
 
 TEST_F(ViewerScreen, ToolbarsAtTheBottomAndLargeButtons)
@@ -481,8 +600,22 @@ TEST_F(ViewerScreen, CopyIsEnabledBySelectedText)
   Form->Viewer->selectAll();
   QTest::mouseRelease(Form->Viewer->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(Form->CopyBtn->isEnabled());
-  Form->CopyInfoText1Click();
+  Form->CopyBtn->trigger();
   EXPECT_TRUE(QApplication::clipboard()->text().contains("Two cogs"));
+
+  // A picture is no text: a click on it leaves Copy off, and copied text comes without it.
+  ClickLink("BEVELGEAR.HTM");
+  QTextCursor cursor(Form->Viewer->document());
+  cursor.setPosition(Form->Viewer->toPlainText().indexOf(QChar::ObjectReplacementCharacter));
+  const QRect image = Form->Viewer->cursorRect(cursor);
+  QTest::mouseClick(Form->Viewer->viewport(), Qt::LeftButton, {}, QPoint(image.left() + 10, image.center().y()));
+  EXPECT_FALSE(Form->CopyBtn->isEnabled());
+  Form->CopyInfoText1->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("Two cogs"));
+  Form->Viewer->selectAll();
+  QTest::mouseRelease(Form->Viewer->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  Form->CopyInfoText1->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "Bevel gears\nCrown  wheel");
 }
 
 // A right click on a picture of the page offers it for the clipboard; elsewhere nothing opens.

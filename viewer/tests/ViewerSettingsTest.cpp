@@ -137,24 +137,30 @@ class ViewerIniTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    ASSERT_TRUE(QDir().mkpath(Dir.path() + "/questions"));
-    SetProgramDir(Dir.path());
+    ASSERT_TRUE(QDir().mkpath(Program + "/questions"));
+    ASSERT_TRUE(QDir().mkpath(Shared));
+    QFile shared(Shared + "/fair.qz");
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    SetProgramDir(Program);
   }
   void TearDown() override { SetProgramDir(QString()); }
 
   void WriteIni(const QByteArray &text)
   {
-    QFile file(Dir.path() + "/Whrln.ini");
+    QFile file(Program + "/Whrln.ini");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
   }
 
-  QTemporaryDir Dir;
+  QTemporaryDir Root;
+  // A folder beside the program's, as a school's shared drive.
+  QString Program = Root.path() + "/prog";
+  QString Shared = Root.path() + "/shared";
 };
 
 TEST_F(ViewerIniTest, TestFileAndProjectorMode)
 {
-  const QString program = Dir.path() + "/";
+  const QString program = Program + "/";
   const TViewerIni none = ReadViewerIni();
   EXPECT_EQ(none.TestFileName, program + "questions/test.qz");
   EXPECT_FALSE(none.ProjectorMode);
@@ -167,7 +173,8 @@ TEST_F(ViewerIniTest, TestFileAndProjectorMode)
       {"[Test]\nFileName=Questions\\Mine.qz\n[projector]\nbuttons=1\n", program + "questions/Mine.qz", true},
       {"[test]\nfilename=/srv/tests/fair.qz\n[PROJECTOR]\nButtons=2\n", "/srv/tests/fair.qz", true},
       {"[test]\nfilename=\n[projector]\nbuttons=0\n", program + "questions/test.qz", false},
-      {"[test]\nfilename=..\\..\\x.qz\n[projector]\nbuttons=yes\n", program + "questions/test.qz", false},
+      {"[test]\nfilename=..\\Shared\\Fair.qz\n[projector]\nbuttons=yes\n", Shared + "/fair.qz", false},
+      {"[test]\nfilename=../shared/../shared/./none.qz\n", Shared + "/none.qz", false},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Ini);

@@ -20,6 +20,8 @@ TEST(MechFrmGL, TwoCogPageBuildsAndStartAnimatesTheView)
   double clock = 10;
   form.Cadencer.SetClock([&clock] { return clock; });
   form.resize(640, 480);
+  // No topic index beside the tests: its message is not what this looks at.
+  form.ShowMessage = [](const QString &) {};
   form.show();
   QCoreApplication::processEvents();
 
@@ -59,6 +61,8 @@ TEST(MechFrmGL, CircuitPickingDrivesCursorSwitchDragAndMotor)
 {
   TMechFrm form;
   form.resize(500, 400);
+  // No topic index beside the tests: its message is not what this looks at.
+  form.ShowMessage = [](const QString &) {};
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(CircuitType);
@@ -106,6 +110,8 @@ TEST(MechFrmGL, CopyAnimationPutsTheViewOnTheClipboard)
   TMechFrm form;
   form.SetScreenHeight(768);
   form.resize(500, 400);
+  // No topic index beside the tests: its message is not what this looks at.
+  form.ShowMessage = [](const QString &) {};
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(19);

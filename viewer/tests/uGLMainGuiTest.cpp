@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -254,6 +255,10 @@ TEST_F(MechFrm, ToolbarGroupsShowTheirItems)
         EXPECT_TRUE(FForm.MarkerBtn->isChecked());
       }
       EXPECT_EQ(FForm.ToolbarItemShown(FForm.ClearWireBtn), row.Wires);
+      const QList<QAction *> items = FForm.MainToolbar->actions();
+      const auto first = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->isVisible(); });
+      ASSERT_NE(first, items.end());
+      EXPECT_FALSE((*first)->isSeparator()) << "the toolbar starts with a separator";
     }
 }
 

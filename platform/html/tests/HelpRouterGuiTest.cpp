@@ -90,6 +90,27 @@ TEST_F(HelpRouterFolderTest, TopicsOpenByKeywordAndAnythingMissingShowsTheNotFou
   EXPECT_EQ(window->ContentsList->item(1)->text(), "The rides screen");
 }
 
+// Without a window manager the window has no title bar to close it by.
+TEST_F(HelpRouterFolderTest, EscapeOrCloseHidesTheWindowAndHelpBringsItBack)
+{
+  QWidget owner;
+  THelpRouter router(&owner);
+  router.SetHelpFolder(Folder.path());
+  router.ShowContents();
+  THelpFrm *window = router.Window();
+  ASSERT_NE(window, nullptr);
+  for (QWidget *focus : {static_cast<QWidget *>(window->Pane), static_cast<QWidget *>(window->ContentsList)}) {
+    ASSERT_TRUE(window->isVisible());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << focus->metaObject()->className();
+    router.ShowContents();
+  }
+  window->CloseAction->trigger();
+  EXPECT_FALSE(window->isVisible());
+  router.ShowKeyword("Speed");
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
 {
   QWidget owner;

@@ -3,6 +3,8 @@
 #include "platform/html/tests/support/LinkClick.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -199,6 +201,27 @@ TEST_F(HtmlPaneTest, SelectedTextIsPlainTextWithLineBreaks)
   EXPECT_TRUE(Pane.SelectedText().isEmpty());
   Pane.selectAll();
   EXPECT_EQ(Pane.SelectedText(), "First line\nSecond");
+}
+
+// A click on a picture selects it in the browser; neither it nor the pictures in a selection of
+// text reach the clipboard, whichever way the copy comes.
+TEST_F(HtmlPaneTest, CopyTakesTheTextWithoutPictures)
+{
+  Pane.LoadFromString("<p>Crown <img src=\"/images/open.png\"> wheel</p>");
+  QApplication::clipboard()->setText("kept");
+  QTest::mouseClick(Pane.viewport(), Qt::LeftButton, {}, ImagePosition("/images/open.png"));
+  EXPECT_EQ(Pane.SelectedText(), "");
+  QTest::keyClick(&Pane, Qt::Key_C, Qt::ControlModifier);
+  Pane.CopySelectionToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+
+  Pane.selectAll();
+  EXPECT_EQ(Pane.SelectedText(), "Crown  wheel");
+  QTest::keyClick(&Pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Crown  wheel");
+  QApplication::clipboard()->setText("kept");
+  Pane.CopySelectionToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), "Crown  wheel");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ protected:
 
   QTemporaryDir Dir;
   TSpellChecker Checker;
+  QStringList Reports;
+  TSpellReport Report = [this](const QString &message) { Reports << message; };
 };
 
 TEST(SpellWordsTest, WordsLeaveOutMarkupReferencesAndNumbers)
@@ -42,7 +44,7 @@ TEST_F(SpellCheckerTest, AddedWordsAreKeptInTheCustomWordList)
   const QString custom = Dir.path() + "/docs/teacher.adu";
   Checker.SetCustomDictionary(custom);
   ASSERT_FALSE(Checker.IsCorrect("Whirlane"));
-  ASSERT_TRUE(Checker.AddWord("Whirlane"));
+  ASSERT_EQ(Checker.AddWord("Whirlane"), "");
   EXPECT_TRUE(Checker.IsCorrect("Whirlane"));
 
   TSpellChecker later;
@@ -82,19 +84,36 @@ TEST_F(SpellCheckerTest, ASequenceAppliesChangesAndRemembersIgnoreAllAndChangeAl
   TScriptedAsker asker;
   asker.Decisions = {
       {TSpellAction::ChangeAll, "wheel"}, {TSpellAction::IgnoreAll, {}}, {TSpellAction::Change, "pulley"}};
-  TSpellSequence sequence(Checker, asker);
+  TSpellSequence sequence(Checker, asker, Report);
   EXPECT_EQ(sequence.Check("The wheeel and the zorb turn the pully."), "The wheel and the zorb turn the pulley.");
   EXPECT_EQ(sequence.Check("A zorb on a wheeel."), "A zorb on a wheel.");
   EXPECT_EQ(asker.Asked, (QStringList{"wheeel", "zorb", "pully"}));
   EXPECT_TRUE(sequence.Changed());
   EXPECT_FALSE(sequence.Cancelled());
+  EXPECT_TRUE(Reports.isEmpty());
+}
+
+// A word list whose folder is a file cannot take the word: the run goes on, and says so once.
+TEST_F(SpellCheckerTest, AnAddThatCannotBeKeptIsReportedWithTheFileAndTheReason)
+{
+  QFile blocker(Dir.filePath("docs"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  const QString custom = Dir.filePath("docs/teacher.adu");
+  Checker.SetCustomDictionary(custom);
+  TScriptedAsker asker;
+  asker.Decisions = {{TSpellAction::Add, {}}, {TSpellAction::Change, "pulley"}};
+  TSpellSequence sequence(Checker, asker, Report);
+  EXPECT_EQ(sequence.Check("The Whirlane pully, the Whirlane"), "The Whirlane pulley, the Whirlane");
+  ASSERT_EQ(Reports.size(), 1);
+  const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + custom + "\". ";
+  EXPECT_EQ(Reports[0].toStdString(), (opening + "Not a directory").toStdString());
 }
 
 TEST_F(SpellCheckerTest, CancelLeavesTheRestOfTheRunUnchecked)
 {
   TScriptedAsker asker;
   asker.Decisions = {{TSpellAction::Cancel, {}}};
-  TSpellSequence sequence(Checker, asker);
+  TSpellSequence sequence(Checker, asker, Report);
   EXPECT_EQ(sequence.Check("Teh wheeel"), "Teh wheeel");
   EXPECT_EQ(sequence.Check("Anuther text"), "Anuther text");
   EXPECT_EQ(asker.Asked, QStringList{"Teh"});

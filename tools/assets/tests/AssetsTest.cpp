@@ -1,6 +1,7 @@
 #include "tools/assets/AssetTable.h"
 #include "tools/assets/Atlas.h"
 #include "tools/assets/MeshBuilder.h"
+#include "tools/assets/RideModels.h"
 #include "tools/assets/ThreeDsWriter.h"
 
 #include "platform/scene/FreeForm.h"
@@ -91,7 +92,7 @@ const TModelCase kModels[] = {
     {"car.3ds", 1, {-2.36f, 0.09f, -1.1f}, {1.96f, 1.33f, 1.1f}, 0, 1560},
     // Hung at its ends' tops (x +-1.3, z 0).
     {"FlyBoat.3ds", 2, {-1.55f, -0.58f, -0.85f}, {1.55f, 0.58f, 0.39f}, 0, 744},
-    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 261},
+    {"FBHead.3ds", 2, {-2.04f, -0.09f, -0.9f}, {1.78f, 0.09f, 0.07f}, -1, 612},
     // Hanging 3.3 below its pivot, the bearing back to the pin's end at z -1.4.
     {"MiniGond.3ds", 1, {-2.0f, -3.3f, -1.4f}, {2.0f, 0.32f, 1.2f}, 0, 576},
     {"Galleon.3ds", 2, {-0.95f, -0.87f, 0}, {1.8f, 0.87f, 1.36f}, 0, 1218},
@@ -267,6 +268,67 @@ TEST(Assets, ATubeKeepsTheBendsThatShowAndEndsInAPointWhereTooThin)
     const TThreeDsObject object = builder.Object("Tube");
     EXPECT_EQ(object.Faces.size(), c.Faces);
     EXPECT_TRUE(IsClosed(object));
+  }
+}
+
+TAffineVector ClosestOnSegment(const TAffineVector &p, const TAffineVector &a, const TAffineVector &b)
+{
+  const TAffineVector ab = VectorSubtract(b, a);
+  const float t = std::clamp(VectorDotProduct(VectorSubtract(p, a), ab) / VectorDotProduct(ab, ab), 0.f, 1.f);
+  return VectorAdd(a, VectorScale(ab, t));
+}
+
+float DistanceToTriangle(const TAffineVector &p, const std::array<TAffineVector, 3> &t)
+{
+  const TAffineVector n = VectorNormalize(VectorCrossProduct(VectorSubtract(t[1], t[0]), VectorSubtract(t[2], t[0])));
+  const TAffineVector onPlane = VectorSubtract(p, VectorScale(n, VectorDotProduct(VectorSubtract(p, t[0]), n)));
+  bool inside = true;
+  for (int k = 0; k < 3; ++k) {
+    const TAffineVector edge = VectorSubtract(t[(k + 1) % 3], t[k]);
+    inside = inside && VectorDotProduct(VectorCrossProduct(edge, VectorSubtract(onPlane, t[k])), n) >= 0;
+  }
+  if (inside)
+    return VectorDistance(p, onPlane);
+  float nearest = 1e9f;
+  for (int k = 0; k < 3; ++k)
+    nearest = std::min(nearest, VectorDistance(p, ClosestOnSegment(p, t[k], t[(k + 1) % 3])));
+  return nearest;
+}
+
+bool InCell(const TThreeDsObject &object, uint16_t point, const TUVRect &cell)
+{
+  const auto &uv = object.TexCoords[point];
+  return uv[0] >= cell.U0 && uv[0] <= cell.U1 && uv[1] >= cell.V0 && uv[1] <= cell.V1;
+}
+
+// The flying boat's eyes (the dark cell 5 of its atlas) each sit on the head (the hull's outside,
+// cell 0): the surface passes within half an eye's radius of its centre, so that it neither
+// floats beside the head nor sinks into it.
+TEST(Assets, TheFlyingBoatsEyesSitOnItsHead)
+{
+  constexpr float kEyeRadius = 0.025f;
+  const TThreeDsObject object = BoatHeadMesh().Object("Head");
+  std::vector<TAffineVector> eye[2];
+  std::vector<std::array<TAffineVector, 3>> head;
+  for (const auto &face : object.Faces) {
+    if (InCell(object, face[0], AtlasCell(5)))
+      for (uint16_t k : face)
+        eye[object.Points[k].Y > 0].push_back(object.Points[k]);
+    else if (InCell(object, face[0], AtlasCell(0)))
+      head.push_back({object.Points[face[0]], object.Points[face[1]], object.Points[face[2]]});
+  }
+  for (const auto &points : eye) {
+    ASSERT_FALSE(points.empty());
+    TBounds b;
+    for (const TAffineVector &p : points) {
+      b.Low = {std::min(b.Low.X, p.X), std::min(b.Low.Y, p.Y), std::min(b.Low.Z, p.Z)};
+      b.High = {std::max(b.High.X, p.X), std::max(b.High.Y, p.Y), std::max(b.High.Z, p.Z)};
+    }
+    const TAffineVector centre = VectorScale(VectorAdd(b.Low, b.High), 0.5f);
+    float nearest = 1e9f;
+    for (const auto &triangle : head)
+      nearest = std::min(nearest, DistanceToTriangle(centre, triangle));
+    EXPECT_LT(nearest, kEyeRadius / 2) << centre.X << " " << centre.Y << " " << centre.Z;
   }
 }
 

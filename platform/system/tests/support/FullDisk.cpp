@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 
@@ -25,12 +27,48 @@ void PointAtDeviceFull(int descriptor)
   ::close(full);
 }
 
+long RoomLeft = 0;
+
+void GiveRoom(int)
+{
+  RoomLeft = TFullDisk::kPartWayRoom;
+}
+
+long WriteIntoRoom(int descriptor, const char *data, size_t size)
+{
+  if (RoomLeft == 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const long written = long(::write(descriptor, data, std::min(size, size_t(RoomLeft))));
+  if (written > 0)
+    RoomLeft -= written;
+  return written;
+}
+
 }  // namespace
+
+const char *TFullDisk::Name(TKind kind)
+{
+  switch (kind) {
+  case Tmpfs:
+    return "Tmpfs";
+  case DeviceFull:
+    return "DeviceFull";
+  case PartWay:
+    return "PartWay";
+  }
+  return "";
+}
 
 TFullDisk::TFullDisk(TKind kind) : FKind(kind)
 {
   if (!FDir.isValid()) {
     FWhy = "no temporary folder";
+    return;
+  }
+  if (kind == PartWay) {
+    FReady = true;
     return;
   }
   if (kind == DeviceFull) {
@@ -49,6 +87,7 @@ TFullDisk::TFullDisk(TKind kind) : FKind(kind)
 TFullDisk::~TFullDisk()
 {
   SetSaveFileHook({});
+  SetSaveWriter({});
   if (FMounted)
     ::umount2(QFile::encodeName(FDir.path()).constData(), MNT_DETACH);
 }
@@ -62,6 +101,11 @@ void TFullDisk::Fill()
 {
   if (FKind == DeviceFull) {
     SetSaveFileHook(PointAtDeviceFull);
+    return;
+  }
+  if (FKind == PartWay) {
+    SetSaveFileHook(GiveRoom);
+    SetSaveWriter(WriteIntoRoom);
     return;
   }
   QFile filler(Path("filler"));

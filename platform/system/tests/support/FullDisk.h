@@ -9,10 +9,14 @@
 // the folder (only where the test may mount, as root outside a restricted container), filled up
 // by Fill() so that no block is left. DeviceFull: an ordinary folder, and from Fill() on every
 // save writes its temporary file into /dev/full, which refuses each write as a full disk does.
-// Either way the files written before Fill() stay readable.
+// PartWay: an ordinary folder where from Fill() on each save finds room for its first
+// kPartWayRoom bytes only: the write that reaches past them is cut short, and the next one fails
+// with ENOSPC, as on a disk that fills up during the save. Either way the files written before
+// Fill() stay readable.
 class TFullDisk {
 public:
-  enum TKind { Tmpfs, DeviceFull };
+  enum TKind { Tmpfs, DeviceFull, PartWay };
+  static constexpr long kPartWayRoom = 16;
 
   explicit TFullDisk(TKind kind);
   ~TFullDisk();
@@ -25,7 +29,7 @@ public:
   QString Path(const QString &name) const;
   void Fill();
 
-  static const char *Name(TKind kind) { return kind == Tmpfs ? "Tmpfs" : "DeviceFull"; }
+  static const char *Name(TKind kind);
 
 private:
   TKind FKind;
