@@ -27,6 +27,9 @@ struct TDrag {
 // Rotations that tilt a tall ride towards or away from the eye, each followed by pans that put
 // the model partly off each side of the view.
 const TDrag Navigations[][2] = {
+    // From the default camera, as a pupil first tries the mouse: the big wheel's base, seen from
+    // below and panned, then took the rasteriser seconds a frame.
+    {{Qt::LeftButton, {0.048, -0.064}}, {Qt::RightButton, {0.1, 0.073}}},
     {{Qt::LeftButton, {-0.1, -0.1}}, {Qt::RightButton, {-0.45, 0.2}}},
     {{Qt::LeftButton, {0.15, 0.1}}, {Qt::RightButton, {0.45, -0.1}}},
     {{Qt::LeftButton, {-0.05, 0.15}}, {Qt::RightButton, {0.1, 0.45}}},
