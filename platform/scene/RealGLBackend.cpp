@@ -277,8 +277,14 @@ void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value)
   glGetIntegerv(pname, value);
 }
 
+// Mesa's llvmpipe samples anisotropically on a path that can take seconds over a single frame
+// of a multisampled buffer, as over a textured base seen from below and panned, and the program
+// takes no input meanwhile: it is given plain filtering.
 float TRealGLBackend::MaxAnisotropy()
 {
+  const char *renderer = reinterpret_cast<const char *>(glGetString(GL_RENDERER));
+  if (renderer && std::strstr(renderer, "llvmpipe"))
+    return 0;
   const char *extensions = reinterpret_cast<const char *>(glGetString(GL_EXTENSIONS));
   if (!extensions || !std::strstr(extensions, "GL_EXT_texture_filter_anisotropic"))
     return 0;
