@@ -2,6 +2,7 @@
 
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QTest>
@@ -66,7 +67,8 @@ protected:
 TEST_F(NavigationFrameTimeGL, FramesAfterRotateAndPanStayWithinBound)
 {
   ASSERT_FALSE(QDir(DataDir(TDataFolder::Textures)).isEmpty()) << "no textures in " << WHRLN_BIN_DIR;
-  TMechFrm form;
+  TScriptedPrompts prompts;
+  TMechFrm form(nullptr, &prompts);
   form.SetScreenHeight(768);
   double clock = 0;
   form.Cadencer.SetClock([&clock] { return clock; });
