@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Cells shared by the boats' atlases.
 enum { kHullOutside, kHullInside, kHullDeck, kHullGunwale, kTrim, kDark, kExtra1, kExtra2 };
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // From the foot of the trunk to the highest leaf.
 constexpr float kPalmHeight = 5.8f;
 

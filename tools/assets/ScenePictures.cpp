@@ -5,10 +5,9 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 const QColor kRed(220, 35, 45), kYellow(250, 205, 40), kBlue(35, 95, 215), kGreen(40, 165, 75), kWhite(250, 250, 245),
     kPurple(150, 55, 190), kOrange(250, 130, 25), kPink(240, 110, 170), kNavy(25, 40, 110), kGold(235, 180, 40);
@@ -70,7 +69,7 @@ QImage SectorDisc(int size, int sectors, const std::vector<QColor> &colours, con
   painter.setBrush(hub);
   painter.drawEllipse(disc.center(), size * 0.12, size * 0.12);
   for (int i = 0; i < sectors * 2; ++i) {
-    const double a = 2 * kPi * (i + 0.5) / (sectors * 2);
+    const double a = 2 * std::numbers::pi * (i + 0.5) / (sectors * 2);
     painter.setBrush(kYellow);
     painter.drawEllipse(QPointF(size / 2.0 + 0.47 * size * std::cos(a), size / 2.0 + 0.47 * size * std::sin(a)),
                         size * 0.012, size * 0.012);
@@ -309,7 +308,7 @@ QImage BasePanel()
   painter.setBrush(kYellow);
   QPolygonF star;
   for (int i = 0; i < 10; ++i) {
-    const double a = kPi / 2 + i * kPi / 5, r = i % 2 ? 40 : 90;
+    const double a = std::numbers::pi / 2 + i * std::numbers::pi / 5, r = i % 2 ? 40 : 90;
     star << QPointF(128 + r * std::cos(a), 128 - r * std::sin(a));
   }
   painter.drawPolygon(star);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 float SignedPower(float v, float e)
 {
   return std::copysign(std::pow(std::fabs(v), e), v);

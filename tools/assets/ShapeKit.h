@@ -4,6 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <numbers>
+
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Shapes the ride models share, built in a Y-up frame.
 

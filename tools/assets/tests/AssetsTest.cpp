@@ -389,7 +389,7 @@ float TopAt(const TThreeDsObject &object, float x)
 // the same stations bend by more at each of them.
 TEST(Assets, ASmoothedBodysOutlineFollowsItsCurveOnTheScreen)
 {
-  constexpr float kPixelsPerUnit = 200, kPixelTolerance = 2, kPi = 3.14159265f;
+  constexpr float kPixelsPerUnit = 200, kPixelTolerance = 2;
   auto halfHeight = [&](float x) { return 0.1f + 0.3f * std::cos(kPi * x / 2); };
   std::vector<TBodyStation> stations;
   for (float x : {-1.f, -0.9f, -0.7f, -0.4f, 0.f, 0.4f, 0.7f, 0.9f, 1.f})
