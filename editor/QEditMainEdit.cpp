@@ -4,7 +4,7 @@
 #include "editor/QEditMainHelpers.h"
 #include "platform/system/DataPaths.h"
 #include "platform/ui/Prompts.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

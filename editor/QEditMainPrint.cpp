@@ -3,7 +3,7 @@
 #include "editor/QPrintPreview.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/Prompts.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 
 #include <QGuiApplication>
 #include <QMenu>

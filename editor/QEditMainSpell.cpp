@@ -8,7 +8,7 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/UserName.h"
 #include "platform/ui/Prompts.h"
-#include "questions/QuestionPane.h"
+#include "questionpane/QuestionPane.h"
 
 #include <QDir>
 #include <QListWidget>
