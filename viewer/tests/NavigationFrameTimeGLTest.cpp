@@ -74,6 +74,8 @@ TEST_F(NavigationFrameTimeGL, FramesAfterRotateAndPanStayWithinBound)
   form.Cadencer.SetClock([&clock] { return clock; });
   form.resize(1280, 760);
   form.show();
+  // Until its first scene the panel shows the splash picture in the view's place.
+  form.SelectMechanism(1);
   QWindow *view = form.GLViewer->ViewWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
   if (form.GLViewer->Samples() == 0)
