@@ -14,6 +14,8 @@ constexpr int MostDivision = 10;
 // Points of the curve tested between two drawn steps.
 constexpr int Samples = 8;
 
+}  // namespace
+
 float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TAffineVector &B)
 {
   const TAffineVector AB = VectorSubtract(B, A);
@@ -21,8 +23,6 @@ float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TA
   const float T = Length2 > 0 ? std::clamp(VectorDotProduct(AB, VectorSubtract(P, A)) / Length2, 0.0f, 1.0f) : 0.0f;
   return VectorDistance(P, VectorAdd(A, VectorScale(AB, T)));
 }
-
-}  // namespace
 
 float ClosestViewPixels(float Size)
 {

@@ -10,6 +10,9 @@
 // curve it stands for.
 
 // Screen pixels a unit spans when a thing Size units across is seen at the closest view.
+// The distance from P to the segment from A to B.
+float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TAffineVector &B);
+
 float ClosestViewPixels(float Size);
 
 // The farthest, in pixels at PixelsPerUnit, that the centre line of a cubic-spline path through

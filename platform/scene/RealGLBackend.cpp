@@ -280,7 +280,7 @@ void TRealGLBackend::GetIntegerv(GLenum pname, GLint *value)
 // Mesa's llvmpipe samples anisotropically on a path that can take seconds over a single frame
 // of a multisampled buffer, as over a textured base seen from below and panned, and the program
 // takes no input meanwhile: it is given plain filtering.
-float TRealGLBackend::MaxAnisotropy()
+static float ReadMaxAnisotropy()
 {
   const char *renderer = reinterpret_cast<const char *>(glGetString(GL_RENDERER));
   if (renderer && std::strstr(renderer, "llvmpipe"))
@@ -291,6 +291,16 @@ float TRealGLBackend::MaxAnisotropy()
   GLfloat maximum = 0;
   glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
   return maximum;
+}
+
+float TRealGLBackend::MaxAnisotropy()
+{
+  const int context = ContextId();
+  if (context != FAnisotropyContext) {
+    FAnisotropy = ReadMaxAnisotropy();
+    FAnisotropyContext = context;
+  }
+  return FAnisotropy;
 }
 
 int TRealGLBackend::ContextId()

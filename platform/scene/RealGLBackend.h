@@ -71,4 +71,7 @@ private:
   long FVerticesUnflushed = 0;
   const void *FLastContext = nullptr;
   int FLastId = 0;
+  // Read once a context: every textured node asks each frame.
+  int FAnisotropyContext = -1;
+  float FAnisotropy = 0;
 };

@@ -1,5 +1,7 @@
 #include "parts/tests/support/PipeChecks.h"
 
+#include "parts/PipeSteps.h"
+
 #include "platform/scene/PathNodes.h"
 
 #include <algorithm>
@@ -7,18 +9,6 @@
 #include <limits>
 #include <numbers>
 #include <vector>
-
-namespace {
-
-float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TAffineVector &B)
-{
-  const TAffineVector AB = VectorSubtract(B, A);
-  const float Length2 = VectorDotProduct(AB, AB);
-  const float T = Length2 > 0 ? std::clamp(VectorDotProduct(AB, VectorSubtract(P, A)) / Length2, 0.0f, 1.0f) : 0.0f;
-  return VectorDistance(P, VectorAdd(A, VectorScale(AB, T)));
-}
-
-}  // namespace
 
 float DrawnStrayPixels(const TGLPipe &Pipe, int Division, float PixelsPerUnit)
 {
