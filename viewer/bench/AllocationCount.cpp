@@ -21,7 +21,7 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
-enum TOwner { Own, Qt, Other, Runtime };
+enum TOwner { OwnCode, QtCode, OtherCode, RuntimeCode };
 
 struct TCodeRange {
   std::uintptr_t Begin, End;
@@ -33,19 +33,19 @@ constexpr int MaxRanges = 512;
 TCodeRange gRanges[MaxRanges];
 int gRangeCount = 0;
 std::atomic<bool> gSharing{false};
-std::atomic<long> gShares[Runtime];
+std::atomic<long> gShares[RuntimeCode];
 thread_local bool tWalking = false;
 
 TOwner OwnerOf(const char *path)
 {
   if (!*path)  // the program itself
-    return Own;
+    return OwnCode;
   const char *slash = std::strrchr(path, '/');
   const char *name = slash ? slash + 1 : path;
   for (const char *runtime : {"libc.so", "libstdc++.so", "libgcc_s.so", "libm.so", "ld-linux"})
     if (std::strncmp(name, runtime, std::strlen(runtime)) == 0)
-      return Runtime;
-  return std::strncmp(name, "libQt6", 6) == 0 ? Qt : Other;
+      return RuntimeCode;
+  return std::strncmp(name, "libQt6", 6) == 0 ? QtCode : OtherCode;
 }
 
 int AddCodeRanges(dl_phdr_info *info, size_t, void *)
@@ -66,7 +66,7 @@ TOwner OwnerAt(const void *code)
   for (int i = 0; i < gRangeCount; ++i)
     if (at >= gRanges[i].Begin && at < gRanges[i].End)
       return gRanges[i].Owner;
-  return Other;
+  return OtherCode;
 }
 
 // The first caller outside the runtimes, from the code that called the allocation on.
@@ -81,9 +81,9 @@ void Share(const void *caller)
   while (at < depth && frames[at] != caller)
     ++at;
   TOwner owner = OwnerAt(caller);
-  for (int i = at + 1; owner == Runtime && i < depth; ++i)
+  for (int i = at + 1; owner == RuntimeCode && i < depth; ++i)
     owner = OwnerAt(frames[i]);
-  gShares[owner == Runtime ? Other : owner].fetch_add(1, std::memory_order_relaxed);
+  gShares[owner == RuntimeCode ? OtherCode : owner].fetch_add(1, std::memory_order_relaxed);
   tWalking = false;
 }
 
@@ -134,7 +134,7 @@ void StartAllocationShares()
 TAllocationShares StopAllocationShares()
 {
   gSharing = false;
-  return {gShares[Own].load(), gShares[Qt].load(), gShares[Other].load()};
+  return {gShares[OwnCode].load(), gShares[QtCode].load(), gShares[OtherCode].load()};
 }
 
 extern "C" {
