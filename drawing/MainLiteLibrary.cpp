@@ -133,9 +133,8 @@ void TMainDrawFrm::ConnectLibrary()
 
 void TMainDrawFrm::OpenShapeLibrary()
 {
-  Library = std::make_unique<TPolyLib>();
+  Library = std::make_unique<TPolyLib>([this](const QString &Message) { Prompts().Error(Message); });
   Library->ListBox = LibListBox;
-  Library->ErrorBox = [this](const QString &Message) { Prompts().Error(Message); };
   const QString iniName = ResolveDataPath(ProgramDir(), "Whrln.ini");
   const QString defaultFile = ResolveDataPath(ProgramDir(), "library/WhlLib.sdl");
   UserDir.clear();

@@ -4,11 +4,9 @@
 #include "drawing/ShapeRecord.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/ProgramCaption.h"
 #include "platform/system/SafeSave.h"
 
 #include <QListWidget>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -26,11 +24,6 @@ QStringList CategoryLines(const QByteArray &text)
   return lines;
 }
 
-void ShowErrorBox(const QString &message)
-{
-  QMessageBox::critical(nullptr, ProgramCaption(), message);
-}
-
 }  // namespace
 
 void TLibShape::LoadFromStream(TBinaryReader &Stream)
@@ -40,7 +33,7 @@ void TLibShape::LoadFromStream(TBinaryReader &Stream)
   ::LoadFromStream(*Shape, Stream);
 }
 
-TPolyLib::TPolyLib() : ErrorBox(ShowErrorBox) {}
+TPolyLib::TPolyLib(std::function<void(const QString &)> Box) : ErrorBox(std::move(Box)) {}
 
 void TPolyLib::Clear()
 {

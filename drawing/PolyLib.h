@@ -40,10 +40,10 @@ public:
   std::vector<std::unique_ptr<TLibShape>> Shapes;  // in file order
   QListWidget *ListBox = nullptr;                  // set by the editor; FillList fills it
   QStringList Categories;
-  // Shows a read error; an error box unless a test puts its own here.
+  // Shows a read error: the editor's error box, or what a tool or test does with it.
   std::function<void(const QString &)> ErrorBox;
 
-  TPolyLib();
+  explicit TPolyLib(std::function<void(const QString &)> ErrorBox);
 
   // Frees the entries; the categories stay.
   void Clear();

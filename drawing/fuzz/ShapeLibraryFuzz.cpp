@@ -11,9 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
   static QListWidget list;
-  TPolyLib library;
   int errors = 0;
-  library.ErrorBox = [&errors](const QString &) { ++errors; };
+  TPolyLib library([&errors](const QString &) { ++errors; });
   library.ListBox = &list;
   library.LoadFromFile(WriteFuzzFile("library/WhlLib.sdl", data, size));
   if (errors > 1)

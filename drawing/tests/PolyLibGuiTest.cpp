@@ -64,10 +64,7 @@ std::shared_ptr<TPolygon> Sine()
 // A library whose error boxes are counted instead of shown.
 class TTestLib : public TPolyLib {
 public:
-  TTestLib()
-  {
-    ErrorBox = [this](const QString &message) { Errors.append(message); };
-  }
+  TTestLib() : TPolyLib([this](const QString &message) { Errors.append(message); }) {}
   QStringList Errors;
   QString Load(const QByteArray &bytes)
   {

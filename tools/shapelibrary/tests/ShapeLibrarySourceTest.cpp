@@ -115,8 +115,7 @@ TEST(ShapeLibrarySource, WrittenLibraryReadsBack)
 
   QTemporaryDir dir;
   WriteFileAtomically(dir.filePath("lib.sdl"), bytes);
-  TPolyLib library;
-  library.ErrorBox = [](const QString &message) { ADD_FAILURE() << message.toStdString(); };
+  TPolyLib library([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
   library.LoadFromFile(dir.filePath("lib.sdl"));
   EXPECT_EQ(library.Categories, QStringList({"Panels", "Tabs"}));
   ASSERT_EQ(library.Shapes.size(), 2u);

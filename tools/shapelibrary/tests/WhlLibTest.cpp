@@ -16,8 +16,7 @@ namespace {
 // shapes is saved there to be looked at.
 TEST(WhlLib, LoadsWithItsCategoriesAndEveryShapeDraws)
 {
-  TPolyLib library;
-  library.ErrorBox = [](const QString &message) { ADD_FAILURE() << message.toStdString(); };
+  TPolyLib library([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
   library.LoadFromFile(WHRLN_BIN_DIR "/library/WhlLib.sdl");
   EXPECT_EQ(library.Categories, QStringList({"Tabs", "Panels", "Arrows", "Figures", "Roundabout pieces"}));
   std::vector<int> perCategory(size_t(library.Categories.size()));
