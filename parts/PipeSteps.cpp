@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float PixelTolerance = 1.0f;
+constexpr float PathTolerance = 1.0f;
+constexpr float OutlineTolerance = 2.0f;
 // The default steps of a spline pipe: finer than this no view needs.
 constexpr int MostDivision = 10;
 // Points of the curve tested between two drawn steps.
@@ -45,7 +46,7 @@ float SplineStrayPixels(const std::vector<TAffineVector> &Nodes, int Division, f
 int SmoothDivision(const std::vector<TAffineVector> &Nodes, float PixelsPerUnit)
 {
   for (int Division = 1; Division < MostDivision; ++Division)
-    if (SplineStrayPixels(Nodes, Division, PixelsPerUnit) <= PixelTolerance)
+    if (SplineStrayPixels(Nodes, Division, PixelsPerUnit) <= PathTolerance)
       return Division;
   return MostDivision;
 }
@@ -54,9 +55,9 @@ int RoundSlices(float Radius, float PixelsPerUnit)
 {
   constexpr int Fewest = 3;
   const float Pixels = Radius * PixelsPerUnit;
-  if (!(Pixels > PixelTolerance))
+  if (!(Pixels > OutlineTolerance))
     return Fewest;
   // A chord over the angle 2a strays r (1 - cos a) from its circle.
-  const float Half = std::acos(1 - PixelTolerance / Pixels);
+  const float Half = std::acos(1 - OutlineTolerance / Pixels);
   return std::max(Fewest, int(std::ceil(std::numbers::pi_v<float> / Half)));
 }

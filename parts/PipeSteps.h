@@ -6,8 +6,9 @@
 
 // How finely curved pipes and round sections are cut for the closest view a pupil zooms to: the
 // thing looked at (a cup, a seat, a rider) about 320 pixels across, half the program's 3D view in
-// its 1280 x 800 window, as the generated ride models are cut. A step may stray a pixel from the
-// curve it stands for.
+// its 1280 x 800 window, as the generated ride models are cut. A step of a path may stray a pixel
+// from the curve it stands for, since a kink shows all along a pipe; the sides round a section two,
+// since smooth shading hides them and only the outline shows their corners.
 
 // Screen pixels a unit spans when a thing Size units across is seen at the closest view.
 // The distance from P to the segment from A to B.
@@ -23,6 +24,6 @@ float SplineStrayPixels(const std::vector<TAffineVector> &Nodes, int Division, f
 // at PixelsPerUnit.
 int SmoothDivision(const std::vector<TAffineVector> &Nodes, float PixelsPerUnit);
 
-// The fewest sides round a full turn that keep the outline of a circle of Radius within a pixel
+// The fewest sides round a full turn that keep the outline of a circle of Radius within two pixels
 // at PixelsPerUnit (at least three).
 int RoundSlices(float Radius, float PixelsPerUnit);

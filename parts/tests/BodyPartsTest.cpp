@@ -255,20 +255,20 @@ TEST(BodyParts, NoParentNoFigure)
 }
 
 // A pupil can zoom until one seated rider, 3.5 from its feet to its crown, is 320 pixels tall.
-// There the arm bends at the shoulder without a kink and its outline looks round, both to a
-// pixel, on the fewest steps and sides that do so.
+// There the arm bends at the shoulder without a kink to a pixel and its outline looks round to
+// two, on the fewest steps and sides that do so.
 TEST(BodyParts, ArmsLookSmoothAtTheClosestView)
 {
-  constexpr float RiderView = 320 / 3.5f, Tolerance = 1;
+  constexpr float RiderView = 320 / 3.5f, PathTolerance = 1, OutlineTolerance = 2;
   TFigure F;
   BuildFigure(&F.Parent, &F.Library, "FaceBrown", "Blue", "Green", 0, 0, {fgArms, fgHands, fgLegsBent});
   const auto *Arm = dynamic_cast<const TGLPipe *>(F.Parent.Children(2));
   ASSERT_NE(Arm, nullptr);
   EXPECT_EQ(Arm->SplineMode(), lsmCubicSpline);
-  EXPECT_LE(DrawnStrayPixels(*Arm, Arm->Division(), RiderView), Tolerance);
-  EXPECT_GT(DrawnStrayPixels(*Arm, Arm->Division() - 1, RiderView), Tolerance);
-  EXPECT_LE(OutlineStrayPixels(Arm->Radius(), Arm->Slices(), RiderView), Tolerance);
-  EXPECT_GT(OutlineStrayPixels(Arm->Radius(), Arm->Slices() - 1, RiderView), Tolerance);
+  EXPECT_LE(DrawnStrayPixels(*Arm, Arm->Division(), RiderView), PathTolerance);
+  EXPECT_GT(DrawnStrayPixels(*Arm, Arm->Division() - 1, RiderView), PathTolerance);
+  EXPECT_LE(OutlineStrayPixels(Arm->Radius(), Arm->Slices(), RiderView), OutlineTolerance);
+  EXPECT_GT(OutlineStrayPixels(Arm->Radius(), Arm->Slices() - 1, RiderView), OutlineTolerance);
 }
 
 }  // namespace

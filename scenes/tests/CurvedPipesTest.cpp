@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr float Tolerance = 1;  // pixels
+// Pixels a path's steps and a round section's sides may stray from the curve they stand for.
+constexpr float PathTolerance = 1, OutlineTolerance = 2;
 
 // A pupil can zoom until the thing looked at is 320 pixels across.
 float ClosestView(float Size)
@@ -73,8 +74,8 @@ TEST(CurvedPipes, CurveSmoothlyOnTheFewestStepsAtTheClosestView)
     ForEachCurvedPipe(Root, [&](const TGLPipe &Pipe) {
       SCOPED_TRACE(testing::Message() << "pipe " << ++Pipes << ", " << Pipe.Division() << " steps a span");
       const float View = ClosestView(Ride.Size);
-      EXPECT_LE(DrawnStrayPixels(Pipe, Pipe.Division(), View), Tolerance);
-      EXPECT_GT(DrawnStrayPixels(Pipe, Pipe.Division() - 1, View), Tolerance);
+      EXPECT_LE(DrawnStrayPixels(Pipe, Pipe.Division(), View), PathTolerance);
+      EXPECT_GT(DrawnStrayPixels(Pipe, Pipe.Division() - 1, View), PathTolerance);
     });
     EXPECT_EQ(Pipes, Ride.Pipes);
   }
@@ -97,7 +98,7 @@ float RimStep(const TGLRevolutionSolid &Cup, float Rim)
   return Largest;
 }
 
-// Zoomed until a cup is 320 pixels across, its rim is round to a pixel, where twelve slices a
+// Zoomed until a cup is 320 pixels across, its rim is round to two pixels, where twelve slices a
 // turn leave corners some five pixels out.
 TEST(CurvedPipes, CupRimsLookRoundAtTheClosestView)
 {
@@ -107,9 +108,9 @@ TEST(CurvedPipes, CupRimsLookRoundAtTheClosestView)
   BuildTeaCups(Root, MatLib);
   auto &Cup = dynamic_cast<TGLRevolutionSolid &>(*Root.Children(0)->Children(0)->Children(1));
   const auto RimStray = [&] { return Rim * (1 - std::cos(RimStep(Cup, Rim) / 2)) * ClosestView(2 * Rim); };
-  EXPECT_LE(RimStray(), Tolerance);
+  EXPECT_LE(RimStray(), OutlineTolerance);
   Cup.SetSlices(12);
-  EXPECT_GT(RimStray(), 4 * Tolerance);
+  EXPECT_GT(RimStray(), 2 * OutlineTolerance);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TDetail ClosestDetail(float height, float share)
 }
 
 // The shares, by the copies of each model that its ride draws.
-constexpr float kHorseShare = 0.3f;    // thirty on the carousel, twelve on the roundabout
+constexpr float kHorseShare = 0.25f;   // thirty on the carousel, twelve on the roundabout
 constexpr float kChickenShare = 0.3f;  // six
 constexpr float kSwanShare = 0.5f;     // two
 // The swan's body is the widest round shape of these: more sides than the others' keep it round.
