@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -22,30 +23,27 @@ constexpr double FrameBound = 1.0;
 
 struct TDrag {
   Qt::MouseButton Button;
-  QPointF Move;  // from the view's centre, in view widths and heights
+  QPoint From;  // in the view
+  QPoint Move;
+  int Steps;  // mouse moves, with a frame after each
 };
 
-// Rotations that tilt a tall ride towards or away from the eye, each followed by pans that put
-// the model partly off each side of the view.
+// The view in the program's window on a 1280 x 800 screen, without a window manager.
+constexpr int ScreenHeight = 800;
+const QSize ProgramView(630, 654);
+const QPoint Centre(315, 327);
+
+// Rotations that tilt a tall ride towards or away from the eye, each followed by a pan that puts
+// the model partly off a side of the view.
 const TDrag Navigations[][2] = {
     // From the default camera, as a pupil first tries the mouse: the big wheel's base, seen from
-    // below and panned, then took the rasteriser seconds a frame.
-    {{Qt::LeftButton, {0.048, -0.064}}, {Qt::RightButton, {0.1, 0.073}}},
-    {{Qt::LeftButton, {-0.1, -0.1}}, {Qt::RightButton, {-0.45, 0.2}}},
-    {{Qt::LeftButton, {0.15, 0.1}}, {Qt::RightButton, {0.45, -0.1}}},
-    {{Qt::LeftButton, {-0.05, 0.15}}, {Qt::RightButton, {0.1, 0.45}}},
-    {{Qt::LeftButton, {0.2, -0.15}}, {Qt::RightButton, {-0.2, -0.45}}},
+    // below and panned, took the rasteriser seconds a frame from the seventh step of the pan.
+    {{Qt::LeftButton, {315, 324}, {30, -42}, 6}, {Qt::RightButton, {315, 324}, {64, 48}, 8}},
+    {{Qt::LeftButton, Centre, {-63, -65}, 4}, {Qt::RightButton, Centre, {-284, 131}, 4}},
+    {{Qt::LeftButton, Centre, {95, 65}, 4}, {Qt::RightButton, Centre, {284, -65}, 4}},
+    {{Qt::LeftButton, Centre, {-32, 98}, 4}, {Qt::RightButton, Centre, {63, 294}, 4}},
+    {{Qt::LeftButton, Centre, {126, -98}, 4}, {Qt::RightButton, Centre, {-126, -294}, 4}},
 };
-
-void DragInView(QWindow &View, const TDrag &Drag)
-{
-  const QPoint from(View.width() / 2, View.height() / 2);
-  const QPoint move(int(Drag.Move.x() * View.width()), int(Drag.Move.y() * View.height()));
-  QTest::mousePress(&View, Drag.Button, {}, from);
-  for (int step = 1; step <= 4; ++step)
-    QTest::mouseMove(&View, from + move * step / 4);
-  QTest::mouseRelease(&View, Drag.Button, {}, from + move);
-}
 
 double SecondsOf(const std::function<void()> &Work)
 {
@@ -54,51 +52,92 @@ double SecondsOf(const std::function<void()> &Work)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The scenes as shipped: the stall comes only with their textures, which the build makes
-// beside the programs.
+// The scenes as shipped, in the view as the program lays it out: the stall comes only with the
+// textures, which the build makes beside the programs, and only at the cameras the program's
+// own view size and screen reach.
 class NavigationFrameTimeGL : public testing::Test {
 protected:
-  void SetUp() override { SetProgramDir(QStringLiteral(WHRLN_BIN_DIR)); }
-  void TearDown() override { SetProgramDir({}); }
+  void SetUp() override
+  {
+    // The form takes its scene folders from the program's folder as it is created.
+    SetProgramDir(QStringLiteral(WHRLN_BIN_DIR));
+    FForm = std::make_unique<TMechFrm>(nullptr, &FPrompts);
+    FForm->SetScreenHeight(ScreenHeight);
+    FForm->Cadencer.SetClock([this] { return FClock; });
+  }
+  void TearDown() override
+  {
+    FForm.reset();
+    SetProgramDir({});
+  }
+
+  // Shows the form with its view at the program's size; the splash picture stands in for the
+  // view until the first scene.
+  QWindow *ShowProgramView()
+  {
+    FForm->resize(1280, 760);
+    FForm->show();
+    FForm->SelectMechanism(1);
+    QWindow *view = FForm->GLViewer->ViewWindow();
+    if (!QTest::qWaitForWindowExposed(view))
+      return nullptr;
+    // The view takes half of the width that the topic pages leave, and all of the height.
+    const QSize missing = ProgramView - view->size();
+    FForm->resize(FForm->size() + QSize(2 * missing.width(), missing.height()));
+    return QTest::qWaitFor([view] { return view->size() == ProgramView; }) ? view : nullptr;
+  }
+
+  // The cadencer's next tick, as the program's timer gives it, and the frame it draws.
+  void Frame(const char *When)
+  {
+    const double seconds = SecondsOf([this] {
+      FClock += TCadencer::Period;
+      FForm->Cadencer.Progress();
+    });
+    EXPECT_LT(seconds, FrameBound) << When;
+  }
+
+  void Drag(QWindow &View, const TDrag &Drag)
+  {
+    QTest::mousePress(&View, Drag.Button, {}, Drag.From);
+    for (int step = 1; step <= Drag.Steps; ++step) {
+      QTest::mouseMove(&View, Drag.From + Drag.Move * step / Drag.Steps);
+      Frame(Drag.Button == Qt::LeftButton ? "rotating" : "panning");
+    }
+    QTest::mouseRelease(&View, Drag.Button, {}, Drag.From + Drag.Move);
+  }
+
+  TScriptedPrompts FPrompts;
+  std::unique_ptr<TMechFrm> FForm;
+  double FClock = 0;
 };
 
-// Every scene, animating with multisampling on, after the user rotates the view and then pans
-// it: each frame that follows is drawn, resolved and shown within the bound.
-TEST_F(NavigationFrameTimeGL, FramesAfterRotateAndPanStayWithinBound)
+// Every scene, animating with multisampling on, while the user rotates the view and then pans
+// it and after: each frame is drawn, resolved and shown within the bound.
+TEST_F(NavigationFrameTimeGL, FramesWhileRotatingAndPanningStayWithinBound)
 {
   ASSERT_FALSE(QDir(DataDir(TDataFolder::Textures)).isEmpty()) << "no textures in " << WHRLN_BIN_DIR;
-  TScriptedPrompts prompts;
-  TMechFrm form(nullptr, &prompts);
-  form.SetScreenHeight(768);
-  double clock = 0;
-  form.Cadencer.SetClock([&clock] { return clock; });
-  form.resize(1280, 760);
-  form.show();
-  // Until its first scene the panel shows the splash picture in the view's place.
-  form.SelectMechanism(1);
-  QWindow *view = form.GLViewer->ViewWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-  if (form.GLViewer->Samples() == 0)
+  QWindow *view = ShowProgramView();
+  ASSERT_TRUE(view) << "the view is not shown at " << ProgramView.width() << " x " << ProgramView.height();
+  if (FForm->GLViewer->Samples() == 0)
     GTEST_SKIP() << "no multisampling";
 
   for (int t = 1; t <= MechTypeCount; ++t) {
     SCOPED_TRACE(MechTypeInfo(t).PageName);
-    form.SelectMechanism(t);
-    form.StartBtnClick();
     for (const auto &navigation : Navigations) {
       SCOPED_TRACE(testing::Message() << "rotate by " << navigation[0].Move.x() << ", " << navigation[0].Move.y()
                                       << ", pan by " << navigation[1].Move.x() << ", " << navigation[1].Move.y());
+      // Each navigation from the scene's default camera, a few seconds into its animation.
+      FForm->SelectMechanism(t == 1 ? 2 : 1);
+      FForm->SelectMechanism(t);
+      FForm->StartBtnClick();
+      FClock += 3;
       for (const TDrag &drag : navigation)
-        DragInView(*view, drag);
-      for (int frame = 0; frame < 3; ++frame) {
-        const double seconds = SecondsOf([&] {
-          clock += TCadencer::Period;
-          form.Cadencer.Progress();
-        });
-        EXPECT_LT(seconds, FrameBound) << "frame " << frame;
-      }
+        Drag(*view, drag);
+      for (int frame = 0; frame < 3; ++frame)
+        Frame("after the pan");
+      FForm->StopBtnClick();
     }
-    form.StopBtnClick();
   }
 }
 
