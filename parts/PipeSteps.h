@@ -10,10 +10,10 @@
 // from the curve it stands for, since a kink shows all along a pipe; the sides round a section two,
 // since smooth shading hides them and only the outline shows their corners.
 
-// Screen pixels a unit spans when a thing Size units across is seen at the closest view.
 // The distance from P to the segment from A to B.
 float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TAffineVector &B);
 
+// Screen pixels a unit spans when a thing Size units across is seen at the closest view.
 float ClosestViewPixels(float Size);
 
 // The farthest, in pixels at PixelsPerUnit, that the centre line of a cubic-spline path through

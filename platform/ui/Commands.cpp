@@ -32,7 +32,7 @@ void RunCommand(const std::function<void(const QString &Message)> &Report, const
 
 void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command)
 {
-  RunCommand([&Prompts, Wording](const QString &message) { Prompts.Error(Wording(message)); }, Command);
+  TCommandRunner(Prompts, Wording).Run(Command);
 }
 
 TCommandRunner::TCommandRunner(TPrompts &Prompts, TErrorWording Wording)
