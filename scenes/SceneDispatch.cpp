@@ -42,7 +42,7 @@ const std::array<TMechDispatch, MechTypeCount + 1> MechDispatches{{
            .WrapBelt = BigWheelBelt},
   /*  2 */ {.Build = BuildPlain<BuildSwingBoats>, .Animate = AnimatePlain<AnimateSwingBoats>, .CoverFrom = SwingBoatsCoverFrom},
   /*  3 */ {.Build = BuildPlain<BuildFlyBoats>, .Animate = AnimatePlain<AnimateFlyBoats>,
-           .WrapCarry = AdvanceFlyBoatsCrank, .CoverFrom = FlyBoatsCovers},
+           .CoverFrom = FlyBoatsCovers},
   /*  4 */ {.Build = BuildWithRatio<BuildSeaShells>, .Animate = AnimateWithDrive<AnimateSeaShells>,
            .ShowAssembly = ShowSeaShellsAssembly, .SetRatio = SetSeaShellsRatio, .SetDrive = SetSeaShellsDrive,
            .WrapBelt = SeaShellsBelt, .DrivenSymmetry = SeaShellsSymmetry},

@@ -10,8 +10,6 @@
 
 #include <cmath>
 
-float FlyBoatsCrankTurn = 0;
-
 namespace {
 
 const float ArmOffset = 2.3f;
@@ -26,8 +24,11 @@ const float ToothDepth = 0.05f;
 const float PinAngle = 21.6f;
 // Between the shafts' axes: the tip radii of 10 and 50 teeth less a tooth's depth.
 const float AxisGap = 6 / 6.2831855f - 0.05f;
-// The crank turns a fifth of a fifth of the hub's turn.
+// The crank gear turns a fifth of a fifth of the hub's turn.
 const float CrankRate = 0.04f;
+const float CycleRange = 1080;
+// The lever's swing, as far as the crank gear turns in a cycle.
+const float CrankSwing = CrankRate * CycleRange;
 
 void SetStandMaterial(TGLSceneObject &Node)
 {
@@ -200,8 +201,16 @@ float SwingAngle(float Phase)
   if (Phase <= 180)
     return 0.25f * Phase;
   if (Phase >= 900)
-    return (1080 - Phase) * 0.25f;
+    return (CycleRange - Phase) * 0.25f;
   return 45;
+}
+
+// The lever rocks out to its whole swing at mid-cycle and back, coming to rest at either end, so
+// that each cycle ends where the next begins; going on round, it would sweep through the
+// intermediate shaft and the column.
+float CrankAngle(float Phase)
+{
+  return 0.5f * CrankSwing * (1 - std::cos(float(Radians(360 * Phase / CycleRange))));
 }
 
 }  // namespace
@@ -217,7 +226,6 @@ void FlyBoatLinkAngle(float &Length, float &Angle, float X)
 
 void BuildFlyBoats(TGLBaseObject &Root, TGLMaterialLibrary &MatLib)
 {
-  FlyBoatsCrankTurn = 0;
   AddHub(Root, MatLib);
   TCog *Gear = AddIntermediateShaft(Root, MatLib);
   AddCrankShaft(Root, MatLib, *Gear);
@@ -236,9 +244,13 @@ void AnimateFlyBoats(TGLBaseObject &Root, float Phase)
   }
   if (TGLBaseObject *Shaft = NodeAt(Root, {FlyBoatsShaft}))
     Shaft->SetTurnAngle(-0.2f * Phase);
-  const float X = FlyBoatsCrankTurn + CrankRate * Phase;
+  const float X = CrankAngle(Phase);
   if (TGLBaseObject *Crank = NodeAt(Root, {FlyBoatsCrank}))
     Crank->SetTurnAngle(X);
+  // The gear turns on steadily against the shaft pinion while the crank rocks; a cycle turns it
+  // by whole teeth.
+  if (TGLBaseObject *Gear = NodeAt(Root, {FlyBoatsCrank, FlyBoatsCrankGear}))
+    Gear->SetRollAngle(CrankRate * Phase - X - MeshPhase(50));
   if (TGLBaseObject *Coil = NodeAt(Root, {FlyBoatsCrank, FlyBoatsCoil})) {
     float Length = 0, Angle = 0, StartLength = 0;
     FlyBoatLinkAngle(StartLength, Angle, 0);
@@ -247,9 +259,4 @@ void AnimateFlyBoats(TGLBaseObject &Root, float Phase)
     // Stretched to the pin's distance from the coil's fixed end, at any crank angle.
     Coil->Scale().SetPoint(1, 1, Length / StartLength);
   }
-}
-
-void AdvanceFlyBoatsCrank(float Delta)
-{
-  FlyBoatsCrankTurn = std::fmod(FlyBoatsCrankTurn + CrankRate * Delta, 360.0f);
 }

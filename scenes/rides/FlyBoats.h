@@ -15,6 +15,7 @@ constexpr int FlyBoatsCovers = 3;
 constexpr int FlyBoatsBase = 4;
 // Hub children: the four boat arms first.
 constexpr int FlyBoatsArmCount = 4;
+constexpr int FlyBoatsColumn = 8;
 constexpr int FlyBoatsPinion = 9;
 // Intermediate shaft children.
 constexpr int FlyBoatsShaftPinion = 0;
@@ -24,16 +25,11 @@ constexpr int FlyBoatsCoil = 0;
 constexpr int FlyBoatsCrankGear = 1;
 constexpr int FlyBoatsLever = 2;
 
-// The crank's turn carried over the wraps since the build: a cycle turns it by 43.2 degrees, so
-// the lever and coil go on from where the cycle left them instead of jumping back.
-extern float FlyBoatsCrankTurn;
-
 void BuildFlyBoats(TGLBaseObject &Root, TGLMaterialLibrary &MatLib);
 // Phase 0..1080: the hub turns three times while the boats swing out to 45 degrees, stay, and
-// swing back; each gear turns against the one it meshes with, a fifth as fast.
+// swing back; each gear turns against the one it meshes with, a fifth as fast, and the crank
+// with its lever and coil rocks out by 43.2 degrees and back.
 void AnimateFlyBoats(TGLBaseObject &Root, float Phase);
-// Called at each wrap with the phase range: carries the crank's turn over the cycle.
-void AdvanceFlyBoatsCrank(float Delta);
 // For the crank angle X (degrees): the coil's advance per turn and its turn angle, from the
 // crank pin to the coil's fixed end.
 void FlyBoatLinkAngle(float &Length, float &Angle, float X);

@@ -105,48 +105,47 @@ TEST(FlyBoats, BoatsSwingOutAndBack)
   }
 }
 
-TEST(FlyBoats, PoseAtTheEndOfTheCycle)
+// The crank rocks out to its whole swing at mid-cycle and back to its start at the end, the coil
+// shortening with it; the hub and the intermediate shaft end the cycle in poses that look as they
+// began.
+TEST(FlyBoats, CrankRocksOutAndBackOverTheCycle)
 {
   TFlyBoatsScene Scene;
-  AnimateFlyBoats(Scene.Root, 1080);
+  TGLBaseObject &Coil = *Scene.Crank().Children(FlyBoatsCoil);
+  struct Row {
+    float Phase, Crank, Stretch, CoilTurn;
+  };
+  for (const Row R :
+       {Row{0, 0, 1, -1.43836f}, Row{270, 21.6f, 0.868098f, -21.6f}, Row{540, 43.2f, 0.736939f, -45.1520f},
+        Row{810, 21.6f, 0.868098f, -21.6f}, Row{1080, 0, 1, -1.43836f}}) {
+    AnimateFlyBoats(Scene.Root, R.Phase);
+    EXPECT_NEAR(Scene.Crank().TurnAngle(), R.Crank, kTol) << "phase " << R.Phase;
+    EXPECT_NEAR(Coil.Scale().Z(), R.Stretch, 1e-5f) << "phase " << R.Phase;
+    EXPECT_NEAR(Coil.TurnAngle(), R.CoilTurn, kTol) << "phase " << R.Phase;
+  }
   EXPECT_NEAR(Mod360(Scene.Hub().TurnAngle()), 0, kTol);
   EXPECT_NEAR(Scene.Shaft().TurnAngle(), -216, kTol);
-  EXPECT_NEAR(Scene.Crank().TurnAngle(), 43.2f, kTol);
-  TGLBaseObject &Coil = *Scene.Crank().Children(FlyBoatsCoil);
-  EXPECT_NEAR(Coil.Scale().Z(), 0.736939f, 1e-5f);
-  EXPECT_NEAR(Coil.TurnAngle(), -45.1520f, 1e-3f);
 }
 
-// The viewer carries the crank's turn over each wrap, so the lever goes on round; the coil keeps
-// its far end on the same fixed point at every crank angle, and a new build starts again at 0.
-TEST(FlyBoats, CrankGoesOnAcrossTheWrapWithItsCoilEndFixed)
+// However the crank rocks, the coil reaches from the crank pin to the same fixed point.
+TEST(FlyBoats, CoilKeepsItsFarEndFixed)
 {
   TFlyBoatsScene Scene;
-  const TMechDispatch &Row = MechDispatch(3);
-  EXPECT_EQ(Row.WrapCarry, AdvanceFlyBoatsCrank);
   auto &Coil = dynamic_cast<TGLPipe &>(*Scene.Crank().Children(FlyBoatsCoil));
   // Ten turns along, the coil has come the whole distance from the pin to its fixed point.
   const TVector4f TenTurns = VectorMake(Coil.Nodes().Node(80));
   AnimateFlyBoats(Scene.Root, 0);
   const TVector4f FixedEnd = Coil.LocalToAbsolute(TenTurns);
-  // Thirteen cycles take the crank past a half turn.
-  for (int Cycle = 0; Cycle < 13; ++Cycle) {
-    SCOPED_TRACE(testing::Message() << "cycle " << Cycle);
-    AnimateFlyBoats(Scene.Root, 1079.5f);
-    const float Before = Scene.Crank().TurnAngle();
-    Row.WrapCarry(1080);
-    AnimateFlyBoats(Scene.Root, 0.5f);
-    EXPECT_NEAR(Mod360(Scene.Crank().TurnAngle() - Before), 0.04f, kTol);
+  for (float Phase = 0; Phase <= 1080; Phase += 37.3f) {
+    AnimateFlyBoats(Scene.Root, Phase);
     const TVector4f End = Coil.LocalToAbsolute(TenTurns);
     for (int c = 0; c < 3; ++c)
-      EXPECT_NEAR(End[c], FixedEnd[c], 2e-3f) << "axis " << c;
+      EXPECT_NEAR(End[c], FixedEnd[c], 2e-3f) << "phase " << Phase << " axis " << c;
   }
-  TFlyBoatsScene Rebuilt;
-  EXPECT_EQ(FlyBoatsCrankTurn, 0.0f);
 }
 
 // Every gear turns against the one it meshes with, five times as fast as the larger, and their
-// teeth never pass through each other.
+// teeth never pass through each other: the crank gear turns on steadily while its shaft rocks.
 TEST(FlyBoats, GearsMeshAtEveryPhase)
 {
   TFlyBoatsScene Scene;
@@ -166,7 +165,8 @@ TEST(FlyBoats, GearsMeshAtEveryPhase)
   AnimateFlyBoats(Scene.Root, 100);
   EXPECT_LT(Scene.Hub().TurnAngle() * Scene.Shaft().TurnAngle(), 0);
   EXPECT_NEAR(Scene.Shaft().TurnAngle(), -0.2f * Scene.Hub().TurnAngle(), kTol);
-  EXPECT_NEAR(Scene.Crank().TurnAngle(), -0.2f * Scene.Shaft().TurnAngle(), kTol);
+  EXPECT_NEAR(Scene.Crank().TurnAngle() + CrankGear.RollAngle() + MeshPhase(50), -0.2f * Scene.Shaft().TurnAngle(),
+              kTol);
 }
 
 TEST(FlyBoats, AnimatorLeavesAForeignRootAlone)
