@@ -353,9 +353,13 @@ TEST_P(EditorOnAFullDisk, AReplacedPictureStaysWhenTheNewOneCannotBeCopied)
   picture.fill(Qt::red);
   ASSERT_TRUE(picture.save(images + "/Wheel.png"));
   const QByteArray old = ReadFile(images + "/Wheel.png");
+  // Larger than the old picture, so that removing the old one first would not make room.
+  QImage photo(200, 150, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
   ASSERT_TRUE(QDir().mkpath(ProgramPath("photos")));
-  picture.fill(Qt::blue);
-  ASSERT_TRUE(picture.save(ProgramPath("photos/Wheel.png")));
+  ASSERT_TRUE(photo.save(ProgramPath("photos/Wheel.png")));
   disk.Fill();
 
   Click(Form->NewBtn);

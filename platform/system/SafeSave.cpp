@@ -74,8 +74,8 @@ mode_t NewFileMode(const QByteArray &target)
 // Whether descriptor's file still has the name path: another save's sweep may have removed it.
 bool StillNamed(int descriptor, const char *path)
 {
-  struct stat opened {
-  }, named{};
+  struct stat opened {};
+  struct stat named {};
   return ::fstat(descriptor, &opened) == 0 && opened.st_nlink > 0 && ::stat(path, &named) == 0 &&
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
