@@ -7,7 +7,9 @@
 #include "drawing/ShapeGeometry.h"
 #include "platform/gdi/PainterCanvas.h"
 #include "platform/gdi/RecordingCanvas.h"
+#include "platform/system/ReadFile.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
@@ -867,7 +869,14 @@ QString TDrawing::UndoCaption() const
 
 void TDrawing::LoadBackPicture(const QString &FileName)
 {
-  QImageReader reader(FileName);
+  QByteArray bytes;
+  try {
+    bytes = ReadWholeFile(FileName, MaxPictureBytes);
+  } catch (const EFileReadError &Error) {
+    throw EPictureError(Error.what());
+  }
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
   QImage picture = reader.read();
   if (picture.isNull())
     throw EPictureError(reader.errorString().toStdString());

@@ -254,7 +254,8 @@ public:
   bool CanUndo() const { return !UndoStack.empty(); }
   QString UndoCaption() const;
 
-  // Raises EPictureError and keeps the old picture when the file cannot be read.
+  // Raises EPictureError and keeps the old picture when the file cannot be read or is not a
+  // regular file.
   void LoadBackPicture(const QString &FileName);
   void ClearBackPicture();
   bool HasBackPicture() const { return !BackPicture.isNull(); }

@@ -2,6 +2,7 @@
 
 #include "drawing/ShapeRecord.h"
 #include "platform/system/BinaryReader.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QFileInfo>

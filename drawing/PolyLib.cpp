@@ -4,7 +4,7 @@
 #include "drawing/ShapeRecord.h"
 #include "platform/system/BinaryReader.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 
 #include <QListWidget>
 #include <QRegularExpression>

@@ -194,7 +194,7 @@ private:
   void SetAnswerChoice(int32_t answer);
   int AnswerChoice() const;
   void ViewerHotSpotClick(const QString &src, bool &handled);
-  bool CopyPictureToImages(const QString &source, const QString &name);
+  bool CopyPictureToImages(const QString &source, const QByteArray &bytes, const QString &name);
 
   bool ConfirmDiscard();
   bool ConfirmExit();

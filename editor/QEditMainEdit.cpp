@@ -2,7 +2,10 @@
 
 #include "editor/PictureBox.h"
 #include "editor/QEditMainHelpers.h"
+#include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/ReadFile.h"
+#include "platform/system/SafeSave.h"
 #include "platform/ui/Prompts.h"
 #include "questionpane/QuestionPane.h"
 
@@ -385,7 +388,7 @@ int TEditFrm::AnswerChoice() const
 void TEditFrm::ShowPicture(const QString &name)
 {
   const QString file = ResolveDataFile(FImagesDir, name);
-  const QImage picture = name.isEmpty() || file.isEmpty() ? QImage() : QImage(file);
+  const QImage picture = name.isEmpty() || file.isEmpty() ? QImage() : ReadPictureFile(file);
   QPic->SetPicture(picture);
   FPictureName = picture.isNull() ? QString() : name;
   if (!picture.isNull()) {
@@ -415,7 +418,14 @@ void TEditFrm::AddPicBtnClick()
        {}});
   if (chosen.isEmpty())
     return;
-  const QImage picture(chosen);
+  QByteArray bytes;
+  try {
+    bytes = ReadWholeFile(chosen, MaxPictureBytes);
+  } catch (const EFileReadError &error) {
+    Prompts().Error(QString::fromUtf8(error.what()));
+    return;
+  }
+  const QImage picture = QImage::fromData(bytes);
   if (picture.isNull()) {
     Prompts().Error("Unable to load the picture " + chosen);
     return;
@@ -426,24 +436,27 @@ void TEditFrm::AddPicBtnClick()
   FPictureName = name;
   PicFileLabel->setText("Filename:" + name);
   FWorkQuestion->Picture = name;
-  if (!CopyPictureToImages(chosen, name))
+  if (!CopyPictureToImages(chosen, bytes, name))
     Prompts().Plain("Unable to copy file to images folder");
 }
 
-// Copies the chosen picture into the images folder unless it is already there; a file of the
-// same name is replaced only on Yes. False when a copy failed.
-bool TEditFrm::CopyPictureToImages(const QString &source, const QString &name)
+// Puts the chosen picture's bytes into the images folder unless it is already there; a file of the
+// same name is replaced only on Yes, and stays as it was until the new one is whole. False when
+// the copy failed.
+bool TEditFrm::CopyPictureToImages(const QString &source, const QByteArray &bytes, const QString &name)
 {
   const QString target = QDir(FImagesDir).filePath(name);
   if (CanonicalOrAbsolute(source) == CanonicalOrAbsolute(target))
     return true;
-  if (QFileInfo::exists(target)) {
-    if (!Prompts().Confirm("Replace " + target))
-      return true;
-    QFile::remove(target);
+  if (QFileInfo::exists(target) && !Prompts().Confirm("Replace " + target))
+    return true;
+  try {
+    MakeFolders(FImagesDir);
+    WriteFileAtomically(target, bytes);
+  } catch (const EWriteError &) {
+    return false;
   }
-  QDir().mkpath(FImagesDir);
-  return QFile::copy(source, target);
+  return true;
 }
 
 void TEditFrm::ClearPicBtnClick()

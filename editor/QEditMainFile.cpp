@@ -2,6 +2,7 @@
 
 #include "editor/QEditMainHelpers.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 #include "platform/ui/Prompts.h"
 
@@ -32,14 +33,17 @@ void TEditFrm::OpenStartFile(const QString &startFile)
   ShowPicture(QString());
   // The full path, as the save prompts name it, whatever the working folder becomes.
   QString file = startFile.isEmpty() ? QString() : QFileInfo(startFile).absoluteFilePath();
-  if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+  if (!file.isEmpty() && !QFileInfo::exists(file)) {
     Prompts().Information("File not found " + file);
     file.clear();
   }
-  if (file.isEmpty())
+  // The questions folder's start file is optional: one that is not a regular file counts as none.
+  // A file named on the command line is read, so that the reader says what is wrong with it.
+  if (file.isEmpty()) {
     file = ResolveDataPath(FQuestionsDir, "Test.qz");
-  if (!QFileInfo(file).isFile())
-    return;
+    if (!QFileInfo(file).isFile())
+      return;
+  }
   if (ShowReadError([&] { LoadQuestionFile(file); }))
     SetFileName(file);
 }

@@ -1,5 +1,6 @@
 #include "editor/uQEAbout.h"
 
+#include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -58,7 +59,7 @@ TAboutFrm::TAboutFrm(QWidget *parent)
 
 QImage TAboutFrm::AboutPicture(const QString &splashFile)
 {
-  QImage picture(splashFile);
+  QImage picture = ReadPictureFile(splashFile);
   if (picture.isNull())
     return {};
   picture = picture.convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "questionpane/QuestionPane.h"
 
+#include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 
 #include <QImage>
@@ -25,7 +26,7 @@ QVariant TQuestionPane::loadResource(int type, const QUrl &name)
     if (IsProgramPicture(src))
       return FileResource(type, FindProgramImage(src), nullptr);
     const QString file = FindQuestionImage(ServerRoot(), src);
-    if (const QImage picture(file); !file.isEmpty() && !picture.isNull())
+    if (const QImage picture = ReadPictureFile(file); !picture.isNull())
       return picture;
   }
   return THtmlPane::loadResource(type, name);

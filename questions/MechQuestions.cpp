@@ -4,6 +4,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "viewer/About.h"
 
+#include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -50,7 +51,7 @@ TAboutFrm::TAboutFrm(QWidget *parent)
 
 QImage TAboutFrm::AboutPicture(const QString &splashFile, const QSize &size)
 {
-  const QImage splash(splashFile);
+  const QImage splash = ReadPictureFile(splashFile);
   if (splash.isNull())
     return {};
   QImage picture(size, QImage::Format_RGB32);

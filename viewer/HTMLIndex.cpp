@@ -3,7 +3,7 @@
 #include "indexfile/IndexFile.h"
 #include "platform/html/HtmlPane.h"
 #include "platform/system/BinaryReader.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,6 @@
 #include "viewer/Splash.h"
 
+#include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -29,9 +30,9 @@ TSplashFrm::TSplashFrm(QWidget *parent)
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Pic);
-  const QPixmap picture(ResolveDataPath(ProgramDir(), "HTML/images/splash.png"));
+  const QImage picture = ReadPictureFile(ResolveDataPath(ProgramDir(), "HTML/images/splash.png"));
   if (!picture.isNull())
-    Pic->setPixmap(picture);
+    Pic->setPixmap(QPixmap::fromImage(picture));
   qApp->installEventFilter(this);
 }
 

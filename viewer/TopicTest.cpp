@@ -125,7 +125,8 @@ TRandomSource SeededRandomSource()
 void RunTopicTest(QWidget *Owner, TPrompts &Prompts, const QString &FileName, uint16_t Mask, const QRect &Bounds,
                   const QString &FontName, int FontSize, TRandomSource Random)
 {
-  if (!QFileInfo(FileName).isFile()) {
+  // A name that is there but no regular file goes on to the reader, which says so.
+  if (!QFileInfo::exists(FileName)) {
     Prompts.Information("Unable to find file " + FileName);
     return;
   }

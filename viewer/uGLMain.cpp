@@ -1,12 +1,13 @@
 #include "viewer/uGLMain.h"
 
 #include "platform/html/HtmlPane.h"
+#include "platform/html/PictureFile.h"
 #include "platform/print/Printers.h"
 #include "platform/scene/Renderer.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/MenuItems.h"
 #include "platform/ui/Prompts.h"
@@ -451,7 +452,7 @@ void TMechFrm::CreateStatusBar()
 // the empty view.
 void TMechFrm::CreateSplash()
 {
-  const QImage picture(ResolveDataPath(HTMLDir, "Images/Splash.png"));
+  const QImage picture = ReadPictureFile(ResolveDataPath(HTMLDir, "Images/Splash.png"));
   if (picture.isNull())
     return;
   SplashImage = new TSplashPicture(picture, LeftPanel);

@@ -1,6 +1,7 @@
 #include "viewer/uGLMain.h"
 
 #include "platform/html/HtmlPane.h"
+#include "platform/html/PictureFile.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
@@ -83,11 +84,10 @@ void TMechFrm::ReportMissingFile(const QString &File)
   Prompts().Information("Unable to find file " + File);
 }
 
-// File is inside the images folder or empty. Only a file is read: given a name that is none,
-// the image reader would try it with every picture suffix added.
+// File is inside the images folder or empty.
 void TMechFrm::ShowBigPictureOf(const QString &File)
 {
-  const QImage picture = QFileInfo(File).isFile() ? QImage(File) : QImage();
+  const QImage picture = ReadPictureFile(File);
   if (picture.isNull())
     Prompts().Information("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
   else

@@ -5,7 +5,7 @@
 #include "platform/html/HtmlPane.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 #include "tools/topicindex/TopicIndexSource.h"
 #include "viewer/HotSpots.h"
 #include "viewer/MechTypes.h"

@@ -5,6 +5,7 @@
 #include "drawing/tests/support/DrawingFixtures.h"
 #include "drawing/tests/support/ShapeFixtures.h"
 #include "platform/system/BinaryReader.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QTemporaryDir>

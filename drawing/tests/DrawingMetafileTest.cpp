@@ -3,6 +3,7 @@
 #include "drawing/tests/support/DrawingFixtures.h"
 #include "drawing/tests/support/ShapeFixtures.h"
 #include "platform/gdi/EnhMetafile.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QClipboard>

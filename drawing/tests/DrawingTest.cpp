@@ -3,6 +3,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/ShapeGeometry.h"
 #include "drawing/tests/support/DrawingFixtures.h"
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QFile>

@@ -482,8 +482,9 @@ TEST(MainDrawFrmCommands, RecentFilesSurviveARestartReopenWithoutReorderingAndAM
 }
 
 // A pipe would hold the screen up waiting for a writer, and a device would read without end: the
-// library named by the ini file and a recent file are refused at once, naming the file.
-TEST(MainDrawFrmCommands, APipeAsLibraryOrRecentFileIsRefusedWithItsName)
+// library named by the ini file, a recent file and a picture to import are refused at once, naming
+// the file.
+TEST(MainDrawFrmCommands, APipeAsLibraryRecentFileOrPictureIsRefusedWithItsName)
 {
   TEditor e("[picture library]\r\nfilename=library\\pipe.sdl\r\n");
   e.AddRectangle();
@@ -505,6 +506,13 @@ TEST(MainDrawFrmCommands, APipeAsLibraryOrRecentFileIsRefusedWithItsName)
   ASSERT_EQ(e.Prompts.Shown.size(), 1);
   EXPECT_TRUE(e.Prompts.Shown[0].contains("Cannot open file \"" + first + "\". It is not a regular file."))
       << e.Prompts.Shown[0].toStdString();
+
+  for (const QString &picture : {first, QString("/dev/zero")}) {
+    e.Prompts.FileNames = {picture};
+    e.Form->Import1Click();
+    EXPECT_EQ(e.Prompts.Shown.last(), "Cannot open file \"" + picture + "\". It is not a regular file.");
+    EXPECT_FALSE(e.Form->HasBackgroundPicture);
+  }
 }
 
 TEST(MainDrawFrmCommands, ConvertPopupEnablesItsItemsByTheKindOfTheShape)

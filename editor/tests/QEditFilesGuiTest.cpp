@@ -40,6 +40,8 @@
 #include <limits>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char *const SettingsKey = "Software\\Vorlen\\WhirlaneRides";
@@ -337,6 +339,42 @@ TEST_P(EditorOnAFullDisk, SavesAreRefusedAndTheOldFileAndTheChangedMarkStay)
   }
 }
 
+// Yes to "Replace …?" on a full disk: the old picture stays whole until a new one could be, and
+// no temporary file is left behind it.
+TEST_P(EditorOnAFullDisk, AReplacedPictureStaysWhenTheNewOneCannotBeCopied)
+{
+  TFullDisk disk(GetParam());
+  if (!disk.Ready())
+    GTEST_SKIP() << disk.Why();
+  const QString images = ProgramPath("Questions/Images");
+  ASSERT_TRUE(QDir(images).removeRecursively());
+  ASSERT_TRUE(QFile::link(disk.Path(""), images));
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(images + "/Wheel.png"));
+  const QByteArray old = ReadFile(images + "/Wheel.png");
+  // Larger than the old picture, so that removing the old one first would not make room.
+  QImage photo(200, 150, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y)
+    for (int x = 0; x < photo.width(); ++x)
+      photo.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+  ASSERT_TRUE(QDir().mkpath(ProgramPath("photos")));
+  ASSERT_TRUE(photo.save(ProgramPath("photos/Wheel.png")));
+  disk.Fill();
+
+  Click(Form->NewBtn);
+  Prompts.FileNames = {ProgramPath("photos/Wheel.png")};
+  Prompts.Answers = {TPromptAnswer::Yes};
+  Click(Form->AddPicBtn);
+  EXPECT_EQ(Prompts.Shown.last(), "Unable to copy file to images folder");
+  EXPECT_EQ(ReadFile(images + "/Wheel.png"), old);
+  EXPECT_EQ(Form->WorkQuestion().Picture, "Wheel.png");
+  QStringList expected{"Wheel.png"};
+  if (GetParam() == TFullDisk::Tmpfs)
+    expected.prepend("filler");
+  EXPECT_EQ(QDir(images).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Disks, EditorOnAFullDisk,
                          ::testing::Values(TFullDisk::Tmpfs, TFullDisk::DeviceFull, TFullDisk::PartWay),
                          [](const auto &info) { return std::string(TFullDisk::Name(info.param)); });
@@ -440,6 +478,29 @@ TEST_F(EditorFiles, AStartFileFromTheCommandLineIsTakenByItsFullPath)
   Form->New1->trigger();
   EXPECT_EQ(Prompts.Shown, QStringList{ProgramPath("Questions/lesson.qz") + ChangedPrompt});
   EXPECT_EQ(Form->QuestionCount(), 3);
+}
+
+// A device or a pipe named on the command line is there but is no question file: it is refused as
+// Open refuses it, at once. A pipe as the start file of the questions folder or as the caption
+// file counts as no file.
+TEST_F(EditorFiles, FilesThatAreNoRegularFilesAreToldOrSkippedAtStart)
+{
+  const QString pipe = ProgramPath("Questions/pipe.qz");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &file : {QString("/dev/zero"), pipe}) {
+    Prompts.Shown.clear();
+    Restart(file);
+    EXPECT_EQ(Prompts.Shown, QStringList{"Cannot open file \"" + file + "\". It is not a regular file."});
+    EXPECT_EQ(Form->QuestionCount(), 0);
+    EXPECT_EQ(Form->FileName(), "");
+  }
+
+  for (const char *name : {"Questions/Test.qz", " tinkw.ini"})
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ProgramPath(name)).constData(), 0600), 0) << name;
+  Prompts.Shown.clear();
+  Restart();
+  EXPECT_TRUE(Prompts.Shown.isEmpty()) << Prompts.Shown.join(", ").toStdString();
+  EXPECT_EQ(Form->windowTitle(), "Vorlen Question Editor - ");
 }
 
 // A question file may name a picture of the topic pages; the printout finds it where the preview

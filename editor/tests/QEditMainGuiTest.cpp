@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(QEditMainGuiTest, BaseCaptionComesFromTheCaptionFileWhenPresent)
@@ -267,6 +269,29 @@ TEST_F(EditModes, PicturesAreCopiedIntoTheImagesFolderAskingBeforeReplacing)
   Form->QListBox->setCurrentRow(0);
   EXPECT_EQ(Form->PicFileLabel->text(), "File not found " + ProgramPath("Questions/Images/Old.png"));
   EXPECT_EQ(Form->PicSizeLabel->text(), "Size:");
+  EXPECT_EQ(Form->QPic->size(), TPictureBox::EmptySize);
+}
+
+// A pipe would hold the window up for good, waiting for a writer: as the chosen picture it is
+// refused at once, and as a question's picture in the images folder it counts as missing.
+TEST_F(EditModes, APictureThatIsNoRegularFileIsRefusedOrCountsAsMissing)
+{
+  const QString pipe = ProgramPath("Questions/Images/Pipe.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  Click(Form->NewBtn);
+  Prompts.FileNames = {pipe};
+  Click(Form->AddPicBtn);
+  EXPECT_EQ(Prompts.Shown.last(), "Cannot open file \"" + pipe + "\". It is not a regular file.");
+  EXPECT_EQ(Form->WorkQuestion().Picture, "");
+  EXPECT_EQ(Form->PicFileLabel->text(), "Filename:");
+
+  TMechQuestion question;
+  question.Picture = "Pipe.png";
+  question.Answers = QStringList({"this", "that"});
+  const TMechQuestion *questions[] = {&question};
+  WriteQuestionFile(ProgramPath("Questions/pipe.qz"), questions);
+  Restart(ProgramPath("Questions/pipe.qz"));
+  EXPECT_EQ(Form->PicFileLabel->text(), "File not found " + pipe);
   EXPECT_EQ(Form->QPic->size(), TPictureBox::EmptySize);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -13,6 +14,13 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +146,50 @@ TEST_F(EditorSpelling, AnAddedWordThatCannotBeKeptSaysSo)
   const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + list + "\". ";
   EXPECT_TRUE(Prompts.Shown[0].startsWith(opening)) << Prompts.Shown[0].toStdString();
   EXPECT_GT(Prompts.Shown[0].size(), opening.size()) << "with the reason";
+}
+
+// A home that cannot be written (here the folder above the list's, read-only) lets no folder be
+// made: the box names the folder and why, not the list that could not then be opened. A pipe in
+// the list's place is refused at once, without waiting for a reader.
+TEST_F(EditorSpelling, AnAddedWordThatCannotBeKeptNamesTheRealReason)
+{
+  const QString list = Form->SpellChecker().CustomDictionary();
+  const QString folder = QFileInfo(list).absolutePath();
+  const QString above = QFileInfo(folder).absolutePath();
+  AddQuestion("The Whirlane turns at the Fairholm fair.", 0);
+  Form->QListBox->setCurrentRow(0);
+  const QString opening = "The word \"%1\" could not be kept in the word list \"" + list + "\". ";
+
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+  Asker.Decisions = {{TSpellAction::Add, {}}, {TSpellAction::Ignore, {}}};
+  Prompts.Shown.clear();
+  Form->Spellcheck2->trigger();
+  EXPECT_EQ(Prompts.Shown, QStringList{opening.arg("Whirlane") + "It is not a regular file."})
+      << Prompts.Shown.join(", ").toStdString();
+
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  const bool root = ::geteuid() == 0;
+  const QByteArray aboveName = QFile::encodeName(above);
+  if (root && ::mount("tmpfs", aboveName.constData(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=16k") != 0)
+    GTEST_SKIP() << "cannot mount a read-only folder here: " << std::strerror(errno);
+  if (!root) {
+    ASSERT_EQ(::chmod(aboveName.constData(), 0555), 0);
+  }
+  // The word kept in memory is not asked again.
+  Asker.Asked.clear();
+  Asker.Decisions = {{TSpellAction::Add, {}}};
+  Prompts.Shown.clear();
+  Form->Spellcheck2->trigger();
+  if (root)
+    ::umount2(aboveName.constData(), MNT_DETACH);
+  else
+    ::chmod(aboveName.constData(), 0755);
+  EXPECT_EQ(Asker.Asked, QStringList{"Fairholm"});
+  EXPECT_EQ(Prompts.Shown, QStringList{opening.arg("Fairholm") + "Cannot create folder \"" + folder + "\". " +
+                                       (root ? "Read-only file system" : "Permission denied")})
+      << Prompts.Shown.join(", ").toStdString();
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "platform/html/HtmlPane.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/ReadFile.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,15 +27,17 @@ namespace {
 const char *const ContentsPage = "contents.htm";
 const char *const KeywordFile = "keywords.txt";
 constexpr int PageRole = Qt::UserRole;
+// Larger files are not help of ours.
+constexpr qint64 MaxHelpFileBytes = 16 * 1024 * 1024;
 
 // The links of a page in their order, as (text, href).
 QList<THelpKeyword> PageLinks(const QString &file)
 {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly))
+  const std::optional<QByteArray> page = ReadOptionalFile(file, MaxHelpFileBytes);
+  if (!page)
     return {};
   QTextDocument document;
-  document.setHtml(QString::fromUtf8(in.readAll()));
+  document.setHtml(QString::fromUtf8(*page));
   QList<THelpKeyword> links;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -296,10 +298,10 @@ void THelpRouter::SetHelpFolder(const QString &folder)
 {
   FFolder = folder;
   FKeywords.clear();
-  QFile map(ResolveDataPath(folder, KeywordFile));
-  FAvailable = QFileInfo(ResolveDataPath(folder, ContentsPage)).isFile() && map.open(QIODevice::ReadOnly);
+  const std::optional<QByteArray> map = ReadOptionalFile(ResolveDataPath(folder, KeywordFile), MaxHelpFileBytes);
+  FAvailable = QFileInfo(ResolveDataPath(folder, ContentsPage)).isFile() && map;
   if (FAvailable)
-    FKeywords = ParseHelpKeywords(QString::fromUtf8(map.readAll()));
+    FKeywords = ParseHelpKeywords(QString::fromUtf8(*map));
   if (FWindow)
     FWindow->SetHelpFolder(FFolder, FKeywords);
 }

@@ -2,12 +2,11 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -108,9 +107,8 @@ bool IsMissingPicture(const QVariant &resource)
 
 QVariant FileResource(int Type, const QString &File, QVariant (*Page)(const QByteArray &))
 {
-  QFile input(File);
-  const QByteArray data =
-      !File.isEmpty() && QFileInfo(File).isFile() && input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+  const qint64 limit = Type == QTextDocument::ImageResource ? MaxPictureBytes : MaxPageBytes;
+  const QByteArray data = ReadOptionalFile(File, limit).value_or(QByteArray());
   switch (Type) {
   case QTextDocument::ImageResource: {
     const QImage picture = QImage::fromData(data);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GLReleases.h"
 #include "platform/scene/XOpenGL.h"
+#include "platform/system/ReadFile.h"
 
 #include <QFile>
 
@@ -45,9 +46,6 @@ QImage Stored(const QImage &image)
   return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888).mirrored();
 }
 
-// Larger files are not pictures of ours.
-constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
-
 // Pictures decoded so far, by path, with the bytes they were decoded from: a scene shows the
 // same few files on many nodes and is built again on every switch to it, and reading a file
 // costs little beside decoding it. A file whose bytes changed is decoded again.
@@ -59,10 +57,10 @@ struct TCachedPicture {
 QImage StoredPictureOf(const QString &path)
 {
   static auto &cache = *new std::unordered_map<std::string, TCachedPicture>;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureBytes)
+  const std::optional<QByteArray> read = ReadOptionalFile(path, MaxPictureBytes);
+  if (!read)
     return {};
-  const QByteArray bytes = file.readAll();
+  const QByteArray &bytes = *read;
   const std::string key = QFile::encodeName(path).toStdString();
   if (auto cached = cache.find(key); cached != cache.end() && cached->second.Bytes == bytes)
     return cached->second.Image;

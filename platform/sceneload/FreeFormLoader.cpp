@@ -2,7 +2,7 @@
 
 #include "platform/scene/FreeForm.h"
 #include "platform/system/BinaryReader.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 
 #include <QFile>
 #include <QFileInfo>

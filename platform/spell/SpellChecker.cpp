@@ -1,5 +1,8 @@
 #include "platform/spell/SpellChecker.h"
 
+#include "platform/system/ReadFile.h"
+#include "platform/system/SafeSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +10,13 @@
 #include <QStringEncoder>
 
 #include <hunspell/hunspell.hxx>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,22 +63,54 @@ void AddWord(const QString &text, qsizetype start, qsizetype end, std::vector<TW
     words.push_back({start, end - start});
 }
 
+// Larger files are no word lists of ours.
+constexpr qint64 MaxListBytes = 16 * 1024 * 1024;
+
+// Larger files are no dictionaries; Hunspell's reader would wait on a pipe for ever.
+constexpr qint64 MaxDictionaryBytes = 64 * 1024 * 1024;
+
+bool IsDictionaryFile(const QString &fileName)
+{
+  const QFileInfo info(fileName);
+  return info.isFile() && info.size() <= MaxDictionaryBytes;
+}
+
 // A pipe or a device in the list's place is no list: reading it would not end.
 QStringList ReadLines(const QString &fileName)
 {
-  QFile file(fileName);
-  if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  const std::optional<QByteArray> list = ReadOptionalFile(fileName, MaxListBytes);
+  return list ? QString::fromUtf8(*list).split(u'\n', Qt::SkipEmptyParts) : QStringList();
 }
 
-// Empty when the line was appended, else the system's reason.
+// Opens fileName for appending, making it and its folders when missing, without waiting for the
+// reader of a pipe. Raises EWriteError with the reason.
+int OpenForAppending(const QString &fileName)
+{
+  MakeFolders(QFileInfo(fileName).absolutePath());
+  const QByteArray name = QFile::encodeName(fileName);
+  struct stat status {};
+  if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    throw EWriteError("It is not a regular file.");
+  const int descriptor = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0)
+    throw EWriteError(std::strerror(errno));
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw EWriteError("It is not a regular file.");
+  }
+  return descriptor;
+}
+
+// Empty when the line was appended, else the reason.
 QString AppendLine(const QString &fileName, const QString &line)
 {
-  QDir().mkpath(QFileInfo(fileName).absolutePath());
-  QFile file(fileName);
-  if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-    return file.errorString();
+  QFile file;
+  try {
+    if (!file.open(OpenForAppending(fileName), QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+      return file.errorString();
+  } catch (const EWriteError &error) {
+    return QString::fromLocal8Bit(error.what());
+  }
   const QByteArray bytes = (line + u'\n').toUtf8();
   return file.write(bytes) == bytes.size() ? QString() : file.errorString();
 }
@@ -105,7 +147,7 @@ bool TSpellChecker::LoadDictionary(const QStringList &folders, const QString &na
   FDictionaryFile.clear();
   for (const QString &folder : folders + QStringList{SystemDictionaryFolder}) {
     const QString base = QDir(folder).filePath(name);
-    if (!QFileInfo::exists(base + ".aff") || !QFileInfo::exists(base + ".dic"))
+    if (!IsDictionaryFile(base + ".aff") || !IsDictionaryFile(base + ".dic"))
       continue;
     FHunspell = std::make_unique<Hunspell>(QFile::encodeName(base + ".aff").constData(),
                                            QFile::encodeName(base + ".dic").constData());

@@ -1,14 +1,19 @@
 #include "platform/system/IniFile.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/ReadFile.h"
 
-#include <QFile>
+namespace {
+
+// Larger files are no settings of ours.
+constexpr qint64 MaxIniBytes = 1024 * 1024;
+
+}  // namespace
 
 TIniFile::TIniFile(const QString &fileName) : FFileName(fileName)
 {
-  QFile file(fileName);
-  if (file.open(QIODevice::ReadOnly))
-    Parse(file.readAll());
+  if (const std::optional<QByteArray> data = ReadOptionalFile(fileName, MaxIniBytes))
+    Parse(*data);
 }
 
 void TIniFile::Parse(const QByteArray &data)

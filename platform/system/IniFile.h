@@ -9,7 +9,8 @@
 // A read-only ini file with the Windows rules: sections and keys match without regard to
 // letter case, values are trimmed and lose one pair of enclosing quotes, backslashes are
 // literal, lines starting with ';' are comments, and any other line that is neither a section
-// header nor key=value is ignored. A missing file reads as empty.
+// header nor key=value is ignored. A missing file reads as empty, as does one that is not a regular
+// file or is too large to be settings.
 class TIniFile {
 public:
   explicit TIniFile(const QString &fileName);

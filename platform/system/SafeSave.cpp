@@ -42,7 +42,8 @@ QString SaveTarget(const QString &path)
 }
 
 // Removes the temporary files of saves into folder that no running save holds: a save keeps its
-// own locked until it is renamed or removed, so a lock that can be taken belongs to a dead save.
+// own locked until it is renamed or removed, so a lock that can be taken belongs to a dead save,
+// or to one that has only just made its file and makes another when it finds this one gone.
 void RemoveStaleTempFiles(const QDir &folder)
 {
   const QStringList stale =
@@ -70,40 +71,63 @@ mode_t NewFileMode(const QByteArray &target)
   return 0666 & ~mask;
 }
 
-// A save's temporary file, removed unless Keep() was called.
+// Whether descriptor's file still has the name path: another save's sweep may have removed it.
+bool StillNamed(int descriptor, const char *path)
+{
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(descriptor, &opened) == 0 && opened.st_nlink > 0 && ::stat(path, &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A save's temporary file, removed unless Keep() was called. It is locked from the moment it is
+// known to be ours until it is renamed or removed, so that no other save takes it for a stale one.
 class TTempFile {
 public:
   TTempFile(const QString &folder, const QString &name)
-      : FPath(QFile::encodeName(QDir(folder).filePath(SaveTempName(name) + "XXXXXX")))
   {
-    FDescriptor = ::mkostemp(FPath.data(), O_CLOEXEC);
-    if (FDescriptor < 0)
-      throw EWriteError(SystemReason(errno));
-    ::flock(FDescriptor, LOCK_EX);
+    const QByteArray pattern = QFile::encodeName(QDir(folder).filePath(SaveTempName(name) + "XXXXXX"));
+    for (int attempt = 0; FDescriptor < 0; ++attempt) {
+      FPath = pattern;
+      const int descriptor = ::mkostemp(FPath.data(), O_CLOEXEC);
+      if (descriptor < 0)
+        throw EWriteError(SystemReason(errno));
+      // A sweep that took the file before this lock holds its own until it has removed the file;
+      // where the system has no locks, no sweep takes a file either.
+      ::flock(descriptor, LOCK_EX);
+      if (StillNamed(descriptor, FPath.constData()))
+        FDescriptor = descriptor;
+      else
+        ::close(descriptor);
+      if (FDescriptor < 0 && attempt == kAttempts)
+        throw EWriteError(SystemReason(ENOENT));
+    }
   }
   ~TTempFile()
   {
-    if (FDescriptor >= 0)
-      ::close(FDescriptor);
     if (!FKept)
       ::unlink(FPath.constData());
+    ::close(FDescriptor);
   }
   TTempFile(const TTempFile &) = delete;
   TTempFile &operator=(const TTempFile &) = delete;
 
   int Descriptor() const { return FDescriptor; }
   const char *Path() const { return FPath.constData(); }
-  // Closes the file, checking the close, which may report a failed write of its own.
-  void Close()
+  // What closing the file reports, as a write the system held back that fails only then; asked of
+  // a second descriptor, so that the file stays locked until its rename.
+  void CheckClose() const
   {
-    const int descriptor = FDescriptor;
-    FDescriptor = -1;
-    if (::close(descriptor) != 0)
+    const int probe = ::fcntl(FDescriptor, F_DUPFD_CLOEXEC, 0);
+    if (probe < 0 || ::close(probe) != 0)
       throw EWriteError(SystemReason(errno));
   }
   void Keep() { FKept = true; }
 
 private:
+  // Each attempt makes a new name; losing so many in a row to other saves' sweeps does not happen.
+  static constexpr int kAttempts = 100;
+
   QByteArray FPath;
   int FDescriptor = -1;
   bool FKept = false;
@@ -140,36 +164,6 @@ void SyncFolder(const QByteArray &folder)
   ::close(descriptor);
 }
 
-std::string FileReadReason(const char *action, const QString &path, const std::string &reason)
-{
-  return std::string(action) + " file \"" + path.toStdString() + "\". " + reason;
-}
-
-[[noreturn]] void RefuseRead(const char *action, const QString &path, const std::string &reason)
-{
-  throw EFileReadError(FileReadReason(action, path, reason));
-}
-
-// Opens path for reading when it is a regular file. Checked before the open, so that no device is
-// opened, and again on the open file, in case the name changed in between; the open does not wait
-// for a pipe's writer.
-int OpenRegularFile(const QString &path)
-{
-  const QByteArray name = QFile::encodeName(path);
-  struct stat status {};
-  if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-    RefuseRead("Cannot open", path, "It is not a regular file.");
-  const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0)
-    RefuseRead("Cannot open", path, SystemReason(errno));
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    RefuseRead("Cannot open", path, "It is not a regular file.");
-  }
-  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  return descriptor;
-}
-
 }  // namespace
 
 QString SaveTempName(const QString &name)
@@ -190,7 +184,7 @@ void WriteFileAtomically(const QString &path, const QByteArray &data)
   WriteAll(temp.Descriptor(), data);
   if (::fsync(temp.Descriptor()) != 0)
     throw EWriteError(SystemReason(errno));
-  temp.Close();
+  temp.CheckClose();
   if (::rename(temp.Path(), targetName.constData()) != 0)
     throw EWriteError(SystemReason(errno));
   temp.Keep();
@@ -207,15 +201,17 @@ void SetSaveWriter(TSaveWriter writer)
   SaveWriter() = std::move(writer);
 }
 
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes)
+void MakeFolders(const QString &folder)
 {
-  QFile file;
-  if (!file.open(OpenRegularFile(path), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    RefuseRead("Cannot open", path, file.errorString().toStdString());
-  if (file.size() > maxBytes)
-    RefuseRead("Cannot read", path, "The file is larger than " + std::to_string(maxBytes) + " bytes.");
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    RefuseRead("Cannot read", path, file.errorString().toStdString());
-  return data;
+  const QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+  if (info.isDir())
+    return;
+  if (info.path() != info.filePath())
+    MakeFolders(info.path());
+  const QByteArray name = QFile::encodeName(info.filePath());
+  if (::mkdir(name.constData(), 0777) == 0)
+    return;
+  const int error = errno;
+  if (!QFileInfo(info.filePath()).isDir())
+    throw EWriteError("Cannot create folder \"" + info.filePath().toStdString() + "\". " + SystemReason(error));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/system/BinaryReader.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -13,18 +11,11 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// A file that could not be opened or read as a whole; the message names the file and the
-// system's reason, as `Cannot open file "name". Permission denied`.
-class EFileReadError : public EReadError {
-public:
-  using EReadError::EReadError;
-};
-
 // Writes data to a temporary file beside path and renames it over path, so that a failed save
 // leaves the old file whole. Every write and the sync to disk are checked before the rename.
 // Raises EWriteError with the system's reason on failure. The temporary file is named
 // SaveTempName(name) + six random characters and is locked while the save runs; one that a killed
-// save left behind is removed by the next save into its folder.
+// save left behind is removed by the next save into its folder, never one of a save still running.
 void WriteFileAtomically(const QString &path, const QByteArray &data);
 
 // The beginning of the name of a save's temporary file for a file called name.
@@ -41,7 +32,7 @@ void SetSaveFileHook(std::function<void(int descriptor)> hook);
 using TSaveWriter = std::function<long(int descriptor, const char *data, size_t size)>;
 void SetSaveWriter(TSaveWriter writer);
 
-// The whole of a regular file of at most maxBytes; raises EFileReadError when it cannot be opened
-// or read, is not a regular file (a folder, a pipe, a device), or is larger, before reading any of
-// it. A pipe is refused without waiting for a writer.
-QByteArray ReadWholeFile(const QString &path, qint64 maxBytes);
+// Makes folder and the folders above it that are missing; raises EWriteError naming the first
+// that could not be made and the system's reason, as `Cannot create folder "name". Read-only file
+// system`.
+void MakeFolders(const QString &folder);

@@ -4,7 +4,7 @@
 #include "tools/questionfile/QuestionSource.h"
 
 #include "platform/system/BinaryReader.h"
-#include "platform/system/SafeSave.h"
+#include "platform/system/ReadFile.h"
 
 #include <QString>
 

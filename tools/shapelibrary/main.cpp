@@ -3,6 +3,7 @@
 
 #include "tools/shapelibrary/ShapeLibrarySource.h"
 
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 
 #include "tools/topicindex/TopicIndexSource.h"
 
+#include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
 #include <cstdio>

@@ -41,6 +41,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr float Tol = 1e-4f;
@@ -229,6 +231,13 @@ TEST_F(ViewerScreen, TheTestOfTheIniFileOpensFromTheTestMenu)
   ASSERT_TRUE(QFile::remove(shared.filePath("Fair.qz")));
   Form->Test1->trigger();
   EXPECT_EQ(told, QStringList{"Unable to find file " + shared.filePath("Fair.qz")});
+
+  // A pipe of that name is there but is no file to wait on.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(shared.filePath("Fair.qz")).constData(), 0600), 0);
+  Form->Test1->trigger();
+  EXPECT_EQ(told.last(),
+            UnexpectedErrorText("Cannot open file \"" + shared.filePath("Fair.qz") + "\". It is not a regular file."));
+  EXPECT_EQ(opened, QStringList{question.Text});
 }
 
 // Larger than the readers take, so that reading it fails for any user, root included.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void WriteFile(const QString &path, const QByteArray &text)
@@ -135,16 +137,23 @@ TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
   EXPECT_EQ(window->CurrentPage(), Folder.filePath("rides.htm") + "#speed");
 }
 
+// A pipe in the map's place is no map: reading it would hold the program's start up for good.
 TEST_F(HelpRouterFolderTest, WithoutItsKeywordMapTheFolderGivesNoHelp)
 {
-  QFile::remove(Folder.filePath("keywords.txt"));
-  QWidget owner;
-  THelpRouter router(&owner);
-  router.SetHelpFolder(Folder.path());
-  EXPECT_FALSE(router.Available());
-  router.ShowContents();
-  router.ShowKeyword("mechscreen");
-  EXPECT_EQ(router.Window(), nullptr);
+  const QString map = Folder.filePath("keywords.txt");
+  QFile::remove(map);
+  for (const bool pipe : {false, true}) {
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(map).constData(), 0600), 0);
+    }
+    QWidget owner;
+    THelpRouter router(&owner);
+    router.SetHelpFolder(Folder.path());
+    EXPECT_FALSE(router.Available()) << pipe;
+    router.ShowContents();
+    router.ShowKeyword("mechscreen");
+    EXPECT_EQ(router.Window(), nullptr) << pipe;
+  }
 }
 
 // A help folder inside a folder that holds what its pages must not reach.

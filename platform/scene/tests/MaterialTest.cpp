@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #ifndef GL_TEXTURE_MAX_ANISOTROPY_EXT
 #define GL_TEXTURE_MAX_ANISOTROPY_EXT 0x84FE
 #endif
@@ -144,9 +146,12 @@ TEST(MaterialBinding, AnisotropyOnlyWhenTheDriverOffersIt)
   }
 }
 
+// A pipe in a texture's place would hold the scene's building up for good, waiting for a writer.
 TEST(MaterialBinding, UnreadablePictureLeavesTheTextureDisabled)
 {
   QTemporaryDir dir;
+  const QString pipe = dir.filePath("pipe.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   const QString broken = dir.filePath("broken.png");
   QFile file(broken);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -159,7 +164,7 @@ TEST(MaterialBinding, UnreadablePictureLeavesTheTextureDisabled)
   texture.Enabled = true;
   EXPECT_TRUE(texture.LoadImageFromFile(good));
   EXPECT_TRUE(texture.HasImage());
-  for (const QString &path : {broken, dir.filePath("missing.png")}) {
+  for (const QString &path : {broken, dir.filePath("missing.png"), pipe, QString("/dev/zero")}) {
     texture.Enabled = true;
     EXPECT_FALSE(texture.LoadImageFromFile(path));
     EXPECT_FALSE(texture.Enabled);

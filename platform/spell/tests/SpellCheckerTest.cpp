@@ -93,7 +93,8 @@ TEST_F(SpellCheckerTest, ASequenceAppliesChangesAndRemembersIgnoreAllAndChangeAl
   EXPECT_TRUE(Reports.isEmpty());
 }
 
-// A word list whose folder is a file cannot take the word: the run goes on, and says so once.
+// A word list whose folder is a file cannot take the word: the run goes on, and says so once,
+// naming the folder that could not be made.
 TEST_F(SpellCheckerTest, AnAddThatCannotBeKeptIsReportedWithTheFileAndTheReason)
 {
   QFile blocker(Dir.filePath("docs"));
@@ -106,7 +107,8 @@ TEST_F(SpellCheckerTest, AnAddThatCannotBeKeptIsReportedWithTheFileAndTheReason)
   EXPECT_EQ(sequence.Check("The Whirlane pully, the Whirlane"), "The Whirlane pulley, the Whirlane");
   ASSERT_EQ(Reports.size(), 1);
   const QString opening = "The word \"Whirlane\" could not be kept in the word list \"" + custom + "\". ";
-  EXPECT_EQ(Reports[0].toStdString(), (opening + "Not a directory").toStdString());
+  EXPECT_EQ(Reports[0].toStdString(),
+            (opening + "Cannot create folder \"" + Dir.filePath("docs") + "\". File exists").toStdString());
 }
 
 TEST_F(SpellCheckerTest, CancelLeavesTheRestOfTheRunUnchecked)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString WriteIni(const QTemporaryDir &dir, const QByteArray &text)
@@ -44,12 +46,18 @@ TEST(IniFileTest, WindowsRules)
   EXPECT_EQ(ini.ReadSection("Test"), (QStringList{"File", "Count", "Hex", "Bad", "Quoted"}));
 }
 
-TEST(IniFileTest, MissingOrBinaryFileReadsAsEmpty)
+// A pipe in the ini file's place would hold the program's start up for good, waiting for a writer,
+// and a device would read without end: both read as no file.
+TEST(IniFileTest, MissingBinaryOrIrregularFileReadsAsEmpty)
 {
   QTemporaryDir dir;
   EXPECT_FALSE(TIniFile(dir.path() + "/none.ini").SectionExists("test"));
   const TIniFile binary(WriteIni(dir, QByteArray("\x00\xff[\x01\n\x00=\x00", 9)));
   EXPECT_EQ(binary.ReadInteger("test", "x", 5), 5);
+  const QString pipe = dir.path() + "/ tinkw.ini";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString &path : {pipe, QString("/dev/zero"), dir.path()})
+    EXPECT_EQ(TIniFile(path).ReadString("qedit", "caption", "default"), "default") << path.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/system/SafeSave.h"
 
-#include "platform/system/BinaryReader.h"
 #include "platform/system/tests/support/FullDisk.h"
 
 #include <QDir>
@@ -11,71 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <algorithm>
+#include <vector>
 
 #include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-TEST(SafeSave, WholeFileReadStopsAtTheNamedSize)
-{
-  QTemporaryDir dir;
-  const QString path = dir.filePath("ten.bin");
-  const QByteArray data("0123456789");
-  WriteFileAtomically(path, data);
-  EXPECT_EQ(ReadWholeFile(path, data.size()), data);
-  EXPECT_THROW(ReadWholeFile(path, data.size() - 1), EReadError);
-  EXPECT_THROW(ReadWholeFile(dir.filePath("missing.bin"), data.size()), EReadError);
-}
-
-TEST(SafeSave, AFailedReadNamesTheFileAndWhatWentWrong)
-{
-  QTemporaryDir dir;
-  const QString folder = dir.filePath("folder.bin");
-  QDir().mkpath(folder);
-  WriteFileAtomically(dir.filePath("ten.bin"), "0123456789");
-  const struct {
-    QString Path;
-    qint64 Limit;
-    std::string Message;
-  } rows[] = {
-      {dir.filePath("missing.bin"), 10,
-       "Cannot open file \"" + dir.filePath("missing.bin").toStdString() + "\". No such file or directory"},
-      {dir.filePath("ten.bin"), 9,
-       "Cannot read file \"" + dir.filePath("ten.bin").toStdString() + "\". The file is larger than 9 bytes."},
-  };
-  for (const auto &row : rows) {
-    try {
-      ReadWholeFile(row.Path, row.Limit);
-      ADD_FAILURE() << row.Path.toStdString() << " was read";
-    } catch (const EFileReadError &error) {
-      EXPECT_EQ(error.what(), row.Message);
-    }
-  }
-}
-
-// A pipe without a writer would block the open, and a device would read without end (its size
-// being 0): each is refused before a byte is read.
-TEST(SafeSave, OnlyARegularFileIsRead)
-{
-  QTemporaryDir dir;
-  const QString folder = dir.filePath("folder.bin");
-  QDir().mkpath(folder);
-  const QString fifo = dir.filePath("fifo.bin");
-  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  const QString linked = dir.filePath("linked.bin");
-  ASSERT_TRUE(QFile::link(fifo, linked));
-  for (const QString &path : {folder, fifo, linked, QString("/dev/zero")}) {
-    try {
-      ReadWholeFile(path, std::numeric_limits<qint64>::max());
-      ADD_FAILURE() << path.toStdString() << " was read";
-    } catch (const EFileReadError &error) {
-      EXPECT_EQ(error.what(), "Cannot open file \"" + path.toStdString() + "\". It is not a regular file.");
-    }
-  }
-}
 
 // The save of a child process killed half way through its write leaves its temporary file; the
 // next save into the folder removes it, and only the temporary files of saves no longer running.
@@ -116,6 +58,42 @@ TEST(SafeSave, TheTemporaryFileOfAKilledSaveGoesWithTheNextSaveIntoItsFolder)
   WriteFileAtomically(dir.filePath("later.sd"), "later");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList({QFileInfo(running).fileName(), "later.sd", "plan.sd", "plan.sd.Ab12Cd"}));
+}
+
+// Each save sweeps its folder for the temporary files of dead saves while the saves of other
+// processes make, write and rename theirs: none of those may be taken for a dead one's.
+TEST(SafeSave, SavesOfSeveralProcessesIntoOneFolderAllSucceed)
+{
+  constexpr int kProcesses = 4;
+  constexpr int kSaves = 300;
+  QTemporaryDir dir;
+  const auto planOf = [&dir](int process) { return dir.filePath(QString("plan%1.sd").arg(process)); };
+  const auto dataOf = [](int process) { return QByteArray(3700, char('a' + process)); };
+  std::vector<pid_t> children;
+  for (int process = 0; process < kProcesses; ++process) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int failed = 0;
+      for (int save = 0; save < kSaves; ++save) {
+        try {
+          WriteFileAtomically(planOf(process), dataOf(process));
+        } catch (const EWriteError &) {
+          ++failed;
+        }
+      }
+      ::_exit(std::min(failed, 255));
+    }
+    children.push_back(child);
+  }
+  for (int process = 0; process < kProcesses; ++process) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(children[size_t(process)], &status, 0), children[size_t(process)]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failed saves of process " << process;
+    EXPECT_EQ(FileBytes(planOf(process)), dataOf(process));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kProcesses) << "no temporary file stays";
 }
 
 // The new file takes the old one's permissions, and a link to the file stays a link.
