@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,13 +116,19 @@ TEST_F(EditorPrint, TheSetupsChoiceReachesThePaperAndTheJobIsNamedAfterTheFile)
   EXPECT_EQ(PdfInfo(PdfOutputFile()).Title, "Untitled");
 }
 
-// Questions of many lengths on A5, so that headings come at every height of the page.
+// Questions of many lengths on A5, so that headings come at every height of the page; a question
+// with a picture starts with it, and a picture is never split across pages.
 TEST_F(EditorPrint, EachHeadingIsOnThePageWhereItsQuestionStarts)
 {
+  QDir(Dir.path()).mkpath("HTML/Images");
+  QImage picture(100, 150, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(ProgramPath("HTML/Images/gears.png")));
   std::vector<TMechQuestion> questions(40);
   std::vector<const TMechQuestion *> pointers;
   for (int i = 0; i < int(questions.size()); ++i) {
     questions[i].Text = QString("Start %1 ").arg(i + 1) + QString("word ").repeated(5 + i * 37 % 90);
+    questions[i].Picture = i % 2 ? "gears.png" : "";
     questions[i].Answers = QStringList({"a", "b", "c"});
     questions[i].CorrectAnswer = 0;
     pointers.push_back(&questions[i]);

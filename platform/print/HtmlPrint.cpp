@@ -60,6 +60,8 @@ void KeepWithNext(QTextDocument &document, const std::function<bool(const QStrin
     const QTextBlock next = block.next();
     if (!next.isValid() || !keep(block.text()))
       continue;
+    // The layout is made lazily, and anew after each break: finished, the lines have their places.
+    document.pageCount();
     const auto page = [&](const QTextBlock &b) { return static_cast<int>(FirstLineTop(document, b) / pageHeight); };
     // A paragraph that already starts its page would only leave an empty one behind.
     const bool startsPage = !block.previous().isValid() || page(block.previous()) < page(block);
