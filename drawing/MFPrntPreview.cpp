@@ -88,6 +88,9 @@ TMFPrntPrevFrm::TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawin
     A3Supported = PrinterHasA3();
     A3Label->setText(A3Supported ? QString() : "The current printer cannot print to A3 paper");
   }
+  // The paper of Page setup is the paper shown and printed; a printer without A3 keeps its own.
+  if (A3Supported)
+    Printer().setPageSize(QPageSize(PageWidth == kA3PageWidth ? QPageSize::A3 : QPageSize::A4));
 }
 
 void TMFPrntPrevFrm::CreateToolbar()

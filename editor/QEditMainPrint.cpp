@@ -1,5 +1,6 @@
 #include "editor/QEditMain.h"
 
+#include "editor/QEditMainHelpers.h"
 #include "editor/QPrintPreview.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/Prompts.h"
@@ -7,6 +8,18 @@
 
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRegularExpression>
+
+namespace {
+
+// The heading that PrintHTML puts above each question.
+const QRegularExpression &QuestionHeading()
+{
+  static const QRegularExpression heading("^Question \\d+$");
+  return heading;
+}
+
+}  // namespace
 
 void TEditFrm::Print1Click()
 {
@@ -69,6 +82,8 @@ void TEditFrm::ShowPrintPreview(const QString &html)
   THtmlPrintOptions options;
   options.Margins = QMarginsF(20, 20, 20, 30);
   options.Footer = [](int pageNumber, bool) { return PrintFooterHTML(pageNumber); };
+  options.Title = FFileName.isEmpty() ? QString("Untitled") : WithoutFolder(FFileName);
+  options.KeepWithNext = [](const QString &text) { return QuestionHeading().match(text).hasMatch(); };
   TQPrntPrevFrm preview(DummyViewer, Prompts(), options, FDataMod);
   preview.setGeometry(geometry().adjusted(50, 50, -50, -50));
   QGuiApplication::restoreOverrideCursor();

@@ -5,9 +5,13 @@
 #include "drawing/DrawingPrint.h"
 #include "drawing/ZqPanels.h"
 #include "platform/print/Printers.h"
+#include "platform/print/tests/support/ClassroomQueue.h"
+#include "platform/print/tests/support/PdfInfo.h"
+#include "platform/print/tests/support/PrintDialogAnswers.h"
 #include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPrintDialog>
@@ -72,6 +76,8 @@ protected:
   int DialogPages = 0;
   QStringList &Messages = Prompts.Shown;
 };
+
+constexpr double kPointTolerance = 1;
 
 // The page of the printed file at 254 pixels per inch, ten pixels a millimetre.
 constexpr double kPixelsPerMM = 10;
@@ -200,12 +206,41 @@ TEST_F(MFPrntPreview, PaperChosenInThePrintDialogReshapesThePage)
   preview.show();
   const auto ratio = [&preview] { return double(preview.PB->width()) / preview.PB->height(); };
   EXPECT_NEAR(ratio(), 210 / 297.0, 0.01);
-  Prompts.Modal = [](QDialog &dialog) {
-    static_cast<QPrintDialog &>(dialog).printer()->setPageSize(QPageSize(QPageSize::Letter));
-    return int(QDialog::Accepted);
-  };
+  Prompts.Modal = [](QDialog &dialog) { return AcceptWithPaper(dialog, QPageSize::Letter); };
   preview.PrintBtnClick();
   EXPECT_NEAR(ratio(), 215.9 / 279.4, 0.01);
+}
+
+// Page setup A3, then A4 twice, each printed through the print dialog as it opens, to the PDF
+// file and to a queue.
+TEST_F(MFPrntPreview, ThePaperOfPageSetupIsThePaperOfEveryPrint)
+{
+  const TClassroomQueue queue;
+  ASSERT_EQ(queue.Failure(), QString());
+  Prompts.Modal = AcceptAsItOpens;
+  const QSizeF a3(841.9, 1190.6), a4(595.3, 841.9);
+  const struct {
+    int32_t Width, Height;
+    QSizeF Paper;
+  } setups[] = {
+      {kA3PageWidth, kA3PageHeight, a3}, {kA4PageWidth, kA4PageHeight, a4}, {kA4PageWidth, kA4PageHeight, a4}};
+  TSquareDrawing d;
+  for (const bool toQueue : {false, true}) {
+    if (toQueue)
+      Printer().setPrinterName(TClassroomQueue::Name());
+    for (const auto &setup : setups) {
+      PageWidth = setup.Width;
+      PageHeight = setup.Height;
+      QFile::remove(Pdf());
+      TMFPrntPrevFrm preview(nullptr, false, d.Drawing, Prompts, QString());
+      preview.PrintBtnClick();
+      const auto pages = PdfInfo(toQueue ? queue.Jobs().back().Document : Pdf()).Pages;
+      ASSERT_EQ(pages.size(), 1u) << toQueue;
+      EXPECT_NEAR(pages[0].width(), setup.Paper.width(), kPointTolerance) << toQueue << " " << setup.Width;
+      EXPECT_NEAR(pages[0].height(), setup.Paper.height(), kPointTolerance) << toQueue << " " << setup.Width;
+    }
+  }
+  Printer().setOutputFormat(QPrinter::PdfFormat);
 }
 
 // A job that cannot start is reported, and the printer keeps its orientation.

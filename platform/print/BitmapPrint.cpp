@@ -169,14 +169,14 @@ void PrintBitmapFitted(TPrompts &Prompts, QWidget *Window, const QImage &Bitmap,
                        const TDIBPrinter &Kit)
 {
   if (Printer().printerState() == QPrinter::Active) {
-    Prompts.Information("Already printing... Please try again later!");
+    Prompts.Plain("Already printing... Please try again later!");
     return;
   }
   TDIB dib;
   if (!BitmapToDIB(Bitmap, dib)) {
-    Prompts.Information("Bitmap load error");
+    Prompts.Plain("Bitmap load error");
     return;
   }
   const QString outcome = PrintFitted(Window, dib, Title, Kit);
-  Prompts.Information(outcome);
+  Prompts.Plain(outcome);
 }

@@ -38,6 +38,6 @@ bool PrintProgress(TAbortDialog *Dialog, int Column, int Row, int64_t Done, int6
 
 // Prints Bitmap on one page of the program's printer, as large as the usable area allows and
 // centred, with Title in the top left corner. Window takes no input while the job runs. Every
-// outcome, success included, is told in a message box of Prompts.
+// outcome, success included, is told in a plain message box of Prompts.
 void PrintBitmapFitted(TPrompts &Prompts, QWidget *Window, const QImage &Bitmap, const QString &Title,
                        const TDIBPrinter &Kit = PrintDIB);

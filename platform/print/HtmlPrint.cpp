@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -43,6 +45,34 @@ void DrawDocument(QPainter &painter, QTextDocument &document, const QRectF &clip
   document.documentLayout()->draw(&painter, context);
 }
 
+double FirstLineTop(const QTextDocument &document, const QTextBlock &block)
+{
+  const QTextLayout *lines = block.layout();
+  const double top = document.documentLayout()->blockBoundingRect(block).top();
+  return lines->lineCount() > 0 ? top + lines->lineAt(0).y() : top;
+}
+
+// Each paragraph to keep with the next one starts a new page when the next one starts there.
+void KeepWithNext(QTextDocument &document, const std::function<bool(const QString &)> &keep)
+{
+  const double pageHeight = document.pageSize().height();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlock next = block.next();
+    if (!next.isValid() || !keep(block.text()))
+      continue;
+    // The layout is made lazily, and anew after each break: finished, the lines have their places.
+    document.pageCount();
+    const auto page = [&](const QTextBlock &b) { return static_cast<int>(FirstLineTop(document, b) / pageHeight); };
+    // A paragraph that already starts its page would only leave an empty one behind.
+    const bool startsPage = !block.previous().isValid() || page(block.previous()) < page(block);
+    if (page(block) == page(next) || startsPage)
+      continue;
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).mergeBlockFormat(breakBefore);
+  }
+}
+
 // A document laid out on one paint device's pages, drawn a page at a time in the coordinates of
 // the device's printable area.
 class TPagedDocument {
@@ -65,6 +95,8 @@ public:
       MakeTextBlack(*FDocument);
     FDocument->documentLayout()->setPaintDevice(const_cast<QPrinter *>(&printer));
     FDocument->setPageSize(FContent.size());
+    if (options.KeepWithNext)
+      KeepWithNext(*FDocument, options.KeepWithNext);
   }
 
   int PageCount() const { return FDocument->isEmpty() ? 0 : FDocument->pageCount(); }

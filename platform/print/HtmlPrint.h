@@ -32,6 +32,9 @@ struct THtmlPrintOptions {
   // The print job's name in the printer's queue (and a PDF's title). The printer is shared, so
   // every job sets it, and another job's name never stays on this one.
   QString Title;
+  // Whether a paragraph of this text (a heading) belongs on the page where the next paragraph
+  // starts; an empty function keeps none.
+  std::function<bool(const QString &Text)> KeepWithNext;
 };
 
 // An HTML document laid out on a printer's pages, each page recorded as a picture for the print

@@ -5,9 +5,12 @@
 #include "platform/print/UserFrm.h"
 #include "platform/ui/Prompts.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,6 +30,76 @@ void ChoosePrinter(QPrinter &printer)
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(PdfOutputFile());
 }
+
+// What the printer set-up chose. Qt's print dialog gives the printer its own choices: the system's
+// default printer in place of a PDF file as it is made, and the queue's default paper as its
+// properties are made (when they are opened, or else when the dialog is accepted).
+struct TPrinterChoice {
+  explicit TPrinterChoice(const QPrinter &printer)
+      : Format(printer.outputFormat()), Name(printer.printerName()), File(printer.outputFileName()),
+        Layout(printer.pageLayout())
+  {
+  }
+
+  void PutBack(QPrinter &printer) const
+  {
+    if (Format == QPrinter::PdfFormat) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(File);
+    } else {
+      printer.setOutputFormat(QPrinter::NativeFormat);
+      printer.setPrinterName(Name);
+    }
+    printer.setPageLayout(Layout);
+  }
+
+  QPrinter::OutputFormat Format;
+  QString Name;
+  QString File;
+  QPageLayout Layout;
+};
+
+// Opens the print dialog's properties on the chosen paper, and remembers the properties the user
+// confirmed: the paper of any others is not the user's.
+class TPropertiesWatch : public QObject {
+public:
+  TPropertiesWatch(QDialog &printDialog, const QPageSize &paper) : FPrintDialog(printDialog), FPaper(paper)
+  {
+    qApp->installEventFilter(this);
+  }
+  ~TPropertiesWatch() override { qApp->removeEventFilter(this); }
+
+  bool UserConfirmedPaper() const { return !FConfirmed.isNull(); }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    auto *properties = qobject_cast<QDialog *>(watched);
+    if (event->type() == QEvent::Show && properties && properties->parent() == &FPrintDialog && properties != FOpened) {
+      if (auto *sizes = properties->findChild<QComboBox *>("pageSizeCombo")) {
+        FOpened = properties;
+        ShowPaper(*sizes);
+        connect(properties, &QDialog::accepted, this, [this, properties] { FConfirmed = properties; });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  void ShowPaper(QComboBox &sizes) const
+  {
+    int index = sizes.findData(QVariant::fromValue(FPaper));
+    if (index < 0)
+      index = sizes.findText(FPaper.name());
+    if (index >= 0)
+      sizes.setCurrentIndex(index);
+  }
+
+  QDialog &FPrintDialog;
+  QPageSize FPaper;
+  QPointer<QDialog> FOpened;
+  QPointer<QDialog> FConfirmed;
+};
 
 }  // namespace
 
@@ -63,13 +136,20 @@ void PrinterSetup(TPrompts &Prompts, QWidget *Parent)
 
 bool PrintDialog(TPrompts &Prompts, QPrinter &Printer, QWidget *Parent, int PageCount)
 {
+  const TPrinterChoice choice(Printer);
   QPrintDialog dialog(&Printer, Parent);
+  choice.PutBack(Printer);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, PageCount > 0);
   if (PageCount > 0) {
     dialog.setMinMax(1, PageCount);
     Printer.setFromTo(1, PageCount);
   }
-  return Prompts.ShowModal(dialog) == QDialog::Accepted;
+  const TPropertiesWatch properties(dialog, choice.Layout.pageSize());
+  if (Prompts.ShowModal(dialog) != QDialog::Accepted)
+    return false;
+  if (!properties.UserConfirmedPaper())
+    Printer.setPageLayout(choice.Layout);
+  return true;
 }
 
 QString AskUserName(TPrompts &Prompts, QWidget *Parent)

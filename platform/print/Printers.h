@@ -28,7 +28,8 @@ struct TPrintUser {
 };
 
 // The dialogs of the print commands, shown through Prompts so that tests answer them.
-// The print dialog on Printer; with PageCount > 0 the user may choose a range of pages 1 to
+// The print dialog on Printer, opening on the printer, paper and orientation it has; what the user
+// changes there stays with Printer. With PageCount > 0 the user may choose a range of pages 1 to
 // PageCount, which the dialog leaves in the printer's page ranges. True when confirmed.
 bool PrintDialog(TPrompts &Prompts, QPrinter &Printer, QWidget *Parent, int PageCount);
 // The user-name dialog (TUserFrm): the name entered, or an empty string when cancelled.

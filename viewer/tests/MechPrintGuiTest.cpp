@@ -2,22 +2,32 @@
 
 #include "platform/html/HtmlPane.h"
 #include "platform/print/MechPPFrm.h"
+#include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/Printers.h"
 #include "platform/print/PrntPrevFrm.h"
 #include "platform/print/UserFrm.h"
+#include "platform/print/tests/support/ClassroomQueue.h"
+#include "platform/print/tests/support/PdfInfo.h"
+#include "platform/print/tests/support/PrintDialogAnswers.h"
 #include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr double kPointTolerance = 1;
 
 class MechPrintTest : public ::testing::Test {
 protected:
@@ -124,6 +134,60 @@ TEST_F(MechPrintTest, FileMenuEnablesPrintingWithAPrinter)
   EXPECT_TRUE(info.isEnabled());
   EXPECT_TRUE(mechanism.isEnabled());
   EXPECT_TRUE(Messages.isEmpty());
+}
+
+// "Print setup.." chooses a queue or the PDF file, paper and orientation; the page and the picture
+// then print through the print dialog as it opens, unchanged, and come out on that paper.
+TEST_F(MechPrintTest, PageAndPictureComeOutOnThePrintSetupsChoice)
+{
+  const TClassroomQueue queue;
+  ASSERT_EQ(queue.Failure(), QString());
+  Name = "Pat Pupil";
+  THtmlPane pane;
+  QString page;
+  for (int i = 1; i <= 80; ++i)
+    page += QString("<p>Crown wheel %1</p>").arg(i);
+  pane.LoadFromString(page);
+  const QSizeF a5(419.5, 595.3), a4(595.3, 841.9);
+  const struct {
+    bool ToQueue;
+    QPageSize::PageSizeId Paper;
+    QPageLayout::Orientation Orientation;
+    QSizeF Page;
+  } rows[] = {{true, QPageSize::A5, QPageLayout::Landscape, a5.transposed()},
+              {false, QPageSize::A4, QPageLayout::Portrait, a4}};
+  for (const auto &row : rows) {
+    const QString printer = row.ToQueue ? TClassroomQueue::Name() : TPrinterSetupFrm::PdfPrinterText();
+    SCOPED_TRACE(printer.toStdString());
+    Prompts.Modal = [&row, &printer](QDialog &dialog) {
+      auto &setup = dynamic_cast<TPrinterSetupFrm &>(dialog);
+      setup.PrinterBox->setCurrentIndex(setup.PrinterBox->findText(printer));
+      setup.PaperBox->setCurrentIndex(setup.PaperBox->findText(QPageSize::name(row.Paper)));
+      (row.Orientation == QPageLayout::Landscape ? setup.LandscapeBtn : setup.PortraitBtn)->click();
+      setup.Buttons->button(QDialogButtonBox::Ok)->click();
+      return setup.result();
+    };
+    PrintSetup1Click(&Form, Prompts);
+    Prompts.Modal = [this](QDialog &dialog) {
+      return qobject_cast<QPrintDialog *>(&dialog) ? AcceptAsItOpens(dialog) : Answer(dialog);
+    };
+    const auto printed = [&] { return PdfInfo(row.ToQueue ? queue.Jobs().back().Document : PdfOutputFile()).Pages; };
+    for (const bool picture : {false, true}) {
+      QFile::remove(PdfOutputFile());
+      if (picture)
+        PrintMechanismPicture(&Form, Prompts, User, [this] { return Snapshot(); });
+      else
+        PreviewInfoText(&Form, Prompts, &pane);
+      const auto pages = printed();
+      ASSERT_FALSE(pages.empty()) << picture;
+      EXPECT_EQ(pages.size() == 1, picture);
+      for (const QSizeF &size : pages) {
+        EXPECT_NEAR(size.width(), row.Page.width(), kPointTolerance) << picture;
+        EXPECT_NEAR(size.height(), row.Page.height(), kPointTolerance) << picture;
+      }
+    }
+  }
+  Printer().setOutputFormat(QPrinter::PdfFormat);
 }
 
 }  // namespace

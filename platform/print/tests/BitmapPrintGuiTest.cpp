@@ -96,6 +96,14 @@ TEST_F(PrintDIBTest, StopsWhenProgressSaysSoAndRefusesBadParameters)
   EXPECT_EQ(PrintDIB(painter, Page.rect(), QRect(0, 0, 1, 1), TDIB{}, true, Page.rect(), {}), -1);
 }
 
+// Records the texts shown in boxes with an icon, which the picture print never uses.
+class TIconBoxPrompts : public TScriptedPrompts {
+public:
+  QStringList WithIcon;
+  void Information(const QString &text) override { WithIcon << text; }
+  void Error(const QString &text) override { WithIcon << text; }
+};
+
 // The picture print on the PDF printer, with the prompts answered by the test.
 class PrintBitmapFittedTest : public ::testing::Test {
 protected:
@@ -105,9 +113,10 @@ protected:
     Printer().setOutputFileName(Dir.filePath("picture.pdf"));
     Picture.fill(Qt::darkGreen);
   }
+  void TearDown() override { EXPECT_EQ(Prompts.WithIcon, QStringList()) << "all messages are plain boxes"; }
 
   QTemporaryDir Dir;
-  TScriptedPrompts Prompts;
+  TIconBoxPrompts Prompts;
   QStringList &Messages = Prompts.Shown;
   QWidget Window;
   QImage Picture{400, 300, QImage::Format_RGB32};
