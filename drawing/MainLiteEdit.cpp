@@ -273,7 +273,7 @@ void TMainDrawFrm::AngleEditBeginEdit()
 
 void TMainDrawFrm::FilterTempEditKeys(QLineEdit &Edit)
 {
-  new TEventHook(&Edit, [this](QEvent *Event) {
+  new TEventHook(&Edit, Commands(), [this](QEvent *Event) {
     if (Event->type() != QEvent::KeyPress)
       return false;
     const QString text = static_cast<QKeyEvent *>(Event)->text();

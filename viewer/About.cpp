@@ -2,6 +2,7 @@
 
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -76,8 +77,8 @@ void TAboutFrm::SpeedButton1Click()
   accept();
 }
 
-void ShowAbout(QWidget *parent)
+void ShowAbout(TPrompts &Prompts, QWidget *parent)
 {
   TAboutFrm about(parent);
-  about.exec();
+  Prompts.ShowModal(about);
 }

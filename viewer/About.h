@@ -4,6 +4,7 @@
 #include <QImage>
 
 class QLabel;
+class TPrompts;
 
 // Whrln's About box: the splash picture framed in white, the version, and how to reach the
 // publisher.
@@ -26,5 +27,5 @@ public:
   void SpeedButton1Click();
 };
 
-// Shows the About box modally over parent.
-void ShowAbout(QWidget *parent);
+// Shows the About box modally over parent, through Prompts.
+void ShowAbout(TPrompts &Prompts, QWidget *parent);

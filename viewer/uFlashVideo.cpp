@@ -1,5 +1,7 @@
 #include "viewer/uFlashVideo.h"
 
+#include "platform/ui/Prompts.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
@@ -77,12 +79,12 @@ bool TFlashVideoFrm::eventFilter(QObject *watched, QEvent *event)
   return QDialog::eventFilter(watched, event);
 }
 
-QString PlayVideo(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                  const QString &Loop)
+QString PlayVideo(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                  const QString &FullScreen, const QString &Loop)
 {
   if (!QFileInfo(VideoFile).isReadable())
     return "Unable to play the video " + VideoFile;
   TFlashVideoFrm video(Owner, Width, Height, VideoFile, FullScreen, Loop);
-  video.exec();
+  Prompts.ShowModal(video);
   return video.ErrorText();
 }

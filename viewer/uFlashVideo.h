@@ -5,6 +5,7 @@
 #include <QString>
 
 class QVideoWidget;
+class TPrompts;
 
 // Plays one topic video in a window of the size the page's link asks for. FullScreen "1" lets a
 // double click toggle the window between maximised and normal; Loop "1" plays the video over and
@@ -40,7 +41,7 @@ private:
   QString FErrorText;
 };
 
-// Shows the video window modally and frees it; the error text when the video could not be
-// played, empty otherwise.
-QString PlayVideo(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                  const QString &Loop);
+// Shows the video window modally through Prompts and frees it; the error text when the video
+// could not be played, empty otherwise.
+QString PlayVideo(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                  const QString &FullScreen, const QString &Loop);

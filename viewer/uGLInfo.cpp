@@ -1,6 +1,7 @@
 #include "viewer/uGLInfo.h"
 
 #include "platform/sceneview/Viewer.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -99,9 +100,9 @@ void TGLInfoFrm::Image1Click()
   QDesktopServices::openUrl(QUrl(SceneLibraryAddress));
 }
 
-void ShowGLInfo(QWidget *parent, TGLViewer &Buffer)
+void ShowGLInfo(TPrompts &Prompts, QWidget *parent, TGLViewer &Buffer)
 {
   TGLInfoFrm info(parent);
   info.ShowBufferInfo(Buffer);
-  info.exec();
+  Prompts.ShowModal(info);
 }

@@ -5,6 +5,7 @@
 class QLabel;
 class QToolButton;
 class TGLViewer;
+class TPrompts;
 
 // What the 3D view's OpenGL driver says of itself.
 class TGLInfoFrm : public QDialog {
@@ -30,5 +31,5 @@ public:
 // How the driver draws, from its renderer string: software rasterisers are the generic driver.
 QString AccelerationText(const QString &Renderer);
 
-// Shows the dialog modally for Buffer.
-void ShowGLInfo(QWidget *parent, TGLViewer &Buffer);
+// Shows the dialog modally for Buffer, through Prompts.
+void ShowGLInfo(TPrompts &Prompts, QWidget *parent, TGLViewer &Buffer);

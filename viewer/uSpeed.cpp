@@ -1,5 +1,6 @@
 #include "viewer/uSpeed.h"
 
+#include "platform/ui/Prompts.h"
 #include "viewer/MechTypes.h"
 
 #include <QHBoxLayout>
@@ -37,11 +38,11 @@ TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
   layout->addLayout(buttons);
 }
 
-std::optional<int> TSpeedFrm::Ask(QWidget *parent, int Speed)
+std::optional<int> TSpeedFrm::Ask(TPrompts &Prompts, QWidget *parent, int Speed)
 {
   TSpeedFrm dialog(parent);
   dialog.SpeedHsb->setValue(Speed);
-  if (dialog.exec() != QDialog::Accepted)
+  if (Prompts.ShowModal(dialog) != QDialog::Accepted)
     return std::nullopt;
   return dialog.SpeedHsb->value();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QSlider;
+class TPrompts;
 
 // Asks for the animation speed of the current mechanism on a track bar from slow to fast.
 class TSpeedFrm : public QDialog {
@@ -13,9 +14,9 @@ class TSpeedFrm : public QDialog {
 public:
   explicit TSpeedFrm(QWidget *parent = nullptr);
 
-  // Shows the dialog modally with the track bar at Speed; the position after "Apply", or
-  // nothing after "Cancel".
-  static std::optional<int> Ask(QWidget *parent, int Speed);
+  // Shows the dialog modally through Prompts with the track bar at Speed; the position after
+  // "Apply", or nothing after "Cancel".
+  static std::optional<int> Ask(TPrompts &Prompts, QWidget *parent, int Speed);
 
   QSlider *SpeedHsb = nullptr;
 

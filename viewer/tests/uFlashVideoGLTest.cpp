@@ -1,5 +1,7 @@
 #include "viewer/uFlashVideo.h"
 
+#include "platform/ui/tests/support/ScriptedPrompts.h"
+
 #include <gtest/gtest.h>
 
 // The video widget draws through the GPU, and the media back end keeps allocations of its own,
@@ -24,7 +26,9 @@ TEST(FlashVideoGLTest, VideoWindowTakesTheLinksSizeLoopAndFullScreenValues)
 
 TEST(FlashVideoGLTest, AVideoThatCannotBePlayedClosesItsWindowWithTheReason)
 {
-  EXPECT_EQ(PlayVideo(nullptr, 400, 300, "/nowhere/none.flv", "0", "0"), "Unable to play the video /nowhere/none.flv");
+  TScriptedPrompts prompts;
+  EXPECT_EQ(PlayVideo(prompts, nullptr, 400, 300, "/nowhere/none.flv", "0", "0"),
+            "Unable to play the video /nowhere/none.flv");
 
   TFlashVideoFrm video(nullptr, 400, 300, "/videos/bad.flv", "0", "0");
   video.show();
