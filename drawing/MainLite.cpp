@@ -268,7 +268,7 @@ TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts, const TPrintUser 
   CreateStatusBar();
   CreateLibrary();
   CreatePopupMenus();
-  TextFrm = new TTextFrm(this);
+  TextFrm = new TTextFrm(Commands(), this);
   ConnectHandlers();
   CreateCommands();
   ConnectCommands();

@@ -447,7 +447,7 @@ void TMainDrawFrm::Editgrid1Click()
 {
   int32_t spacing = 10, major = 0;
   Drawing->GetGridSpacing(HotShape, spacing, major);
-  TGridFrm dialog(this);
+  TGridFrm dialog(Commands(), this);
   dialog.FSetSquareSize(spacing);
   dialog.FSetMajorLines(major);
   if (ShowModal(dialog))

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QVideoWidget;
+class TCommandRunner;
 class TPrompts;
 
 // Plays one topic video in a window of the size the page's link asks for. FullScreen "1" lets a
@@ -14,8 +15,9 @@ class TFlashVideoFrm : public QDialog {
   Q_OBJECT
 
 public:
-  TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                 const QString &Loop);
+  // An error in the window's and the player's handlers shows in Prompts' error box.
+  TFlashVideoFrm(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                 const QString &FullScreen, const QString &Loop);
 
   QString ErrorText() const { return FErrorText; }
   QString VideoFile() const { return FVideoFile; }
@@ -35,7 +37,9 @@ protected:
 
 private:
   void FormShow();
+  TCommandRunner Commands();
 
+  TPrompts &FPrompts;
   QString FVideoFile;
   QString FFullScreen;
   QString FErrorText;

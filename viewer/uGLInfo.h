@@ -5,6 +5,7 @@
 class QLabel;
 class QToolButton;
 class TGLViewer;
+class TCommandRunner;
 class TPrompts;
 
 // What the 3D view's OpenGL driver says of itself.
@@ -12,7 +13,8 @@ class TGLInfoFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TGLInfoFrm(QWidget *parent = nullptr);
+  // The buttons' handlers run through Commands.
+  explicit TGLInfoFrm(const TCommandRunner &Commands, QWidget *parent = nullptr);
 
   // Fills the values from the view's context; with no context they stay "???".
   void ShowBufferInfo(TGLViewer &Buffer);

@@ -211,7 +211,7 @@ void TMechFrm::CreateLayout()
   connect(Viewer, &THtmlPane::HistoryChange, this, Commands().Slot(this, &TMechFrm::ViewerHistoryChange));
   connect(Viewer, &THtmlPane::RightClick, this, Commands().Slot(this, &TMechFrm::ViewerRightClick));
   connect(Viewer, &THtmlPane::MouseUp, this, Commands().Slot(this, &TMechFrm::ViewerMouseUp));
-  connect(Viewer, &THtmlPane::ReadError, this, [this](const QString &Message) { ReportError(Message); });
+  connect(Viewer, &THtmlPane::ReadError, this, Commands().Slot(this, &TMechFrm::ReportError));
 
   TopDock = new QWidget(this);
   BottomDock = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "viewer/uSpeed.h"
 
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 #include "viewer/MechTypes.h"
 
@@ -9,7 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
+TSpeedFrm::TSpeedFrm(const TCommandRunner &Commands, QWidget *parent) : QDialog(parent)
 {
   setWindowTitle("Set the animation speed");
   SpeedHsb = new QSlider(Qt::Horizontal, this);
@@ -26,8 +27,8 @@ TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
   auto *apply = new QPushButton("Apply", this);
   auto *cancel = new QPushButton("Cancel", this);
   apply->setDefault(true);
-  connect(apply, &QPushButton::clicked, this, &TSpeedFrm::SpeedButton1Click);
-  connect(cancel, &QPushButton::clicked, this, &TSpeedFrm::SpeedButton2Click);
+  connect(apply, &QPushButton::clicked, this, Commands.Slot(this, &TSpeedFrm::SpeedButton1Click));
+  connect(cancel, &QPushButton::clicked, this, Commands.Slot(this, &TSpeedFrm::SpeedButton2Click));
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(apply);
@@ -40,7 +41,7 @@ TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
 
 std::optional<int> TSpeedFrm::Ask(TPrompts &Prompts, QWidget *parent, int Speed)
 {
-  TSpeedFrm dialog(parent);
+  TSpeedFrm dialog({Prompts, UnexpectedErrorText}, parent);
   dialog.SpeedHsb->setValue(Speed);
   if (Prompts.ShowModal(dialog) != QDialog::Accepted)
     return std::nullopt;

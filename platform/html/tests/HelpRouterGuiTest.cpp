@@ -16,6 +16,12 @@
 
 namespace {
 
+// An error in the help window's handlers fails the test.
+void FailOnError(const QString &Message)
+{
+  ADD_FAILURE() << Message.toStdString();
+}
+
 void WriteFile(const QString &path, const QByteArray &text)
 {
   QFile file(path);
@@ -66,7 +72,7 @@ protected:
 TEST_F(HelpRouterFolderTest, TopicsOpenByKeywordAndAnythingMissingShowsTheNotFoundPage)
 {
   QWidget owner;
-  THelpRouter router(&owner, {});
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   ASSERT_TRUE(router.Available());
   router.ShowKeyword("MECHSCREEN");
@@ -94,7 +100,7 @@ TEST_F(HelpRouterFolderTest, TopicsOpenByKeywordAndAnythingMissingShowsTheNotFou
 TEST_F(HelpRouterFolderTest, EscapeOrCloseHidesTheWindowAndHelpBringsItBack)
 {
   QWidget owner;
-  THelpRouter router(&owner, {});
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   router.ShowContents();
   THelpFrm *window = router.Window();
@@ -114,7 +120,7 @@ TEST_F(HelpRouterFolderTest, EscapeOrCloseHidesTheWindowAndHelpBringsItBack)
 TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
 {
   QWidget owner;
-  THelpRouter router(&owner, {});
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   router.ShowSearch();
   THelpFrm *window = router.Window();
@@ -139,7 +145,7 @@ TEST_F(HelpRouterFolderTest, WithoutItsKeywordMapTheFolderGivesNoHelp)
 {
   QFile::remove(Folder.filePath("keywords.txt"));
   QWidget owner;
-  THelpRouter router(&owner, {});
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   EXPECT_FALSE(router.Available());
   router.ShowContents();
@@ -178,7 +184,7 @@ protected:
   QTemporaryDir Dir;
   QString Help;
   QWidget Owner;
-  THelpRouter Router{&Owner, {}};
+  THelpRouter Router{&Owner, FailOnError};
   QList<QUrl> Opened;
 };
 

@@ -15,7 +15,7 @@ TEST(SkinGroupGuiTest, PickingASkinAppliesItAndTheMarkFollowsTheSkinApplied)
 {
   ApplySkin(DefaultSkinName);
   QMenu menu;
-  TSkinGroupItem group(&menu, TCommandRunner([](const QString &) {}));
+  TSkinGroupItem group(&menu, TCommandRunner([](const QString &Message) { ADD_FAILURE() << Message.toStdString(); }));
   QStringList captions;
   for (QAction *item : menu.actions())
     captions << item->text();
