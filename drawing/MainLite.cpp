@@ -527,7 +527,7 @@ void TMainDrawFrm::ArrangeToolbarRows()
 void TMainDrawFrm::resizeEvent(QResizeEvent *Event)
 {
   QMainWindow::resizeEvent(Event);
-  ArrangeToolbarRows();
+  Commands().Run([this] { ArrangeToolbarRows(); });
 }
 
 void TMainDrawFrm::CreateToolToolbar()

@@ -383,7 +383,7 @@ void TEditFrm::SearchforHelpOn1Click()
 
 void TEditFrm::About1Click()
 {
-  TAboutFrm about(this);
+  TAboutFrm about(Commands(), this);
   Prompts().ShowModal(about);
 }
 
