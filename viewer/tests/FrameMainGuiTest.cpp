@@ -538,6 +538,7 @@ const TMechDispatch &ThrowingDispatch(int T)
 // help window and the animation step.
 TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGoesOn)
 {
+  WriteHelp();
   TFrameFrm frame(&Prompts, Screens());
   frame.DrawBtn->trigger();
   const QString file = Folder.filePath("questions/test.qz");
@@ -549,7 +550,6 @@ TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGo
   THtmlPane pane;
   pane.setHtml("<p>page</p>");
   TPrntPrevFrm preview(&frame, &pane, Prompts);
-  WriteHelp();
   frame.HelpRouter1->ShowContents();
   THelpFrm *help = frame.HelpRouter1->Window();
   ASSERT_NE(help, nullptr);
