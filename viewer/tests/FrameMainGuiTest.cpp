@@ -541,7 +541,7 @@ TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGo
   WriteHelp();
   TFrameFrm frame(&Prompts, Screens());
   frame.DrawBtn->trigger();
-  const QString file = Folder.filePath("questions/test.qz");
+  const QString file = Folder.filePath("test.qz");
   TMechQuestion question;
   question.Answers = QStringList{"left", "right"};
   const TMechQuestion *questions[] = {&question};
