@@ -1,6 +1,7 @@
 #include "drawing/GridDlg.h"
 
 #include "platform/gdi/GdiGeometry.h"
+#include "platform/ui/Commands.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ void SetDialogFont(QWidget &Form)
   Form.setFont(font);
 }
 
-TGridFrm::TGridFrm(QWidget *Parent) : QDialog(Parent)
+TGridFrm::TGridFrm(const TCommandRunner &Commands, QWidget *Parent) : QDialog(Parent)
 {
   setWindowTitle("Graph paper settings");
   setFixedSize(294, 227);
@@ -70,8 +71,8 @@ TGridFrm::TGridFrm(QWidget *Parent) : QDialog(Parent)
   layout->addLayout(groups);
   layout->addStretch(1);
   layout->addLayout(buttons);
-  connect(SpeedButton1, &QPushButton::clicked, this, &TGridFrm::SpeedButton1Click);
-  connect(SpeedButton2, &QPushButton::clicked, this, &TGridFrm::SpeedButton2Click);
+  connect(SpeedButton1, &QPushButton::clicked, this, Commands.Slot(this, &TGridFrm::SpeedButton1Click));
+  connect(SpeedButton2, &QPushButton::clicked, this, Commands.Slot(this, &TGridFrm::SpeedButton2Click));
   FormCreate();
 }
 

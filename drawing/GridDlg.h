@@ -6,6 +6,7 @@
 #include <vector>
 
 class QButtonGroup;
+class TCommandRunner;
 class QPushButton;
 class QRadioButton;
 
@@ -31,7 +32,8 @@ class TGridFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TGridFrm(QWidget *Parent = nullptr);
+  // The buttons' handlers run through Commands.
+  explicit TGridFrm(const TCommandRunner &Commands, QWidget *Parent = nullptr);
 
   QPushButton *SpeedButton1;  // "apply"
   QPushButton *SpeedButton2;  // "cancel"

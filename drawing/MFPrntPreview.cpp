@@ -8,6 +8,7 @@
 #include "platform/gdi/PainterCanvas.h"
 #include "platform/print/HtmlPrint.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAction>
@@ -93,14 +94,21 @@ TMFPrntPrevFrm::TMFPrntPrevFrm(QWidget *Owner, bool ASelectedOnly, const TDrawin
     Printer().setPageSize(QPageSize(PageWidth == kA3PageWidth ? QPageSize::A3 : QPageSize::A4));
 }
 
+TCommandRunner TMFPrntPrevFrm::Commands()
+{
+  return {FPrompts, UnexpectedErrorText};
+}
+
 void TMFPrntPrevFrm::CreateToolbar()
 {
   Toolbar = new QToolBar(this);
   Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Toolbar->setIconSize(QSize(24, 24));
-  CloseBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Close), "Close", this, &TMFPrntPrevFrm::SpeedButton1Click);
+  CloseBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Close), "Close");
+  connect(CloseBtn, &QAction::triggered, this, Commands().Slot(this, &TMFPrntPrevFrm::SpeedButton1Click));
   CloseBtn->setToolTip("Close the print preview");
-  PrintBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Print), "Print", this, &TMFPrntPrevFrm::PrintBtnClick);
+  PrintBtn = Toolbar->addAction(DrawImageIcon(TDrawImage::Print), "Print");
+  connect(PrintBtn, &QAction::triggered, this, Commands().Slot(this, &TMFPrntPrevFrm::PrintBtnClick));
   Toolbar->addSeparator();
   PortraitBtn = AddCheckButton(TDrawImage::Portrait, "Portrait", "Portrait", &TMFPrntPrevFrm::PortraitBtnClick);
   LandscapeBtn = AddCheckButton(TDrawImage::Landscape, "Landscape", "Landscape", &TMFPrntPrevFrm::PortraitBtnClick);
@@ -122,7 +130,7 @@ QAction *TMFPrntPrevFrm::AddCheckButton(TDrawImage Image, const QString &Caption
   QAction *button = Toolbar->addAction(DrawImageIcon(Image), Caption);
   button->setToolTip(Hint);
   button->setCheckable(true);
-  connect(button, &QAction::triggered, this, [this, button, Click] { (this->*Click)(button); });
+  connect(button, &QAction::triggered, this, Commands().Call([this, button, Click] { (this->*Click)(button); }));
   return button;
 }
 
@@ -258,12 +266,12 @@ void TMFPrntPrevFrm::DefBtnClick(QAction *Sender)
 void TMFPrntPrevFrm::showEvent(QShowEvent *Event)
 {
   QDialog::showEvent(Event);
-  FormShow();
+  Commands().Run([this] { FormShow(); });
 }
 
 bool TMFPrntPrevFrm::eventFilter(QObject *Watched, QEvent *Event)
 {
   if (Watched == Scrollbox->viewport() && Event->type() == QEvent::Resize)
-    ScrollboxResize();
+    Commands().Run([this] { ScrollboxResize(); });
   return QDialog::eventFilter(Watched, Event);
 }

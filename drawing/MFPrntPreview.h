@@ -11,6 +11,7 @@ class QScrollArea;
 class QToolBar;
 class TCanvas;
 class TDrawing;
+class TCommandRunner;
 class TPrompts;
 class TZqPaintPanel;
 struct TPageRects;
@@ -65,6 +66,8 @@ protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // Runs the toolbar's commands; an escaped exception shows in the error box.
+  TCommandRunner Commands();
   void CreateToolbar();
   QAction *AddCheckButton(TDrawImage Image, const QString &Caption, const QString &Hint,
                           void (TMFPrntPrevFrm::*Click)(QAction *));

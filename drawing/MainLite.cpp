@@ -17,7 +17,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
@@ -260,10 +259,6 @@ TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts, const TPrintUser 
       FPrompts(Prompts ? Prompts : FOwnPrompts.get()), FPrintUser(PrintUser)
 {
   setWindowFlags(Qt::Widget);
-  ChooseColour = [this](const QColor &Initial) -> std::optional<QColor> {
-    const QColor colour = QColorDialog::getColor(Initial, this);
-    return colour.isValid() ? std::optional(colour) : std::nullopt;
-  };
   PopupMenu = [this](QMenu &Menu, QPoint At) { Menu.popup(Pic->mapToGlobal(At)); };
   CreateMenu();
   CreateTopToolbar();
@@ -273,7 +268,7 @@ TMainDrawFrm::TMainDrawFrm(QWidget *AOwner, TPrompts *Prompts, const TPrintUser 
   CreateStatusBar();
   CreateLibrary();
   CreatePopupMenus();
-  TextFrm = new TTextFrm(this);
+  TextFrm = new TTextFrm(Commands(), this);
   ConnectHandlers();
   CreateCommands();
   ConnectCommands();
@@ -532,7 +527,7 @@ void TMainDrawFrm::ArrangeToolbarRows()
 void TMainDrawFrm::resizeEvent(QResizeEvent *Event)
 {
   QMainWindow::resizeEvent(Event);
-  ArrangeToolbarRows();
+  Commands().Run([this] { ArrangeToolbarRows(); });
 }
 
 void TMainDrawFrm::CreateToolToolbar()
@@ -926,7 +921,7 @@ void TMainDrawFrm::PalPicMouseMove(int, int Y)
 
 void TMainDrawFrm::ColorBtnClick()
 {
-  if (const std::optional<QColor> colour = ChooseColour(Qt::white)) {
+  if (const std::optional<QColor> colour = Prompts().ChooseColour(Qt::white)) {
     Drawing->SetFillColour(QColorToColor(*colour));
     Redraw();
   }

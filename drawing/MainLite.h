@@ -150,8 +150,6 @@ public:
   bool HasBackgroundPicture = false;
   TTextFrm *TextFrm;
 
-  // The colour dialog; nothing when cancelled.
-  std::function<std::optional<QColor>(const QColor &Initial)> ChooseColour;
   // Opens a pop-up menu at a point of Pic; tests record it.
   std::function<void(QMenu &Menu, QPoint At)> PopupMenu;
   TPrompts &Prompts() { return *FPrompts; }

@@ -273,7 +273,7 @@ void TMainDrawFrm::AngleEditBeginEdit()
 
 void TMainDrawFrm::FilterTempEditKeys(QLineEdit &Edit)
 {
-  new TEventHook(&Edit, [this](QEvent *Event) {
+  new TEventHook(&Edit, Commands(), [this](QEvent *Event) {
     if (Event->type() != QEvent::KeyPress)
       return false;
     const QString text = static_cast<QKeyEvent *>(Event)->text();
@@ -447,7 +447,7 @@ void TMainDrawFrm::Editgrid1Click()
 {
   int32_t spacing = 10, major = 0;
   Drawing->GetGridSpacing(HotShape, spacing, major);
-  TGridFrm dialog(this);
+  TGridFrm dialog(Commands(), this);
   dialog.FSetSquareSize(spacing);
   dialog.FSetMajorLines(major);
   if (ShowModal(dialog))

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/GdiGeometry.h"
+#include "platform/ui/Commands.h"
 
 #include <QEvent>
 #include <QObject>
@@ -18,17 +19,25 @@ constexpr int kPaletteLeft = 2;
 void DrawLine(TCanvas &Canvas, TPoint A, TPoint B);
 QString ErrorText(const std::exception &Error);
 
-// Hands the events of one object to a function, which answers whether it took them.
+// Hands the events of one object to a function, which answers whether it took them; the
+// function runs through Runner, as a command does.
 class TEventHook : public QObject {
 public:
-  TEventHook(QObject *Watched, std::function<bool(QEvent *)> Handler) : QObject(Watched), FHandler(std::move(Handler))
+  TEventHook(QObject *Watched, TCommandRunner Runner, std::function<bool(QEvent *)> Handler)
+      : QObject(Watched), FRunner(std::move(Runner)), FHandler(std::move(Handler))
   {
     Watched->installEventFilter(this);
   }
 
 protected:
-  bool eventFilter(QObject *, QEvent *Event) override { return FHandler(Event); }
+  bool eventFilter(QObject *, QEvent *Event) override
+  {
+    bool taken = false;
+    FRunner.Run([&] { taken = FHandler(Event); });
+    return taken;
+  }
 
 private:
+  TCommandRunner FRunner;
   std::function<bool(QEvent *)> FHandler;
 };

@@ -85,7 +85,7 @@ void TMainDrawFrm::ConnectLibrary()
     if (!Visible && LibPanel->isHidden())
       LibPanelClose();
   }));
-  new TEventHook(LibListBox->viewport(), [this](QEvent *Event) {
+  new TEventHook(LibListBox->viewport(), Commands(), [this](QEvent *Event) {
     switch (Event->type()) {
     case QEvent::MouseButtonPress: {
       const auto *mouse = static_cast<QMouseEvent *>(Event);
@@ -110,7 +110,7 @@ void TMainDrawFrm::ConnectLibrary()
       return false;
     }
   });
-  new TEventHook(Pic, [this](QEvent *Event) {
+  new TEventHook(Pic, Commands(), [this](QEvent *Event) {
     switch (Event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

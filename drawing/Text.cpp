@@ -1,6 +1,7 @@
 #include "drawing/Text.h"
 
 #include "drawing/GridDlg.h"
+#include "platform/ui/Commands.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -60,7 +61,7 @@ QStringList FamilyNames(const QStringList &Families)
   return names;
 }
 
-TTextFrm::TTextFrm(QWidget *Parent) : QDialog(Parent)
+TTextFrm::TTextFrm(const TCommandRunner &Commands, QWidget *Parent) : QDialog(Parent)
 {
   setWindowTitle("Text properties");
   setFixedSize(367, 313);
@@ -102,14 +103,14 @@ TTextFrm::TTextFrm(QWidget *Parent) : QDialog(Parent)
   layout->setRowStretch(1, 1);
   layout->setRowStretch(2, 1);
 
-  connect(Memo, &QPlainTextEdit::textChanged, this, &TTextFrm::MemoChange);
-  connect(FontListbox, &QListWidget::itemClicked, this, &TTextFrm::FontListboxClick);
-  connect(SizeListbox, &QListWidget::itemClicked, this, &TTextFrm::SizeListboxClick);
-  connect(SizeEdit, &QLineEdit::textChanged, this, &TTextFrm::SizeEditChange);
+  connect(Memo, &QPlainTextEdit::textChanged, this, Commands.Slot(this, &TTextFrm::MemoChange));
+  connect(FontListbox, &QListWidget::itemClicked, this, Commands.Slot(this, &TTextFrm::FontListboxClick));
+  connect(SizeListbox, &QListWidget::itemClicked, this, Commands.Slot(this, &TTextFrm::SizeListboxClick));
+  connect(SizeEdit, &QLineEdit::textChanged, this, Commands.Slot(this, &TTextFrm::SizeEditChange));
   for (QToolButton *button : {BoldBtn, ItalicBtn, UnderLineBtn})
-    connect(button, &QToolButton::toggled, this, &TTextFrm::DoFontStyle);
-  connect(OKBtn, &QPushButton::clicked, this, &TTextFrm::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &TTextFrm::CancelBtnClick);
+    connect(button, &QToolButton::toggled, this, Commands.Slot(this, &TTextFrm::DoFontStyle));
+  connect(OKBtn, &QPushButton::clicked, this, Commands.Slot(this, &TTextFrm::OKBtnClick));
+  connect(CancelBtn, &QPushButton::clicked, this, Commands.Slot(this, &TTextFrm::CancelBtnClick));
   FormCreate();
 }
 

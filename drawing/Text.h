@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class TCommandRunner;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +27,8 @@ class TTextFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TTextFrm(QWidget *Parent = nullptr);
+  // The controls' handlers run through Commands.
+  explicit TTextFrm(const TCommandRunner &Commands, QWidget *Parent = nullptr);
 
   QListWidget *FontListbox;
   QLineEdit *SizeEdit;

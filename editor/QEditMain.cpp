@@ -73,7 +73,7 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   setCentralWidget(Splitter1);
   CreateStatusBar();
   connect(Viewer, &THtmlPane::HotSpotClick, this, Commands().Slot(this, &TEditFrm::ViewerHotSpotClick));
-  HelpRouter1 = new THelpRouter(this);
+  HelpRouter1 = new THelpRouter(this, Commands().Report());
   FormCreate(startFile);
 }
 
@@ -383,8 +383,8 @@ void TEditFrm::SearchforHelpOn1Click()
 
 void TEditFrm::About1Click()
 {
-  TAboutFrm about(this);
-  about.exec();
+  TAboutFrm about(Commands(), this);
+  Prompts().ShowModal(about);
 }
 
 void TEditFrm::LoadSettings()

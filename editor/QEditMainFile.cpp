@@ -4,6 +4,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
@@ -269,10 +270,10 @@ bool TEditFrm::AnswerSavePrompt(const QString &text)
   return answer == TPromptAnswer::No;
 }
 
+// An error while asking keeps the window open: the questions may not have been saved.
 void TEditFrm::closeEvent(QCloseEvent *event)
 {
-  if (ConfirmExit())
-    event->accept();
-  else
-    event->ignore();
+  bool canClose = false;
+  Commands().Run([&] { canClose = ConfirmExit(); });
+  event->setAccepted(canClose);
 }

@@ -3,6 +3,7 @@
 #include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Commands.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -24,7 +25,7 @@ const QRect NamePanels[] = {QRect(QPoint(17, 267), QPoint(144, 321)), QRect(QPoi
 
 }  // namespace
 
-TAboutFrm::TAboutFrm(QWidget *parent)
+TAboutFrm::TAboutFrm(const TCommandRunner &Commands, QWidget *parent)
     : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
       ContactLabel(new QLabel(this))
 {
@@ -39,7 +40,8 @@ TAboutFrm::TAboutFrm(QWidget *parent)
   VersionLabel->setText("Version " + QCoreApplication::applicationVersion());
   Label1->setText(QString("<a href=\"%1\">%1</a>").arg(PublisherAddress));
   Label1->setCursor(Qt::PointingHandCursor);
-  connect(Label1, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(PublisherAddress)); });
+  connect(Label1, &QLabel::linkActivated, this,
+          Commands.Call([] { QDesktopServices::openUrl(QUrl(PublisherAddress)); }));
   ContactLabel->setText("Telephone 01632 960000   Fax 01632 960001");
   auto *ok = new QPushButton("OK", this);
   ok->setDefault(true);

@@ -4,6 +4,7 @@
 #include <QImage>
 
 class QLabel;
+class TCommandRunner;
 
 // The question editor's About box: the splash picture with the program's name over it, the
 // version, and how to reach the publisher.
@@ -11,7 +12,8 @@ class TAboutFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TAboutFrm(QWidget *parent = nullptr);
+  // The link's handler runs through Commands.
+  explicit TAboutFrm(const TCommandRunner &Commands, QWidget *parent = nullptr);
 
   // The splash picture as the box draws it; a null image when there is no picture file.
   static QImage AboutPicture(const QString &splashFile);

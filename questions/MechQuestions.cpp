@@ -239,7 +239,8 @@ QString TMechQuestion::AsPrintHTML() const
 
 void TMechQuestion::CheckAnswer(const QString &Letter)
 {
-  AnswerState = IsLetterIndex(CorrectAnswer) && Letter == AnswerLetter(CorrectAnswer) ? 1 : 2;
+  AnswerState =
+      IsLetterIndex(CorrectAnswer) && Letter == AnswerLetter(CorrectAnswer) ? TAnswerState::Right : TAnswerState::Wrong;
 }
 
 TQuestionList QuestionsFromBytes(const QByteArray &data, const QString &fileName, TBadFileWording wording)

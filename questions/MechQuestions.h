@@ -24,6 +24,9 @@ public:
   EBadFile(const QString &fileName, TBadFileWording wording);
 };
 
+// How a question of a topic test was answered.
+enum class TAnswerState : uint8_t { NotAnswered, Right, Wrong };
+
 // One multiple-choice question, as stored in a question file.
 class TMechQuestion {
 public:
@@ -40,8 +43,8 @@ public:
   int32_t CorrectAnswer = NoCorrectAnswer;
   // Kept, copied and written back; never interpreted.
   std::array<uint8_t, 16> Reserved{};
-  // 0 not answered, 1 right, 2 wrong; never stored, not copied by Assign.
-  uint8_t AnswerState = 0;
+  // Never stored, not copied by Assign.
+  TAnswerState AnswerState = TAnswerState::NotAnswered;
 
   // Empty when Index is outside the list.
   QString GetAnswer(int32_t Index) const;

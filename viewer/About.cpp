@@ -3,6 +3,8 @@
 #include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -20,7 +22,7 @@ constexpr int BandWidth = 10;
 
 }  // namespace
 
-TAboutFrm::TAboutFrm(QWidget *parent)
+TAboutFrm::TAboutFrm(const TCommandRunner &Commands, QWidget *parent)
     : QDialog(parent), Pic(new QLabel(this)), VersionLabel(new QLabel(this)), Label1(new QLabel(this)),
       ContactLabel(new QLabel(this))
 {
@@ -34,11 +36,11 @@ TAboutFrm::TAboutFrm(QWidget *parent)
   VersionLabel->setText("Version " + QCoreApplication::applicationVersion());
   Label1->setText(QString("<a href=\"%1\">%1</a>").arg(PublisherAddress));
   Label1->setCursor(Qt::PointingHandCursor);
-  connect(Label1, &QLabel::linkActivated, this, &TAboutFrm::Label1Click);
+  connect(Label1, &QLabel::linkActivated, this, Commands.Call([this] { Label1Click(); }));
   ContactLabel->setText("Telephone 01632 960000   Fax 01632 960001");
   auto *close = new QPushButton("Close", this);
   close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &TAboutFrm::SpeedButton1Click);
+  connect(close, &QPushButton::clicked, this, Commands.Slot(this, &TAboutFrm::SpeedButton1Click));
 
   // Placed as on the form: the picture takes the whole width, the text lines sit below it.
   Pic->move(0, 0);
@@ -77,8 +79,8 @@ void TAboutFrm::SpeedButton1Click()
   accept();
 }
 
-void ShowAbout(QWidget *parent)
+void ShowAbout(TPrompts &Prompts, QWidget *parent)
 {
-  TAboutFrm about(parent);
-  about.exec();
+  TAboutFrm about({Prompts, UnexpectedErrorText}, parent);
+  Prompts.ShowModal(about);
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 
 class QLabel;
+class TCommandRunner;
+class TPrompts;
 
 // Whrln's About box: the splash picture framed in white, the version, and how to reach the
 // publisher.
@@ -11,7 +13,8 @@ class TAboutFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TAboutFrm(QWidget *parent = nullptr);
+  // The link's and the button's handlers run through Commands.
+  explicit TAboutFrm(const TCommandRunner &Commands, QWidget *parent = nullptr);
 
   // The picture as the box shows it in an area of size: the splash picture centred, a white band
   // along each edge and a grey line along the bottom row; a null image without the picture file.
@@ -26,5 +29,5 @@ public:
   void SpeedButton1Click();
 };
 
-// Shows the About box modally over parent.
-void ShowAbout(QWidget *parent);
+// Shows the About box modally over parent, through Prompts.
+void ShowAbout(TPrompts &Prompts, QWidget *parent);

@@ -1,5 +1,8 @@
 #include "viewer/BigPic.h"
 
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -7,19 +10,26 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-TBigPicFrm::TBigPicFrm(QWidget *parent) : QDialog(parent)
+TBigPicFrm::TBigPicFrm(TPrompts &Prompts, QWidget *parent) : QDialog(parent), FPrompts(Prompts)
 {
   setWindowTitle(" ");
   MagPic = new QLabel(this);
   MagPic->setToolTip("right click to copy picture");
   MagPic->setContextMenuPolicy(Qt::CustomContextMenu);
   auto *popup = new QMenu(this);
-  connect(popup->addAction("Copy picture"), &QAction::triggered, this, &TBigPicFrm::Copypicture1Click);
-  connect(MagPic, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint &pos) { popup->popup(MagPic->mapToGlobal(pos)); });
+  connect(popup->addAction("Copy picture"), &QAction::triggered, this,
+          Commands().Slot(this, &TBigPicFrm::Copypicture1Click));
+  connect(
+      MagPic, &QWidget::customContextMenuRequested, this,
+      Commands().Call<const QPoint &>([this, popup](const QPoint &pos) { popup->popup(MagPic->mapToGlobal(pos)); }));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(MagPic);
+}
+
+TCommandRunner TBigPicFrm::Commands()
+{
+  return {FPrompts, UnexpectedErrorText};
 }
 
 void TBigPicFrm::SetPicture(const QImage &Picture)
@@ -43,6 +53,13 @@ void TBigPicFrm::Copypicture1Click()
 void TBigPicFrm::mouseReleaseEvent(QMouseEvent *event)
 {
   if (event->button() == Qt::LeftButton)
-    MagPicClick();
+    Commands().Run([this] { MagPicClick(); });
   QDialog::mouseReleaseEvent(event);
+}
+
+void ShowBigPicture(TPrompts &Prompts, QWidget *parent, const QImage &Picture)
+{
+  TBigPicFrm window(Prompts, parent);
+  window.SetPicture(Picture);
+  Prompts.ShowModal(window);
 }

@@ -13,9 +13,7 @@
 #include "platform/ui/WindowFrame.h"
 #include "scenes/WhlConst.h"
 #include "viewer/About.h"
-#include "viewer/HotSpots.h"
 #include "viewer/Splash.h"
-#include "viewer/uFlashVideo.h"
 #include "viewer/uGLInfo.h"
 #include "viewer/uGLMain.h"
 
@@ -44,17 +42,12 @@ namespace {
 
 const char *const Publisher = "Vorlen";
 
-// The viewer screen; its videos play in the video window.
+// The viewer screen.
 class TMechScreen : public TViewerScreen {
 public:
   explicit TMechScreen(const TScreenContext &Context)
       : FForm(new TMechFrm(Context.Parent, &Context.Prompts, &Context.PrintUser))
   {
-    FForm->PlayVideo = [form = FForm](const TVideoLink &Video) {
-      const QString error = ::PlayVideo(form, Video.Width, Video.Height, Video.File, Video.FullScreen, Video.Loop);
-      if (!error.isEmpty())
-        form->Prompts().Information(error);
-    };
   }
 
   QWidget *Form() override { return FForm; }
@@ -68,7 +61,7 @@ public:
     FForm->Splitter->setSizes({Width, FForm->window()->width() - Width - FForm->Splitter->handleWidth()});
   }
   bool HasRenderingContext() override { return FForm->GLViewer->HasRenderingContext(); }
-  void ShowGLInfo() override { ::ShowGLInfo(FForm, *FForm->GLViewer); }
+  void ShowGLInfo() override { ::ShowGLInfo(FForm->Prompts(), FForm, *FForm->GLViewer); }
 
 private:
   TMechFrm *FForm;
@@ -201,7 +194,7 @@ TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
       FWindowFrame(std::make_unique<TWindowFrame>(this))
 {
   resize(1024, 700);
-  HelpRouter1 = new THelpRouter(this);
+  HelpRouter1 = new THelpRouter(this, Commands().Report());
   ScreenStack = new QStackedWidget(this);
   setCentralWidget(ScreenStack);
   CreateMenuDock();
@@ -249,7 +242,7 @@ void TFrameFrm::CreateProgramMenu()
   GLMainTBToggle = AddItem(ProgramView, "Show navigation toolbar", true);
   GLMainTBToggle->setChecked(true);
   Theme1 = ProgramView->addMenu("Appearance");
-  SpTBXSkinGroupItem1 = new TSkinGroupItem(Theme1);
+  SpTBXSkinGroupItem1 = new TSkinGroupItem(Theme1, Commands());
   ProgramView->addSeparator();
   Exit1 = AddItem(ProgramView, "Exit");
   connect(ProgramView, &QMenu::aboutToShow, this, Commands().Slot(this, &TFrameFrm::ProgramViewClick));
@@ -450,10 +443,14 @@ void TFrameFrm::SpTBXSkinGroupItem1SkinChange(const QString &)
     screen->Splitter()->update();
 }
 
+// The error box's own event loop would call the handler again, and its error again.
 void TFrameFrm::CallIdle()
 {
-  if (FIdle)
-    FIdle();
+  if (!FIdle || FInIdle)
+    return;
+  FInIdle = true;
+  Commands().Run(FIdle);
+  FInIdle = false;
 }
 
 void TFrameFrm::SetupHelp()
@@ -488,7 +485,7 @@ void TFrameFrm::Simpleshapes1Click(QAction *Sender)
 
 void TFrameFrm::About1Click()
 {
-  ShowAbout(this);
+  ShowAbout(Prompts(), this);
 }
 
 void TFrameFrm::GLInfo1Click()
@@ -529,7 +526,7 @@ bool TFrameFrm::event(QEvent *event)
 {
   if (event->type() == QEvent::StatusTip) {
     if (TScreen *screen = Screen(CurrentScreen))
-      screen->AppHint(static_cast<QStatusTipEvent *>(event)->tip());
+      Commands().Run([&] { screen->AppHint(static_cast<QStatusTipEvent *>(event)->tip()); });
     return true;
   }
   return QMainWindow::event(event);
@@ -538,7 +535,7 @@ bool TFrameFrm::event(QEvent *event)
 void TFrameFrm::showEvent(QShowEvent *event)
 {
   QMainWindow::showEvent(event);
-  FreeSplash();
+  Commands().Run([this] { FreeSplash(); });
 }
 
 void TFrameFrm::Exit1Click()
@@ -558,14 +555,14 @@ void TFrameFrm::FormClose()
     FMechScreen->StopCadencer();
 }
 
+// An error while asking keeps the window open: the drawing may not have been saved.
 void TFrameFrm::closeEvent(QCloseEvent *event)
 {
-  bool canClose = true;
-  FormCloseQuery(canClose);
-  if (!canClose) {
-    event->ignore();
-    return;
-  }
-  FormClose();
-  event->accept();
+  bool canClose = false;
+  Commands().Run([&] {
+    FormCloseQuery(canClose);
+    if (canClose)
+      FormClose();
+  });
+  event->setAccepted(canClose);
 }

@@ -173,5 +173,6 @@ private:
   std::unique_ptr<TViewerScreen> FMechScreen;
   QHBoxLayout *FDockLayout = nullptr;
   std::function<void()> FIdle;
+  bool FInIdle = false;
   std::unique_ptr<TWindowFrame> FWindowFrame;
 };

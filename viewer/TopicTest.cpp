@@ -26,6 +26,8 @@ namespace {
 constexpr int BarWidth = 301;
 constexpr int BarHeight = 31;
 constexpr int NumberHeight = 13;
+// Where a box's tick or cross goes: under its number, towards the box's right.
+constexpr int MarkLeft = 10, MarkTop = NumberHeight;
 // Room left around the print preview for its frame.
 constexpr int PreviewMargin = 50;
 constexpr int MarkSize = 16;
@@ -159,7 +161,7 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
     pane->SetServerRoot(DataDir(TDataFolder::Html));
     pane->SetDefaultFont(FontName, FontSize);
   }
-  connect(viewer, &THtmlPane::HotSpotClick, this, &TTestFrm::viewerHotSpotClick);
+  connect(viewer, &THtmlPane::HotSpotClick, this, Commands().Slot(this, &TTestFrm::viewerHotSpotClick));
   CreateToolbar();
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -172,6 +174,11 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
 
 TTestFrm::~TTestFrm() = default;
 
+TCommandRunner TTestFrm::Commands()
+{
+  return {FPrompts, UnexpectedErrorText};
+}
+
 void TTestFrm::CreateToolbar()
 {
   TestToolbar = new QToolBar(this);
@@ -181,12 +188,14 @@ void TTestFrm::CreateToolbar()
   AnsPic->setFixedSize(302, 30);
   AnsPic->setMouseTracking(true);
   AnsPic->OnPaint = [this] { AnsPicPaint(); };
-  AnsPic->OnMouseMove = [this](QPoint position) { AnsPicMouseMove(position); };
-  AnsPic->OnMouseDown = [this](QPoint position) { AnsPicMouseDown(position); };
+  AnsPic->OnMouseMove = Commands().Slot(this, &TTestFrm::AnsPicMouseMove);
+  AnsPic->OnMouseDown = Commands().Slot(this, &TTestFrm::AnsPicMouseDown);
   TestToolbar->addWidget(AnsPic);
   TestToolbar->addSeparator();
-  CloseBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Stop), "Close", this, &TTestFrm::CloseBtnClick);
-  PrintBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Print), "Print", this, &TTestFrm::PrntBtnClick);
+  CloseBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Stop), "Close");
+  connect(CloseBtn, &QAction::triggered, this, Commands().Slot(this, &TTestFrm::CloseBtnClick));
+  PrintBtn = TestToolbar->addAction(ButtonIcon(TButtonImage::Print), "Print");
+  connect(PrintBtn, &QAction::triggered, this, Commands().Slot(this, &TTestFrm::PrntBtnClick));
 }
 
 void TTestFrm::StartTest(const QString &FileName, uint16_t Mask)
@@ -269,7 +278,8 @@ void TTestFrm::ShowResult(bool AllRight)
 
 bool TTestFrm::AllCorrect() const
 {
-  return std::none_of(Questions.begin(), Questions.end(), [](const auto &q) { return q->AnswerState == 2; });
+  return std::none_of(Questions.begin(), Questions.end(),
+                      [](const auto &q) { return q->AnswerState == TAnswerState::Wrong; });
 }
 
 void TTestFrm::DrawAnswerBar()
@@ -288,11 +298,12 @@ QImage TTestFrm::AnswerBarImage() const
   for (int i = 0; i < static_cast<int>(Questions.size()); ++i) {
     const int left = i * BoxWidth;
     painter.drawLine(left + BoxWidth, 0, left + BoxWidth, BarHeight - 2);
-    painter.drawText(QRect(left + 2, 1, BoxWidth - 3, 13), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
-    if (Questions[i]->AnswerState == 1)
-      painter.drawImage(left + 10, 13, TickPicture());
-    else if (Questions[i]->AnswerState == 2)
-      painter.drawImage(left + 10, 13, CrossPicture());
+    painter.drawText(QRect(left + 2, 1, BoxWidth - 3, NumberHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QString::number(i + 1));
+    if (Questions[i]->AnswerState == TAnswerState::Right)
+      painter.drawImage(left + MarkLeft, MarkTop, TickPicture());
+    else if (Questions[i]->AnswerState == TAnswerState::Wrong)
+      painter.drawImage(left + MarkLeft, MarkTop, CrossPicture());
   }
   if (const int framed = FramedBox(); framed >= 0) {
     painter.setPen(Qt::red);
@@ -309,8 +320,8 @@ int TTestFrm::FramedBox() const
     return -1;
   if (FRetrying)
     return Current;
-  const auto wrong =
-      std::find_if(Questions.begin(), Questions.end(), [](const auto &q) { return q->AnswerState == 2; });
+  const auto wrong = std::find_if(Questions.begin(), Questions.end(),
+                                  [](const auto &q) { return q->AnswerState == TAnswerState::Wrong; });
   return static_cast<int>(wrong - Questions.begin());
 }
 
@@ -355,7 +366,8 @@ void TTestFrm::AnsPicMouseDown(QPoint Position)
 int TTestFrm::RetryBoxAt(QPoint Position) const
 {
   const int box = Position.x() / BoxWidth;
-  const bool wrong = Position.x() >= 0 && box < static_cast<int>(Questions.size()) && Questions[box]->AnswerState == 2;
+  const bool wrong = Position.x() >= 0 && box < static_cast<int>(Questions.size()) &&
+                     Questions[box]->AnswerState == TAnswerState::Wrong;
   return Finished && wrong ? box : -1;
 }
 

@@ -13,6 +13,7 @@ class QAction;
 class QToolBar;
 class TPaintBox;
 class THtmlPane;
+class TCommandRunner;
 class TPrompts;
 
 // The screen rectangle the test covers: the left panel, less the animation scroll bar at its
@@ -95,6 +96,8 @@ public:
   QString DummyViewerPrintHTMLFooter(int PageNumber) const;
 
 private:
+  // Runs the user's clicks; an escaped exception shows in the error box.
+  TCommandRunner Commands();
   void CreateToolbar();
   void LoadPage(const QString &Html);
   // The question whose box is under Position when it may be tried again; -1 otherwise.

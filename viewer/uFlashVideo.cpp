@@ -1,5 +1,8 @@
 #include "viewer/uFlashVideo.h"
 
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QScreen>
@@ -7,10 +10,11 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-TFlashVideoFrm::TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QString &VideoFile,
+TFlashVideoFrm::TFlashVideoFrm(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
                                const QString &FullScreen, const QString &Loop)
     : QDialog(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      Player(new QMediaPlayer(this)), FPControl(new QVideoWidget(this)), FVideoFile(VideoFile), FFullScreen(FullScreen)
+      Player(new QMediaPlayer(this)), FPControl(new QVideoWidget(this)), FPrompts(Prompts), FVideoFile(VideoFile),
+      FFullScreen(FullScreen)
 {
   // No caption: an empty title would show the program's name.
   setWindowTitle(" ");
@@ -22,31 +26,37 @@ TFlashVideoFrm::TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QStr
   FPControl->installEventFilter(this);
   Player->setVideoOutput(FPControl);
   Player->setLoops(Loop == "1" ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-  connect(Player, &QMediaPlayer::errorOccurred, this, &TFlashVideoFrm::PlayerError);
-  connect(Player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::InvalidMedia)
-      PlayerError(QMediaPlayer::FormatError, Player->errorString());
-  });
+  connect(Player, &QMediaPlayer::errorOccurred, this, Commands().Slot(this, &TFlashVideoFrm::PlayerError));
+  connect(Player, &QMediaPlayer::mediaStatusChanged, this,
+          Commands().Call<QMediaPlayer::MediaStatus>([this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::InvalidMedia)
+              PlayerError(QMediaPlayer::FormatError, Player->errorString());
+          }));
+}
+
+TCommandRunner TFlashVideoFrm::Commands()
+{
+  return {FPrompts, UnexpectedErrorText};
 }
 
 void TFlashVideoFrm::showEvent(QShowEvent *event)
 {
   QDialog::showEvent(event);
-  if (const QScreen *where = screen())
-    move(where->availableGeometry().center() - rect().center());
-  FormShow();
+  Commands().Run([this] {
+    if (const QScreen *where = screen())
+      move(where->availableGeometry().center() - rect().center());
+    FormShow();
+  });
 }
 
 void TFlashVideoFrm::FormShow()
 {
   // Once the dialog's own loop runs, so that an error at once can still close it.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        Player->setSource(QUrl::fromLocalFile(FVideoFile));
-        Player->play();
-      },
-      Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, Commands().Call([this] {
+    Player->setSource(QUrl::fromLocalFile(FVideoFile));
+    Player->play();
+  }),
+                            Qt::QueuedConnection);
 }
 
 void TFlashVideoFrm::PlayerError(QMediaPlayer::Error Error, const QString &Text)
@@ -71,18 +81,18 @@ void TFlashVideoFrm::FPControlFSCommand(const QString &Command, const QString &)
 bool TFlashVideoFrm::eventFilter(QObject *watched, QEvent *event)
 {
   if (watched == FPControl && event->type() == QEvent::MouseButtonDblClick && FullScreenAllowed()) {
-    FPControlFSCommand(isMaximized() ? "normal" : "fullscreen", QString());
+    Commands().Run([this] { FPControlFSCommand(isMaximized() ? "normal" : "fullscreen", QString()); });
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
-QString PlayVideo(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                  const QString &Loop)
+QString PlayVideo(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                  const QString &FullScreen, const QString &Loop)
 {
   if (!QFileInfo(VideoFile).isReadable())
     return "Unable to play the video " + VideoFile;
-  TFlashVideoFrm video(Owner, Width, Height, VideoFile, FullScreen, Loop);
-  video.exec();
+  TFlashVideoFrm video(Prompts, Owner, Width, Height, VideoFile, FullScreen, Loop);
+  Prompts.ShowModal(video);
   return video.ErrorText();
 }

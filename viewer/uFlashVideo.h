@@ -5,6 +5,8 @@
 #include <QString>
 
 class QVideoWidget;
+class TCommandRunner;
+class TPrompts;
 
 // Plays one topic video in a window of the size the page's link asks for. FullScreen "1" lets a
 // double click toggle the window between maximised and normal; Loop "1" plays the video over and
@@ -13,8 +15,9 @@ class TFlashVideoFrm : public QDialog {
   Q_OBJECT
 
 public:
-  TFlashVideoFrm(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                 const QString &Loop);
+  // An error in the window's and the player's handlers shows in Prompts' error box.
+  TFlashVideoFrm(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                 const QString &FullScreen, const QString &Loop);
 
   QString ErrorText() const { return FErrorText; }
   QString VideoFile() const { return FVideoFile; }
@@ -34,13 +37,15 @@ protected:
 
 private:
   void FormShow();
+  TCommandRunner Commands();
 
+  TPrompts &FPrompts;
   QString FVideoFile;
   QString FFullScreen;
   QString FErrorText;
 };
 
-// Shows the video window modally and frees it; the error text when the video could not be
-// played, empty otherwise.
-QString PlayVideo(QWidget *Owner, int Width, int Height, const QString &VideoFile, const QString &FullScreen,
-                  const QString &Loop);
+// Shows the video window modally through Prompts and frees it; the error text when the video
+// could not be played, empty otherwise.
+QString PlayVideo(TPrompts &Prompts, QWidget *Owner, int Width, int Height, const QString &VideoFile,
+                  const QString &FullScreen, const QString &Loop);

@@ -1,6 +1,8 @@
 #include "viewer/uGLInfo.h"
 
 #include "platform/sceneview/Viewer.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -52,7 +54,7 @@ QString AccelerationText(const QString &Renderer)
   return "Installable Client Driver";
 }
 
-TGLInfoFrm::TGLInfoFrm(QWidget *parent) : QDialog(parent, Qt::Tool)
+TGLInfoFrm::TGLInfoFrm(const TCommandRunner &Commands, QWidget *parent) : QDialog(parent, Qt::Tool)
 {
   setWindowTitle("OpenGL information");
   setFixedSize(397, 185);
@@ -69,10 +71,10 @@ TGLInfoFrm::TGLInfoFrm(QWidget *parent) : QDialog(parent, Qt::Tool)
   Image1->setIconSize(QSize(48, 48));
   Image1->setAutoRaise(true);
   Image1->setCursor(Qt::PointingHandCursor);
-  connect(Image1, &QToolButton::clicked, this, &TGLInfoFrm::Image1Click);
+  connect(Image1, &QToolButton::clicked, this, Commands.Slot(this, &TGLInfoFrm::Image1Click));
   auto *close = new QPushButton("close", this);
   close->setDefault(true);
-  connect(close, &QPushButton::clicked, this, &TGLInfoFrm::SpeedButton1Click);
+  connect(close, &QPushButton::clicked, this, Commands.Slot(this, &TGLInfoFrm::SpeedButton1Click));
   const int last = layout->rowCount();
   layout->addWidget(Image1, last, 0, Qt::AlignLeft);
   layout->addWidget(close, last, 1, Qt::AlignRight | Qt::AlignBottom);
@@ -99,9 +101,9 @@ void TGLInfoFrm::Image1Click()
   QDesktopServices::openUrl(QUrl(SceneLibraryAddress));
 }
 
-void ShowGLInfo(QWidget *parent, TGLViewer &Buffer)
+void ShowGLInfo(TPrompts &Prompts, QWidget *parent, TGLViewer &Buffer)
 {
-  TGLInfoFrm info(parent);
+  TGLInfoFrm info({Prompts, UnexpectedErrorText}, parent);
   info.ShowBufferInfo(Buffer);
-  info.exec();
+  Prompts.ShowModal(info);
 }

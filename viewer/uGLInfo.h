@@ -5,13 +5,16 @@
 class QLabel;
 class QToolButton;
 class TGLViewer;
+class TCommandRunner;
+class TPrompts;
 
 // What the 3D view's OpenGL driver says of itself.
 class TGLInfoFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TGLInfoFrm(QWidget *parent = nullptr);
+  // The buttons' handlers run through Commands.
+  explicit TGLInfoFrm(const TCommandRunner &Commands, QWidget *parent = nullptr);
 
   // Fills the values from the view's context; with no context they stay "???".
   void ShowBufferInfo(TGLViewer &Buffer);
@@ -30,5 +33,5 @@ public:
 // How the driver draws, from its renderer string: software rasterisers are the generic driver.
 QString AccelerationText(const QString &Renderer);
 
-// Shows the dialog modally for Buffer.
-void ShowGLInfo(QWidget *parent, TGLViewer &Buffer);
+// Shows the dialog modally for Buffer, through Prompts.
+void ShowGLInfo(TPrompts &Prompts, QWidget *parent, TGLViewer &Buffer);

@@ -15,22 +15,17 @@
 #include "scenes/MatLib.h"
 #include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
-#include "viewer/BigPic.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/MechPrint.h"
 #include "viewer/SplashPicture.h"
 #include "viewer/ViewerSettings.h"
-#include "viewer/uSpeed.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +39,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -113,25 +107,17 @@ void MoveToDock(QWidget *toolbar, QWidget *dock)
 
 }  // namespace
 
-TMechFrm::TMechFrm(QWidget *parent, TPrompts *prompts, TPrintUser *printUser)
+TMechFrm::TMechFrm(QWidget *parent, TPrompts *prompts, TPrintUser *printUser, const TMechRoutines &routines)
     : QWidget(parent), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
       FPrompts(prompts ? prompts : FOwnPrompts.get()),
       FOwnPrintUser(printUser ? nullptr : std::make_unique<TPrintUser>(GetLogonName())),
-      FPrintUser(printUser ? printUser : FOwnPrintUser.get())
+      FPrintUser(printUser ? printUser : FOwnPrintUser.get()), FRoutines(routines)
 {
   setWindowTitle("Whirlane rides");
   HTMLDir = DataDir(TDataFolder::Html);
   ModelDir = DataDir(TDataFolder::Models);
   TextureDir = DataDir(TDataFolder::Textures);
-  CreateDialogs();
   FAnimation.OnWrapBelt = [this](int Index) { WrapBelt(Index); };
-  CircuitWiring = {.TerminalFree = ::TerminalFree,
-                   .DragWire = ::DragWire,
-                   .HideDragWire = ::HideDragWire,
-                   .ConnectTerminals = ::ConnectTerminals,
-                   .ClearWires = ::ClearWires,
-                   .ToggleSwitch = ::ToggleSwitch,
-                   .CircuitComplete = ::CircuitComplete};
   CreateScene();
   CreateLayout();
   CreateSplash();
@@ -169,26 +155,6 @@ TMechFrm::~TMechFrm()
   TopicIndex.reset();
 }
 
-void TMechFrm::CreateDialogs()
-{
-  AskSpeed = [this](int speed) { return TSpeedFrm::Ask(this, speed); };
-  AskFont = [this](const QFont &current) -> std::optional<QFont> {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, current, this);
-    return ok ? std::optional<QFont>(font) : std::nullopt;
-  };
-  AskColor = [this](const QColor &current) -> std::optional<QColor> {
-    const QColor colour = QColorDialog::getColor(current, this);
-    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
-  };
-  ShowBigPicture = [this](const QImage &picture) {
-    TBigPicFrm window(this);
-    window.SetPicture(picture);
-    window.exec();
-  };
-  OpenUrl = [](const QUrl &address) { QDesktopServices::openUrl(address); };
-}
-
 void TMechFrm::CreateScene()
 {
   AddSceneMaterials(MatLib);
@@ -222,6 +188,10 @@ void TMechFrm::CreateLayout()
     CadencerProgress(deltaTime);
     ShowPosition();
   };
+  Cadencer.OnProgressError = [this](const QString &Message) {
+    ShowStopped();
+    ReportError(Message);
+  };
   auto *panelLayout = new QVBoxLayout(LeftPanel);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->setSpacing(0);
@@ -242,7 +212,7 @@ void TMechFrm::CreateLayout()
   connect(Viewer, &THtmlPane::HistoryChange, this, Commands().Slot(this, &TMechFrm::ViewerHistoryChange));
   connect(Viewer, &THtmlPane::RightClick, this, Commands().Slot(this, &TMechFrm::ViewerRightClick));
   connect(Viewer, &THtmlPane::MouseUp, this, Commands().Slot(this, &TMechFrm::ViewerMouseUp));
-  connect(Viewer, &THtmlPane::ReadError, this, [this](const QString &Message) { ReportError(Message); });
+  connect(Viewer, &THtmlPane::ReadError, this, Commands().Slot(this, &TMechFrm::ReportError));
 
   TopDock = new QWidget(this);
   BottomDock = new QWidget(this);
@@ -559,6 +529,11 @@ void TMechFrm::showEvent(QShowEvent *Event)
   if (FShown)
     return;
   FShown = true;
+  Commands().Run([this] { FirstShow(); });
+}
+
+void TMechFrm::FirstShow()
+{
   // Told once the screen is up, so that the box stands over it.
   if (!FMissingIndex.isEmpty())
     ReportMissingFile(FMissingIndex);
@@ -571,13 +546,13 @@ void TMechFrm::showEvent(QShowEvent *Event)
 void TMechFrm::resizeEvent(QResizeEvent *Event)
 {
   QWidget::resizeEvent(Event);
-  TopDockResize();
+  Commands().Run([this] { TopDockResize(); });
 }
 
 bool TMechFrm::event(QEvent *Event)
 {
   if (Event->type() == QEvent::StatusTip) {
-    AppHint(static_cast<QStatusTipEvent *>(Event)->tip());
+    Commands().Run([&] { AppHint(static_cast<QStatusTipEvent *>(Event)->tip()); });
     return true;
   }
   return QWidget::event(Event);
@@ -690,7 +665,7 @@ void TMechFrm::Backcolor1Click(QAction *Sender)
       GLViewer->SetBackgroundColor(GLColours[i].Colour);
   if (Sender != GLColourItems[3])
     return;
-  if (const std::optional<QColor> colour = AskColor(GLViewer->BackgroundColor()))
+  if (const std::optional<QColor> colour = Prompts().ChooseColour(GLViewer->BackgroundColor()))
     GLViewer->SetBackgroundColor(*colour);
 }
 

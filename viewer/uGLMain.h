@@ -6,15 +6,12 @@
 #include "scenes/mechanisms/GLCircuits.h"
 #include "viewer/MechAnimation.h"
 
-#include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 
 class TCommandRunner;
 class TPrompts;
@@ -30,14 +27,12 @@ class QSplitter;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class QUrl;
 class TGLBaseObject;
 class TGLDummyCube;
 class TGLViewer;
 class THTMLIndex;
 class THtmlPane;
 class TSplashPicture;
-struct TVideoLink;
 struct TViewerSettings;
 
 // The circuit scene's wiring routines, which the mouse handlers call for the circuit type; an
@@ -53,6 +48,18 @@ struct TCircuitWiring {
   bool (*CircuitComplete)() = nullptr;
 };
 
+// What a drag on the 3D view does; Rotate also drags a wire from a circuit terminal.
+enum class TMouseMode { None, Rotate, Pan };
+
+// The circuit scene's own routines.
+TCircuitWiring CircuitSceneWiring();
+
+// The scene routines a viewer screen calls: the program's, unless a test gives its own.
+struct TMechRoutines {
+  const TMechDispatch &(*Dispatch)(int T) = MechDispatch;
+  TCircuitWiring CircuitWiring = CircuitSceneWiring();
+};
+
 // The viewer screen: topic pages in an HTML pane beside a 3D view that builds and animates the
 // model of the page on show. The mechanism core maps pages to mechanism types, builds the
 // type's scene under SceneBase, places the camera, and animates the scene from the cadencer or
@@ -64,7 +71,8 @@ class TMechFrm : public QWidget {
 public:
   // Messages and dialogs go through prompts (Qt's boxes when null); printouts carry printUser's
   // name (the log-on name when null).
-  explicit TMechFrm(QWidget *parent = nullptr, TPrompts *prompts = nullptr, TPrintUser *printUser = nullptr);
+  explicit TMechFrm(QWidget *parent = nullptr, TPrompts *prompts = nullptr, TPrintUser *printUser = nullptr,
+                    const TMechRoutines &routines = {});
   ~TMechFrm() override;
 
   // The type named by a page link or file name; MechType when it names none.
@@ -77,19 +85,7 @@ public:
 
   // Camera and root positions are scaled by 768 / this height; the primary screen's unless set.
   void SetScreenHeight(int Pixels);
-  // The scene routines of each type; tests give their own.
-  const TMechDispatch &(*Dispatch)(int T) = MechDispatch;
-  TCircuitWiring CircuitWiring;
 
-  // Modal windows and outside programs; tests put their own in.
-  // The speed dialog at Speed; the chosen speed, or nothing when cancelled.
-  std::function<std::optional<int>(int Speed)> AskSpeed;
-  std::function<std::optional<QFont>(const QFont &Current)> AskFont;
-  std::function<std::optional<QColor>(const QColor &Current)> AskColor;
-  std::function<void(const QImage &Picture)> ShowBigPicture;
-  // The video window; it comes with the small dialogs and plays nothing until then.
-  std::function<void(const TVideoLink &Video)> PlayVideo;
-  std::function<void(const QUrl &Address)> OpenUrl;
   TPrompts &Prompts() { return *FPrompts; }
 
   const TMechAnimation &Animation() const { return FAnimation; }
@@ -101,8 +97,8 @@ public:
   bool ProjectorMode = false;
   std::unique_ptr<THTMLIndex> TopicIndex;
   TSplashPicture *SplashImage = nullptr;
-  QImage PicImage;    // the picture under the last right click in the pane
-  int MouseMode = 0;  // 0 none, 1 rotate (or drag a wire), 2 pan
+  QImage PicImage;  // the picture under the last right click in the pane
+  TMouseMode MouseMode = TMouseMode::None;
   float LastMouseX = 0, LastMouseY = 0;
   TGLBaseObject *PickedObject = nullptr;
   int DragTerminal = 0;
@@ -264,7 +260,6 @@ private:
   void CreateMenus();
   void CreateStatusBar();
   void CreateSplash();
-  void CreateDialogs();
   void ReadIni();
   void SetupAntialias();
   void SetupHTML();
@@ -278,6 +273,8 @@ private:
   void SetViewAngle();
   void FreeSplash();
   void SelectPageOnShow();
+  // The first show: the missing index told, the toolbars and panels sized.
+  void FirstShow();
   void ShowIndexPage();
   void ShowBigPictureOf(const QString &File);
   QString MissingPage(const QString &Link) const;
@@ -300,6 +297,7 @@ private:
   TPrompts *FPrompts;
   std::unique_ptr<TPrintUser> FOwnPrintUser;
   TPrintUser *FPrintUser;
+  TMechRoutines FRoutines;
   TMechAnimation FAnimation;
   std::unique_ptr<TGLDummyCube> FObjects;
   QAction *FAnimationSeparator = nullptr;

@@ -3,7 +3,9 @@
 #include "parts/Qb3GLObjects.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/ui/MenuItems.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollBar.h"
+#include "viewer/uSpeed.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,7 +38,7 @@ void TMechFrm::SelectMechanism(int T)
   GLHsb->show();
   GLViewer->show();
   ClearScene(T);
-  FAnimation.Select(T, Dispatch(T));
+  FAnimation.Select(T, FRoutines.Dispatch(T));
   ShowRange();
   ShowPosition();
   SetSizeMenu(T);
@@ -266,7 +268,7 @@ void TMechFrm::Cog1UpDnValueChanged()
 
 void TMechFrm::DoAnimationSpeed()
 {
-  if (const std::optional<int> speed = AskSpeed(FAnimation.Speed()))
+  if (const std::optional<int> speed = TSpeedFrm::Ask(Prompts(), this, FAnimation.Speed()))
     FAnimation.SetSpeed(*speed);
 }
 

@@ -2,16 +2,27 @@
 
 #include "platform/sceneview/Viewer.h"
 
+TCircuitWiring CircuitSceneWiring()
+{
+  return {.TerminalFree = ::TerminalFree,
+          .DragWire = ::DragWire,
+          .HideDragWire = ::HideDragWire,
+          .ConnectTerminals = ::ConnectTerminals,
+          .ClearWires = ::ClearWires,
+          .ToggleSwitch = ::ToggleSwitch,
+          .CircuitComplete = ::CircuitComplete};
+}
+
 void TMechFrm::CircuitPress(int X, int Y)
 {
   PickedObject = GLViewer->PickObjectAt(X, Y);
   const int tag = PickedObject ? PickedObject->Tag : 0;
-  if (PickedObject && CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag)) {
+  if (PickedObject && FRoutines.CircuitWiring.TerminalFree && FRoutines.CircuitWiring.TerminalFree(tag)) {
     DragPoint = ScreenToPickPlane(X, Y);
     DragTerminal = tag;
   } else if (PickedObject && tag == SwitchTag) {
-    if (CircuitWiring.ToggleSwitch)
-      CircuitWiring.ToggleSwitch(*SceneBase);
+    if (FRoutines.CircuitWiring.ToggleSwitch)
+      FRoutines.CircuitWiring.ToggleSwitch(*SceneBase);
   } else {
     DragTerminal = 0;
   }
@@ -20,11 +31,11 @@ void TMechFrm::CircuitPress(int X, int Y)
 void TMechFrm::CircuitRelease(int X, int Y)
 {
   if (DragTerminal != 0) {
-    if (CircuitWiring.HideDragWire)
-      CircuitWiring.HideDragWire(*SceneBase);
+    if (FRoutines.CircuitWiring.HideDragWire)
+      FRoutines.CircuitWiring.HideDragWire(*SceneBase);
     TGLBaseObject *target = GLViewer->PickObjectAt(X, Y);
-    if (target && CircuitWiring.ConnectTerminals)
-      CircuitWiring.ConnectTerminals(*SceneBase, DragTerminal, target->Tag);
+    if (target && FRoutines.CircuitWiring.ConnectTerminals)
+      FRoutines.CircuitWiring.ConnectTerminals(*SceneBase, DragTerminal, target->Tag);
     DragTerminal = 0;
   }
   SetCadencerFromCircuit();
@@ -37,19 +48,20 @@ void TMechFrm::CircuitHover(int X, int Y)
   if (!PickedObject)
     return;
   const int tag = PickedObject->Tag;
-  const bool usable = tag == SwitchTag || (CircuitWiring.TerminalFree && CircuitWiring.TerminalFree(tag));
+  const bool usable =
+      tag == SwitchTag || (FRoutines.CircuitWiring.TerminalFree && FRoutines.CircuitWiring.TerminalFree(tag));
   GLViewer->setCursor(usable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // The motor runs while the circuit is complete.
 void TMechFrm::SetCadencerFromCircuit()
 {
-  Cadencer.SetEnabled(CircuitWiring.CircuitComplete && CircuitWiring.CircuitComplete());
+  Cadencer.SetEnabled(FRoutines.CircuitWiring.CircuitComplete && FRoutines.CircuitWiring.CircuitComplete());
 }
 
 void TMechFrm::ClearWireBtnClick()
 {
-  if (CircuitWiring.ClearWires)
-    CircuitWiring.ClearWires(*SceneBase);
+  if (FRoutines.CircuitWiring.ClearWires)
+    FRoutines.CircuitWiring.ClearWires(*SceneBase);
   Cadencer.SetEnabled(false);
 }

@@ -21,22 +21,25 @@ void TMechFrm::GLViewerMouseDown(Qt::MouseButton Button, int X, int Y)
   if (FAnimation.MechType() == CircuitType)
     CircuitPress(X, Y);
   if (ProjectorMode && Button == Qt::LeftButton)
-    MouseMode = RotateBtn->isChecked() ? 1 : (PanBtn->isChecked() ? 2 : 0);
+    MouseMode =
+        RotateBtn->isChecked() ? TMouseMode::Rotate : (PanBtn->isChecked() ? TMouseMode::Pan : TMouseMode::None);
   else
-    MouseMode = Button == Qt::LeftButton ? 1 : (Button == Qt::RightButton ? 2 : 0);
+    MouseMode = Button == Qt::LeftButton    ? TMouseMode::Rotate
+                : Button == Qt::RightButton ? TMouseMode::Pan
+                                            : TMouseMode::None;
 }
 
 void TMechFrm::GLViewerMouseMove(int X, int Y)
 {
-  if (MouseMode == 1 && DragTerminal != 0) {
+  if (MouseMode == TMouseMode::Rotate && DragTerminal != 0) {
     const TVector4f point = ScreenToPickPlane(X, Y);
     const TAffineVector root = SceneBase->Position().AsAffineVector();
     DragPoint = VectorMake(VectorSubtract(AffineOf(point), root));
-    if (CircuitWiring.DragWire)
-      CircuitWiring.DragWire(*SceneBase, DragTerminal, DragPoint);
-  } else if (MouseMode == 1) {
+    if (FRoutines.CircuitWiring.DragWire)
+      FRoutines.CircuitWiring.DragWire(*SceneBase, DragTerminal, DragPoint);
+  } else if (MouseMode == TMouseMode::Rotate) {
     GLCamera.MoveAroundTarget(LastMouseY - float(Y), LastMouseX - float(X));
-  } else if (MouseMode == 2) {
+  } else if (MouseMode == TMouseMode::Pan) {
     SceneBase->Position().SetVector(PanOffset(float(X), float(Y)));
   } else if (FAnimation.MechType() == CircuitType) {
     CircuitHover(X, Y);
@@ -49,7 +52,7 @@ void TMechFrm::GLViewerMouseUp(int X, int Y)
 {
   if (FAnimation.MechType() == CircuitType)
     CircuitRelease(X, Y);
-  MouseMode = 0;
+  MouseMode = TMouseMode::None;
 }
 
 void TMechFrm::GLViewerMouseWheel(int WheelDelta)

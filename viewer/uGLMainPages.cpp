@@ -7,9 +7,11 @@
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/ScrollBar.h"
+#include "viewer/BigPic.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
 #include "viewer/TopicTest.h"
+#include "viewer/uFlashVideo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,7 +51,7 @@ void TMechFrm::ViewerHotSpotClick(const QString &SRC, bool &Handled)
     DoFlashVideo(SRC);
     break;
   case THotSpotKind::Browser:
-    OpenUrl(QUrl(SRC));
+    Prompts().OpenUrl(QUrl(SRC));
     break;
   case THotSpotKind::IndexHeading:
     TopicIndex->ToggleHeading(hotSpot.Heading);
@@ -91,7 +93,7 @@ void TMechFrm::ShowBigPictureOf(const QString &File)
   if (picture.isNull())
     Prompts().Information("Unable to find file " + (File.isEmpty() ? ResolveDataPath(HTMLDir, "images") : File));
   else
-    ShowBigPicture(picture);
+    ShowBigPicture(Prompts(), this, picture);
 }
 
 bool TMechFrm::DoFlashVideo(const QString &Link)
@@ -101,9 +103,10 @@ bool TMechFrm::DoFlashVideo(const QString &Link)
     Prompts().Information("Unable to find file " + (video.File.isEmpty() ? DataDir(TDataFolder::Videos) : video.File));
     return false;
   }
-  if (!PlayVideo)
-    return false;
-  PlayVideo(video);
+  if (const QString error =
+          PlayVideo(Prompts(), this, video.Width, video.Height, video.File, video.FullScreen, video.Loop);
+      !error.isEmpty())
+    Prompts().Information(error);
   return true;
 }
 
@@ -191,7 +194,7 @@ void TMechFrm::N8point1Click(QAction *Sender)
     // The stored name may be a font that only stands for another here: the dialog offers the
     // one the pages are drawn in, and the stored name stays unless another font is chosen.
     const QFont drawn(QFontInfo(QFont(Viewer->DefaultFontName())).family(), Viewer->DefaultFontSize());
-    if (const std::optional<QFont> font = AskFont(drawn)) {
+    if (const std::optional<QFont> font = Prompts().ChooseFont(drawn)) {
       const bool sameFont = font->family() == drawn.family();
       Viewer->SetDefaultFont(sameFont ? Viewer->DefaultFontName() : font->family(), font->pointSize());
     }

@@ -1,5 +1,7 @@
 #include "viewer/uSpeed.h"
 
+#include "platform/ui/Commands.h"
+#include "platform/ui/Prompts.h"
 #include "viewer/MechTypes.h"
 
 #include <QHBoxLayout>
@@ -8,7 +10,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
+TSpeedFrm::TSpeedFrm(const TCommandRunner &Commands, QWidget *parent) : QDialog(parent)
 {
   setWindowTitle("Set the animation speed");
   SpeedHsb = new QSlider(Qt::Horizontal, this);
@@ -25,8 +27,8 @@ TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
   auto *apply = new QPushButton("Apply", this);
   auto *cancel = new QPushButton("Cancel", this);
   apply->setDefault(true);
-  connect(apply, &QPushButton::clicked, this, &TSpeedFrm::SpeedButton1Click);
-  connect(cancel, &QPushButton::clicked, this, &TSpeedFrm::SpeedButton2Click);
+  connect(apply, &QPushButton::clicked, this, Commands.Slot(this, &TSpeedFrm::SpeedButton1Click));
+  connect(cancel, &QPushButton::clicked, this, Commands.Slot(this, &TSpeedFrm::SpeedButton2Click));
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(apply);
@@ -37,11 +39,11 @@ TSpeedFrm::TSpeedFrm(QWidget *parent) : QDialog(parent)
   layout->addLayout(buttons);
 }
 
-std::optional<int> TSpeedFrm::Ask(QWidget *parent, int Speed)
+std::optional<int> TSpeedFrm::Ask(TPrompts &Prompts, QWidget *parent, int Speed)
 {
-  TSpeedFrm dialog(parent);
+  TSpeedFrm dialog({Prompts, UnexpectedErrorText}, parent);
   dialog.SpeedHsb->setValue(Speed);
-  if (dialog.exec() != QDialog::Accepted)
+  if (Prompts.ShowModal(dialog) != QDialog::Accepted)
     return std::nullopt;
   return dialog.SpeedHsb->value();
 }

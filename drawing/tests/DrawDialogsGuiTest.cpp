@@ -1,5 +1,6 @@
 #include "drawing/GridDlg.h"
 #include "drawing/Text.h"
+#include "platform/ui/Commands.h"
 
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 
 namespace {
 
+// An error in a dialog's handler fails the test.
+const TCommandRunner Commands([](const QString &Message) { ADD_FAILURE() << Message.toStdString(); });
+
 TEST(GridFrm, SpacingAndMajorLinesMapToTheirItemsBothWays)
 {
   struct TCase {
@@ -20,7 +24,7 @@ TEST(GridFrm, SpacingAndMajorLinesMapToTheirItemsBothWays)
   };
   const TCase spacings[] = {{1, 0, 1}, {2, 1, 2}, {5, 2, 5}, {10, 3, 10}, {3, 3, 10}, {0, 3, 10}};
   const TCase majors[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {7, 0, 0}, {-1, 0, 0}};
-  TGridFrm dialog;
+  TGridFrm dialog(Commands);
   EXPECT_EQ(dialog.windowTitle(), "Graph paper settings");
   for (const TCase &c : spacings) {
     dialog.FSetSquareSize(c.Value);
@@ -47,7 +51,7 @@ TFont TwelvePointBold()
 
 TEST(TextFrm, ShowsTwoPointsLessThanTheShapeKeeps)
 {
-  TTextFrm dialog;
+  TTextFrm dialog(Commands);
   dialog.LoadTextAndFont(TwelvePointBold(), "Sea shells");
   EXPECT_EQ(dialog.MemoText(), "Sea shells");
   EXPECT_EQ(dialog.SizeEdit->text(), "10");
@@ -64,7 +68,7 @@ TEST(TextFrm, ShowsTwoPointsLessThanTheShapeKeeps)
 
 TEST(TextFrm, SizesTypedOrPickedAndTheStyleButtons)
 {
-  TTextFrm dialog;
+  TTextFrm dialog(Commands);
   dialog.SizeListbox->setCurrentRow(13);
   dialog.SizeListboxClick();
   EXPECT_EQ(dialog.SizeEdit->text(), "36");
@@ -90,7 +94,7 @@ TEST(TextFrm, SizesTypedOrPickedAndTheStyleButtons)
 
 TEST(TextFrm, ApplyNeedsATextAndTheListHoldsScalableFacesSorted)
 {
-  TTextFrm dialog;
+  TTextFrm dialog(Commands);
   EXPECT_FALSE(dialog.OKBtn->isEnabled());
   dialog.Memo->setPlainText("x");
   EXPECT_TRUE(dialog.OKBtn->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "platform/html/HtmlPane.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/Guard.h"
 #include "platform/system/ReadFile.h"
 
 #include <QAction>
@@ -56,6 +57,13 @@ QListWidgetItem *NewEntry(QListWidget *list, const THelpKeyword &entry)
   return item;
 }
 
+// A functor for connect that runs handler with the signal's arguments it takes (Args), an
+// escaped exception's message going to report.
+template <class... Args, class F> auto Guarded(const THelpErrorReport &report, F handler)
+{
+  return [report, handler = std::move(handler)](Args... args) { RunGuarded(report, [&] { handler(args...); }); };
+}
+
 bool IsHelpPage(const QString &file)
 {
   const QString suffix = QFileInfo(file).suffix().toLower();
@@ -64,12 +72,13 @@ bool IsHelpPage(const QString &file)
 
 }  // namespace
 
-THelpPane::THelpPane(QWidget *parent)
-    : QTextBrowser(parent), OpenUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
+THelpPane::THelpPane(QWidget *parent, THelpErrorReport report)
+    : QTextBrowser(parent), OpenUrl([](const QUrl &url) { QDesktopServices::openUrl(url); }), FReport(std::move(report))
 {
   setOpenLinks(false);
   setOpenExternalLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this, &THelpPane::FollowLink);
+  connect(this, &QTextBrowser::anchorClicked, this,
+          Guarded<const QUrl &>(FReport, [this](const QUrl &link) { FollowLink(link); }));
 }
 
 QString THelpPane::InsideFile(const QUrl &name) const
@@ -88,10 +97,14 @@ QString THelpPane::InsideFile(const QUrl &name) const
 // picture still gets one: for a null picture the layout would load the name as written itself.
 QVariant THelpPane::loadResource(int type, const QUrl &name)
 {
-  const QString file = InsideFile(name);
-  const bool page = type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource;
-  return FileResource(type, page && !IsHelpPage(file) ? QString() : file,
-                      [](const QByteArray &data) { return QVariant(data); });
+  QVariant resource;
+  RunGuarded(FReport, [&] {
+    const QString file = InsideFile(name);
+    const bool page = type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource;
+    resource = FileResource(type, page && !IsHelpPage(file) ? QString() : file,
+                            [](const QByteArray &data) { return QVariant(data); });
+  });
+  return resource;
 }
 
 // The browser hands over link resolved against the page on show: a relative name, "../x.htm"
@@ -144,23 +157,24 @@ QString FindHelpKeyword(const THelpKeywords &keywords, const QString &keyword)
   return {};
 }
 
-THelpFrm::THelpFrm(QWidget *parent)
+THelpFrm::THelpFrm(QWidget *parent, const THelpErrorReport &report)
     : QWidget(parent, Qt::Window), Tabs(new QTabWidget(this)), ContentsList(new QListWidget(this)),
-      SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new THelpPane(this))
+      SearchEdit(new QLineEdit(this)), KeywordList(new QListWidget(this)), Pane(new THelpPane(this, report))
 {
   setWindowTitle("Help");
   resize(900, 640);
-  connect(Pane, &QTextBrowser::sourceChanged, this, [this](const QUrl &source) {
-    FCurrentPage = source.toLocalFile() + (source.hasFragment() ? "#" + source.fragment() : QString());
-  });
-  connect(Pane->document(), &QTextDocument::contentsChanged, this, [this] {
-    const QString title = Pane->documentTitle();
-    setWindowTitle(title.isEmpty() ? QString("Help") : title);
-  });
+  connect(Pane, &QTextBrowser::sourceChanged, this, Guarded<const QUrl &>(report, [this](const QUrl &source) {
+            FCurrentPage = source.toLocalFile() + (source.hasFragment() ? "#" + source.fragment() : QString());
+          }));
+  connect(Pane->document(), &QTextDocument::contentsChanged, this, Guarded(report, [this] {
+            const QString title = Pane->documentTitle();
+            setWindowTitle(title.isEmpty() ? QString("Help") : title);
+          }));
 
   Tabs->addTab(ContentsList, "Contents");
-  connect(ContentsList, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem *item) { ShowPage(item->data(PageRole).toString()); });
+  connect(
+      ContentsList, &QListWidget::itemClicked, this,
+      Guarded<QListWidgetItem *>(report, [this](QListWidgetItem *item) { ShowPage(item->data(PageRole).toString()); }));
   auto *index = new QWidget(this);
   auto *indexLayout = new QVBoxLayout(index);
   SearchEdit->setPlaceholderText("Type a word to look for");
@@ -168,15 +182,16 @@ THelpFrm::THelpFrm(QWidget *parent)
   indexLayout->addWidget(SearchEdit);
   indexLayout->addWidget(KeywordList, 1);
   Tabs->addTab(index, "Index");
-  connect(SearchEdit, &QLineEdit::textChanged, this, &THelpFrm::FilterKeywords);
-  connect(SearchEdit, &QLineEdit::returnPressed, this, &THelpFrm::KeywordActivated);
-  connect(KeywordList, &QListWidget::itemClicked, this, &THelpFrm::KeywordActivated);
+  connect(SearchEdit, &QLineEdit::textChanged, this,
+          Guarded<const QString &>(report, [this](const QString &text) { FilterKeywords(text); }));
+  connect(SearchEdit, &QLineEdit::returnPressed, this, Guarded(report, [this] { KeywordActivated(); }));
+  connect(KeywordList, &QListWidget::itemClicked, this, Guarded(report, [this] { KeywordActivated(); }));
 
   auto *toolbar = new QToolBar(this);
   toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   QAction *back = toolbar->addAction("Back", Pane, &QTextBrowser::backward);
   QAction *forward = toolbar->addAction("Forward", Pane, &QTextBrowser::forward);
-  toolbar->addAction("Contents", this, &THelpFrm::ShowContents);
+  connect(toolbar->addAction("Contents"), &QAction::triggered, this, Guarded(report, [this] { ShowContents(); }));
   CloseAction = toolbar->addAction("Close", this, &QWidget::close);
   back->setEnabled(false);
   forward->setEnabled(false);
@@ -287,7 +302,10 @@ void THelpFrm::KeywordActivated()
     ShowPage(item->data(PageRole).toString());
 }
 
-THelpRouter::THelpRouter(QWidget *owner) : QObject(owner), FOwner(owner) {}
+THelpRouter::THelpRouter(QWidget *owner, THelpErrorReport report)
+    : QObject(owner), FOwner(owner), FReport(std::move(report))
+{
+}
 
 THelpRouter::~THelpRouter()
 {
@@ -329,7 +347,7 @@ THelpFrm *THelpRouter::OpenWindow()
   if (!FAvailable)
     return nullptr;
   if (!FWindow) {
-    FWindow = new THelpFrm(FOwner);
+    FWindow = new THelpFrm(FOwner, FReport);
     FWindow->SetHelpFolder(FFolder, FKeywords);
   }
   FWindow->show();

@@ -24,6 +24,9 @@ struct THelpKeyword {
 };
 using THelpKeywords = QList<THelpKeyword>;
 
+// Where the help window's handlers hand the message of an exception that escapes them.
+using THelpErrorReport = std::function<void(const QString &Message)>;
+
 // The page pane of the help window. It shows only pages (".htm", ".html") and takes pictures and
 // style sheets only from inside its folder; "http:" and "https:" links go to OpenUrl (the
 // desktop's browser); every other link, scheme or name does nothing.
@@ -31,7 +34,7 @@ class THelpPane : public QTextBrowser {
   Q_OBJECT
 
 public:
-  explicit THelpPane(QWidget *parent = nullptr);
+  THelpPane(QWidget *parent, THelpErrorReport report);
 
   void SetFolder(const QString &folder) { FFolder = folder; }
   // The help file that name stands for, read from inside the folder; empty when it is none.
@@ -45,6 +48,7 @@ protected:
 private:
   void FollowLink(const QUrl &link);
 
+  THelpErrorReport FReport;
   QString FFolder;
 };
 
@@ -56,7 +60,7 @@ class THelpFrm : public QWidget {
   Q_OBJECT
 
 public:
-  explicit THelpFrm(QWidget *parent = nullptr);
+  THelpFrm(QWidget *parent, const THelpErrorReport &report);
 
   // Fills the contents list and the keyword index from folder.
   void SetHelpFolder(const QString &folder, const THelpKeywords &keywords);
@@ -93,11 +97,12 @@ private:
 
 // Routes help requests to the help window of one help folder, made when first needed. When the
 // folder has no contents page or no keyword map, help is unavailable and requests do nothing.
+// The window's handlers hand an escaped exception's message to report.
 class THelpRouter : public QObject {
   Q_OBJECT
 
 public:
-  explicit THelpRouter(QWidget *owner);
+  THelpRouter(QWidget *owner, THelpErrorReport report);
   ~THelpRouter() override;
 
   // Reads the keyword map of folder; a missing or unreadable map leaves help unavailable.
@@ -115,6 +120,7 @@ private:
   THelpFrm *OpenWindow();
 
   QWidget *FOwner;
+  THelpErrorReport FReport;
   QString FFolder;
   THelpKeywords FKeywords;
   bool FAvailable = false;

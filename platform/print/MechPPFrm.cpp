@@ -2,6 +2,7 @@
 
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/Commands.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -36,7 +37,8 @@ TMechPPFrm::TMechPPFrm(QWidget *Owner, const QImage &Bitmap, TPrompts &Prompts)
   layout->addWidget(PagePanel, 0, Qt::AlignHCenter);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(PrintBtn, &QPushButton::clicked, this, &TMechPPFrm::PrintBtnClick);
+  connect(PrintBtn, &QPushButton::clicked, this,
+          TCommandRunner(FPrompts, UnexpectedErrorText).Slot(this, &TMechPPFrm::PrintBtnClick));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/html/HtmlPane.h"
 #include "platform/print/PaintBox.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAction>
@@ -57,16 +58,26 @@ TPrntPrevFrm::TPrntPrevFrm(QWidget *Owner, THtmlPane *Pane, TPrompts &Prompts, T
 
 TPrntPrevFrm::~TPrntPrevFrm() = default;
 
+TCommandRunner TPrntPrevFrm::Commands()
+{
+  return {FPrompts, UnexpectedErrorText};
+}
+
 void TPrntPrevFrm::CreateToolbar()
 {
   Toolbar = new QToolBar(this);
   Toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  PrintBtn = Toolbar->addAction("Print", this, &TPrntPrevFrm::PrintBtnClick);
-  PrevPageBtn = Toolbar->addAction("Previous page", this, &TPrntPrevFrm::PrevPageBtnClick);
-  NextPageBtn = Toolbar->addAction("Next page", this, &TPrntPrevFrm::NextPageBtnClick);
-  ZoomBtn = Toolbar->addAction("Zoom", this, &TPrntPrevFrm::ZoomBtnClick);
+  const auto addButton = [this](const QString &caption, void (TPrntPrevFrm::*click)()) {
+    QAction *button = Toolbar->addAction(caption);
+    connect(button, &QAction::triggered, this, Commands().Slot(this, click));
+    return button;
+  };
+  PrintBtn = addButton("Print", &TPrntPrevFrm::PrintBtnClick);
+  PrevPageBtn = addButton("Previous page", &TPrntPrevFrm::PrevPageBtnClick);
+  NextPageBtn = addButton("Next page", &TPrntPrevFrm::NextPageBtnClick);
+  ZoomBtn = addButton("Zoom", &TPrntPrevFrm::ZoomBtnClick);
   ZoomBtn->setCheckable(true);
-  CloseBtn = Toolbar->addAction("Close", this, &TPrntPrevFrm::CloseBtnClick);
+  CloseBtn = addButton("Close", &TPrntPrevFrm::CloseBtnClick);
   Toolbar->addSeparator();
   PageLabel = new QLabel(Toolbar);
   PageLabel->setContentsMargins(8, 0, 8, 0);
@@ -145,6 +156,6 @@ void TPrntPrevFrm::CloseBtnClick()
 bool TPrntPrevFrm::eventFilter(QObject *Watched, QEvent *Event)
 {
   if (Watched == ScrollBox1->viewport() && Event->type() == QEvent::Resize)
-    ScrollBox1Resize();
+    Commands().Run([this] { ScrollBox1Resize(); });
   return QDialog::eventFilter(Watched, Event);
 }

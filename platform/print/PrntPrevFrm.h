@@ -11,6 +11,7 @@ class QLabel;
 class QScrollArea;
 class QToolBar;
 class THtmlPane;
+class TCommandRunner;
 class TPrompts;
 
 // The size of the preview's page panel: the paper fitted to the scroll box's client width less 20
@@ -55,6 +56,8 @@ protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // Runs the toolbar's commands; an escaped exception shows in the error box.
+  TCommandRunner Commands();
   void CreateToolbar();
   void ShowPage(int Index);
 

@@ -39,13 +39,20 @@ void TGLSceneObject::CompileList(TGLRenderContext &rci)
     return;
   FListDirty = false;
   xgl::NewList(FList, GL_COMPILE);
+  // The node's list stays empty until its next notification.
+  BuildGeometry(rci);
+  xgl::EndList();
+}
+
+// Painting and the pick pass cannot unwind: the pass would be left half done (the pick in
+// selection mode).
+void TGLSceneObject::BuildGeometry(TGLRenderContext &rci)
+{
   try {
     BuildList(rci);
   } catch (const std::exception &error) {
-    // Painting cannot unwind; the node stays empty until its next notification.
     qWarning("scene node geometry failed: %s", error.what());
   }
-  xgl::EndList();
 }
 
 void TGLSceneObject::DrawGeometry(TGLRenderContext &rci)
@@ -53,7 +60,7 @@ void TGLSceneObject::DrawGeometry(TGLRenderContext &rci)
   rci.NameGeometry(*this);
   FMaterial.Apply();
   if (!rci.UseDisplayLists) {
-    BuildList(rci);
+    BuildGeometry(rci);
     return;
   }
   CompileList(rci);

@@ -34,6 +34,8 @@ public:
 
 private:
   void CompileList(TGLRenderContext &rci);
+  // BuildList, which draws nothing more once it throws.
+  void BuildGeometry(TGLRenderContext &rci);
 
   TGLMaterial FMaterial;
   GLuint FList = 0;

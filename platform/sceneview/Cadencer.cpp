@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <functional>
 
 namespace {
@@ -80,8 +81,17 @@ void TCadencer::Advance(bool show)
   const double delta = std::max(0.0, now - FLastClock);
   FLastClock = now;
   FTime += delta;
-  if (OnProgress)
-    OnProgress(*this, delta, FTime);
+  try {
+    if (OnProgress)
+      OnProgress(*this, delta, FTime);
+  } catch (const std::exception &error) {
+    if (Viewer)
+      Viewer->EndHeldFrame(true);
+    SetEnabled(false);
+    if (OnProgressError)
+      OnProgressError(QString::fromLocal8Bit(error.what()));
+    return;
+  }
   if (Viewer)
     Viewer->EndHeldFrame(show);
 }

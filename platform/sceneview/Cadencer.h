@@ -29,6 +29,9 @@ public:
   void SetEnabled(bool value);
 
   std::function<void(TCadencer &sender, double deltaTime, double newTime)> OnProgress;
+  // Told the message of an exception that escaped OnProgress, once the frame is shown and the
+  // cadencer disabled: the timer that ticks it must not see the exception.
+  std::function<void(const QString &Message)> OnProgressError;
   // Drawn after each progress.
   QPointer<TGLViewer> Viewer;
 

@@ -1,8 +1,7 @@
 #include "platform/ui/Commands.h"
 
+#include "platform/system/Guard.h"
 #include "platform/ui/Prompts.h"
-
-#include <exception>
 
 namespace {
 
@@ -23,11 +22,7 @@ QString UnexpectedErrorText(const QString &Message)
 
 void RunCommand(const std::function<void(const QString &Message)> &Report, const std::function<void()> &Command)
 {
-  try {
-    Command();
-  } catch (const std::exception &error) {
-    Report(QString::fromLocal8Bit(error.what()));
-  }
+  RunGuarded(Report, Command);
 }
 
 void RunCommand(TPrompts &Prompts, TErrorWording Wording, const std::function<void()> &Command)

@@ -32,6 +32,8 @@ public:
   TCommandRunner(TPrompts &Prompts, TErrorWording Wording);
 
   void Run(const std::function<void()> &Command) const { RunCommand(FReport, Command); }
+  // Where the escaped exceptions' messages go, for a lower layer's own guard.
+  const TReport &Report() const { return FReport; }
 
   // A functor for connect that runs Command with the signal's arguments it takes (Args).
   template <class... Args, class F> auto Call(F Command) const

@@ -2,8 +2,12 @@
 
 #include "platform/system/ProgramCaption.h"
 
+#include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -78,4 +82,22 @@ QString TMessagePrompts::SaveFileName(const TFileDialogRequest &request)
 int TMessagePrompts::ShowModal(QDialog &dialog)
 {
   return dialog.exec();
+}
+
+std::optional<QFont> TMessagePrompts::ChooseFont(const QFont &current)
+{
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, current, FParent);
+  return ok ? std::optional(font) : std::nullopt;
+}
+
+std::optional<QColor> TMessagePrompts::ChooseColour(const QColor &current)
+{
+  const QColor colour = QColorDialog::getColor(current, FParent);
+  return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
+void TMessagePrompts::OpenUrl(const QUrl &address)
+{
+  QDesktopServices::openUrl(address);
 }

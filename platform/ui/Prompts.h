@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QDialog;
+class QUrl;
 class QWidget;
 
 enum class TPromptAnswer { Yes, No, Cancel };
@@ -18,7 +23,8 @@ struct TFileDialogRequest {
 };
 
 // Every message box, question and dialog of both programs goes through one of these, given to
-// the window that asks, so that tests can answer them. Texts are shown as given; a lone CR is a
+// the window that asks, so that tests can answer them; so does an address handed to the
+// desktop's browser, which tests must not start. Texts are shown as given; a lone CR is a
 // line break.
 class TPrompts {
 public:
@@ -39,6 +45,11 @@ public:
   // Shows a dialog of ours (print dialog, preview, user name...) modally and returns its result
   // (QDialog::Accepted or Rejected) once it is closed.
   virtual int ShowModal(QDialog &dialog) = 0;
+  // The system's font and colour choosers, opened at current; the choice, or nothing when
+  // cancelled.
+  virtual std::optional<QFont> ChooseFont(const QFont &current) = 0;
+  virtual std::optional<QColor> ChooseColour(const QColor &current) = 0;
+  virtual void OpenUrl(const QUrl &address) = 0;
 };
 
 // The prompts as Qt's message boxes and file dialogs over a parent window.
@@ -54,6 +65,9 @@ public:
   QString OpenFileName(const TFileDialogRequest &request) override;
   QString SaveFileName(const TFileDialogRequest &request) override;
   int ShowModal(QDialog &dialog) override;
+  std::optional<QFont> ChooseFont(const QFont &current) override;
+  std::optional<QColor> ChooseColour(const QColor &current) override;
+  void OpenUrl(const QUrl &address) override;
 
 private:
   QWidget *FParent;

@@ -58,10 +58,10 @@ TEST(MechQuestions, AssignCopiesReservedBytesButNotTheAnswerState)
 {
   const TMechQuestion source = ThreeAnswerQuestion();
   TMechQuestion copy;
-  copy.AnswerState = 1;
+  copy.AnswerState = TAnswerState::Right;
   copy.Assign(&source);
   copy.Assign(nullptr);
-  EXPECT_EQ(copy.AnswerState, 1);
+  EXPECT_EQ(copy.AnswerState, TAnswerState::Right);
   EXPECT_EQ(copy.Answers, source.Answers);
 
   TBinaryWriter original, copied;
@@ -85,10 +85,11 @@ TEST(MechQuestions, CheckAnswer)
   struct Case {
     int32_t correct;
     const char *letter;
-    uint8_t state;
+    TAnswerState state;
   } cases[] = {
-      {0, "A", 1}, {4, "E", 1},  {2, "B", 2}, {0, "a", 2}, {0, "A ", 2},
-      {0, "", 2},  {-1, "A", 2}, {7, "H", 2}, {5, "F", 2},
+      {0, "A", TAnswerState::Right},  {4, "E", TAnswerState::Right},  {2, "B", TAnswerState::Wrong},
+      {0, "a", TAnswerState::Wrong},  {0, "A ", TAnswerState::Wrong}, {0, "", TAnswerState::Wrong},
+      {-1, "A", TAnswerState::Wrong}, {7, "H", TAnswerState::Wrong},  {5, "F", TAnswerState::Wrong},
   };
   for (const Case &c : cases) {
     TMechQuestion question;

@@ -13,6 +13,7 @@
 #include "platform/scene/GLRecorder.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/HeapReuse.h"
+#include "scenes/mechanisms/GLCircuits.h"
 #include "viewer/FrameMain.h"
 #include "viewer/MechTypes.h"
 #include "viewer/bench/AllocationCount.h"
@@ -155,9 +156,9 @@ public:
     TRun run;
     if (type == CircuitType) {
       for (const auto &[from, to] : {std::pair{1, 3}, std::pair{2, 4}})
-        FForm->CircuitWiring.ConnectTerminals(*FForm->SceneBase, from, to);
+        ConnectTerminals(*FForm->SceneBase, from, to);
       // As the release of the mouse after the last wire does, it sets the motor going.
-      FForm->CircuitWiring.CircuitComplete();
+      CircuitComplete();
     }
     FForm->StartBtnClick();
     std::vector<double> times;

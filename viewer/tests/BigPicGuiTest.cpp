@@ -1,5 +1,7 @@
 #include "viewer/BigPic.h"
 
+#include "platform/ui/tests/support/ScriptedPrompts.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -9,7 +11,8 @@ namespace {
 
 TEST(BigPicFrm, TheWindowIsThePicturesSizeAndAClickClosesIt)
 {
-  TBigPicFrm window;
+  TScriptedPrompts prompts;
+  TBigPicFrm window(prompts);
   QImage picture(120, 80, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   window.SetPicture(picture);

@@ -2,13 +2,16 @@
 
 #include "indexfile/IndexFile.h"
 #include "platform/html/HelpRouter.h"
+#include "platform/html/HtmlPane.h"
 #include "platform/print/Printers.h"
+#include "platform/print/PrntPrevFrm.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/Registry.h"
 #include "platform/system/WindowPosition.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Skins.h"
 #include "platform/ui/tests/support/ScriptedPrompts.h"
+#include "questions/MechQuestions.h"
 #include "viewer/Splash.h"
 #include "viewer/TopicTest.h"
 #include "viewer/uGLMain.h"
@@ -39,6 +42,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -114,10 +118,15 @@ class TStubDraw : public TStubScreen<TDrawScreen> {
 public:
   TStubDraw(QWidget *parent, QStringList &log) : TStubScreen(parent, log, "drawing") {}
 
-  void AppIdle() override { ++IdleCalls; }
+  void AppIdle() override
+  {
+    ++IdleCalls;
+    ThrowWhenAsked();
+  }
   bool ConfirmExit() override
   {
     Log << "close asked";
+    ThrowWhenAsked();
     return MayClose;
   }
   void ArrowKeyMove(int &Key, Qt::KeyboardModifiers) override { Moves << Key; }
@@ -127,8 +136,15 @@ public:
     HelpAvailable = Available;
   }
 
+  void ThrowWhenAsked() const
+  {
+    if (Throws)
+      throw std::runtime_error("stand-in");
+  }
+
   int IdleCalls = 0;
   bool MayClose = true;
+  bool Throws = false;
   QList<int> Moves;
   THelpRouter *HelpRouter = nullptr;
   bool HelpAvailable = false;
@@ -495,6 +511,97 @@ TEST_F(FrameMainGuiTest, TheProgramHostsTheViewerAndTheDrawingEditor)
     menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Tools"}));
   EXPECT_EQ(frame.DrawScreen()->CopyCommand()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+}
+
+// The rows of the viewer screen, with an animation that throws once a test asks it to.
+bool AnimationThrows = false;
+void ThrowingAnimation(const TSceneArgs &, float)
+{
+  if (AnimationThrows)
+    throw std::runtime_error("stand-in");
+}
+const TMechDispatch &ThrowingDispatch(int T)
+{
+  static std::vector<TMechDispatch> rows = [] {
+    std::vector<TMechDispatch> all;
+    for (int t = 0; t <= MechTypeCount; ++t) {
+      all.push_back(MechDispatch(t));
+      all.back().Animate = ThrowingAnimation;
+    }
+    return all;
+  }();
+  return rows[T >= 0 && T <= MechTypeCount ? T : 0];
+}
+
+// Where Qt calls the program, an exception that escapes is shown in the error box and the program
+// goes on: the idle handler, the close, the topic test's and the print preview's toolbars, the
+// help window and the animation step.
+TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGoesOn)
+{
+  WriteHelp();
+  TFrameFrm frame(&Prompts, Screens());
+  frame.DrawBtn->trigger();
+  const QString file = Folder.filePath("test.qz");
+  TMechQuestion question;
+  question.Answers = QStringList{"left", "right"};
+  const TMechQuestion *questions[] = {&question};
+  WriteQuestionFile(file, questions);
+  TTestFrm test(&frame, 10, "Arial", QRect(0, 0, 600, 400), file, 0, Prompts);
+  THtmlPane pane;
+  pane.setHtml("<p>page</p>");
+  TPrntPrevFrm preview(&frame, &pane, Prompts);
+  frame.HelpRouter1->ShowContents();
+  THelpFrm *help = frame.HelpRouter1->Window();
+  ASSERT_NE(help, nullptr);
+  double clock = 0;
+  TMechFrm viewer(nullptr, &Prompts, nullptr, {.Dispatch = ThrowingDispatch});
+  viewer.Cadencer.SetClock([&clock] { return clock; });
+  viewer.SelectMechanism(19);
+  viewer.StartBtnClick();
+  const auto throwing = [](QDialog &) -> int { throw std::runtime_error("stand-in"); };
+  const auto openUrl = help->Pane->OpenUrl;
+
+  const struct {
+    const char *EntryPoint;
+    std::function<void()> Fire;
+  } rows[] = {
+      {"idle", [&] { Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock(); }},
+      {"close", [&] { EXPECT_FALSE(frame.close()); }},
+      {"topic test's Print", [&] { test.PrintBtn->trigger(); }},
+      {"print preview's Print", [&] { preview.PrintBtn->trigger(); }},
+      {"help window's link",
+       [&] {
+         help->Pane->OpenUrl = [](const QUrl &) { throw std::runtime_error("stand-in"); };
+         Q_EMIT help->Pane->anchorClicked(QUrl("https://example.org/"));
+         help->Pane->OpenUrl = openUrl;
+       }},
+      {"animation step",
+       [&] {
+         AnimationThrows = true;
+         clock += 0.5;
+         viewer.Cadencer.Progress();
+         AnimationThrows = false;
+         EXPECT_FALSE(viewer.Cadencer.Enabled());
+         EXPECT_TRUE(viewer.StartBtn->isEnabled());
+       }},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.EntryPoint);
+    Prompts.Shown.clear();
+    Draw->Throws = true;
+    Prompts.Modal = throwing;
+    row.Fire();
+    Draw->Throws = false;
+    Prompts.Modal = nullptr;
+    EXPECT_EQ(Prompts.Shown, QStringList{UnexpectedErrorText("stand-in")});
+  }
+  viewer.StartBtnClick();
+  clock += 0.5;
+  viewer.Cadencer.Progress();
+  EXPECT_TRUE(viewer.Cadencer.Enabled());
+  frame.MechBtn->trigger();
+  EXPECT_EQ(frame.CurrentScreen, 0);
+  EXPECT_TRUE(frame.close());
 }
 
 // A question file that is none is told in the main window's error box, with the box's lines.

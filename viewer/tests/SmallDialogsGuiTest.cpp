@@ -3,6 +3,7 @@
 #include "viewer/uGLInfo.h"
 
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Commands.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ TEST(SmallDialogsGuiTest, GLInformationNamesSoftwareRasterisersAsTheGenericDrive
   EXPECT_EQ(AccelerationText("llvmpipe (LLVM 15.0.6, 256 bits)"), "Generic Software Driver");
   EXPECT_EQ(AccelerationText("Mesa X11 softpipe"), "Generic Software Driver");
   EXPECT_EQ(AccelerationText("AMD Radeon RX 6600 (radeonsi, navi23)"), "Installable Client Driver");
-  TGLInfoFrm info;
+  TGLInfoFrm info(TCommandRunner([](const QString &Message) { ADD_FAILURE() << Message.toStdString(); }));
   EXPECT_EQ(info.windowTitle(), "OpenGL information");
   EXPECT_EQ(info.VendorLabel->text(), "???");
 }

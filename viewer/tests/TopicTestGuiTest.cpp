@@ -170,8 +170,9 @@ TEST_F(TopicTestTest, WrongAnswerCanBeTriedAgainFromTheBar)
   EXPECT_TRUE(test->ShownPage().contains("Some answers are wrong."));
   EXPECT_FALSE(test->ShownPage().contains("<img")) << "a picture that is not there is left out";
   EXPECT_TRUE(test->ShownPage().contains("To try the question again, click on the questions marked with X."));
-  EXPECT_EQ(test->Questions[1]->AnswerState, 2);
-  EXPECT_EQ(std::count_if(test->Questions.begin(), test->Questions.end(), [](auto &q) { return q->AnswerState == 1; }),
+  EXPECT_EQ(test->Questions[1]->AnswerState, TAnswerState::Wrong);
+  EXPECT_EQ(std::count_if(test->Questions.begin(), test->Questions.end(),
+                          [](auto &q) { return q->AnswerState == TAnswerState::Right; }),
             2);
 
   const QString resultPage = test->ShownPage();

@@ -9,9 +9,11 @@
 #include "platform/ui/FontSubstitutes.h"
 #include "platform/ui/tests/support/ScriptedPrompts.h"
 #include "questions/MechQuestions.h"
+#include "viewer/BigPic.h"
 #include "viewer/HTMLIndex.h"
 #include "viewer/HotSpots.h"
 #include "viewer/TopicTest.h"
+#include "viewer/uSpeed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -105,14 +108,22 @@ protected:
   {
     Form = std::make_unique<TMechFrm>(nullptr, &Prompts);
     Form->SetScreenHeight(768);
-    Form->OpenUrl = [this](const QUrl &url) { Opened << url; };
-    Form->ShowBigPicture = [this](const QImage &picture) { Pictures << picture; };
     Form->resize(1000, 700);
     Form->show();
     return *Form;
   }
 
   void ClickLink(const QString &href) { ::ClickLink(*Form->Viewer, href); }
+
+  // The big pictures shown go to Pictures.
+  void RecordBigPictures()
+  {
+    Prompts.Modal = [this](QDialog &dialog) {
+      if (const auto *window = dynamic_cast<const TBigPicFrm *>(&dialog))
+        Pictures << window->Picture();
+      return int(QDialog::Rejected);
+    };
+  }
 
   // Forward, Back and Index enabled, and the page on show ("" for the index).
   void ExpectButtons(bool Forward, bool Back, bool Index, const QString &Page)
@@ -128,7 +139,7 @@ protected:
   TScriptedPrompts Prompts;
   QStringList &Messages = Prompts.Shown;
   std::unique_ptr<TMechFrm> Form;
-  QList<QUrl> Opened;
+  const QList<QUrl> &Opened = Prompts.Opened;
   QList<QImage> Pictures;
 };
 
@@ -290,6 +301,7 @@ TEST_F(ViewerScreen, HotSpotsActOnTheirLinks)
 {
   WriteFile(Html + "/WORMGEAR.HTM", Page("Worm gear"));
   Make();
+  RecordBigPictures();
   struct Row {
     const char *Src;
     bool Handled;
@@ -343,6 +355,7 @@ TEST_F(ViewerScreen, BigPicturesAreOnlyFilesOfTheImagesFolder)
     links += "<p><a href=\"" + row.Src.toUtf8() + "\">picture</a></p>";
   WriteFile(Html + "/PICTURES.HTM", Page("Pictures", links + "<p><a href=\"$big.png\">big</a></p>"));
   Make();
+  RecordBigPictures();
   ASSERT_TRUE(Form->Viewer->LoadFromFile(Html + "/PICTURES.HTM"));
   for (const auto &row : rows) {
     ClickLink(row.Src);
@@ -366,11 +379,14 @@ TEST_F(ViewerScreen, SettingsComeBackAtTheNextStart)
   Form->N8point1Click(Form->FontItems[1]);
   Form->White1Click(Form->TextColourItems[1]);
   Form->ToolbarTop1Click(Form->ToolbarBottom1);
-  Form->AskColor = [](const QColor &) { return QColor(10, 20, 30); };
+  Prompts.Colour = [](const QColor &) { return QColor(10, 20, 30); };
   Form->Backcolor1Click(Form->GLColourItems[3]);
   Form->LargeBtns1->trigger();
   Form->SelectMechanism(19);
-  Form->AskSpeed = [](int) { return 150; };
+  Prompts.Modal = [](QDialog &dialog) {
+    dynamic_cast<TSpeedFrm &>(dialog).SpeedHsb->setValue(150);
+    return int(QDialog::Accepted);
+  };
   Form->DoAnimationSpeed();
   Form.reset();
 
@@ -389,7 +405,7 @@ TEST_F(ViewerScreen, SettingsComeBackAtTheNextStart)
   EXPECT_FALSE(Form->TextColourItems[0]->isChecked());
   Form->GLColorsClick();
   EXPECT_TRUE(Form->GLColourItems[3]->isChecked());
-  Form->AskColor = [](const QColor &) { return std::nullopt; };
+  Prompts.Colour = [](const QColor &) { return std::nullopt; };
   Form->Backcolor1Click(Form->GLColourItems[3]);
   EXPECT_EQ(Form->GLViewer->BackgroundColor(), QColor(10, 20, 30));
   Form->Backcolor1Click(Form->GLColourItems[1]);
@@ -397,7 +413,7 @@ TEST_F(ViewerScreen, SettingsComeBackAtTheNextStart)
   EXPECT_TRUE(Form->GLColourItems[1]->isChecked());
   EXPECT_EQ(Form->GLViewer->BackgroundColor(), QColor(0, 61, 132));
 
-  Form->AskFont = [](const QFont &) { return QFont("Liberation Serif", 9); };
+  Prompts.Font = [](const QFont &) { return QFont("Liberation Serif", 9); };
   Form->N8point1Click(Form->FontItems[3]);
   Form->FontBtnClick();
   EXPECT_TRUE(Form->FontItems[3]->isChecked());
@@ -411,7 +427,7 @@ TEST_F(ViewerScreen, OtherFontOffersTheFontOfThePages)
   SubstituteFonts();
   Make();
   QFont offered;
-  Form->AskFont = [&offered](const QFont &current) {
+  Prompts.Font = [&offered](const QFont &current) {
     offered = current;
     QFont chosen = current;
     chosen.setPointSize(11);
@@ -482,11 +498,13 @@ TEST_F(ViewerScreen, ProjectorModeButtonsAndHints)
     const char *Ini;
     bool Projector;
     const char *Hint;
-    int LeftRotate, LeftPan, Right;  // modes after a left press with each button, and a right one
+    TMouseMode LeftRotate, LeftPan, Right;  // after a left press with each button, and a right one
   };
   const Row rows[] = {
-      {"", false, "Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.", 1, 1, 2},
-      {"[projector]\nbuttons=1\n", true, "Use the mouse to rotate or pan the view", 1, 2, 2},
+      {"", false, "Left mouse button to rotate.  Right mouse button to pan.  Mouse wheel to zoom.", TMouseMode::Rotate,
+       TMouseMode::Rotate, TMouseMode::Pan},
+      {"[projector]\nbuttons=1\n", true, "Use the mouse to rotate or pan the view", TMouseMode::Rotate, TMouseMode::Pan,
+       TMouseMode::Pan},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.Ini);
@@ -507,7 +525,7 @@ TEST_F(ViewerScreen, ProjectorModeButtonsAndHints)
     Form->GLViewerMouseDown(Qt::RightButton, 10, 10);
     EXPECT_EQ(Form->MouseMode, row.Right);
     Form->GLViewerMouseUp(10, 10);
-    EXPECT_EQ(Form->MouseMode, 0);
+    EXPECT_EQ(Form->MouseMode, TMouseMode::None);
     if (row.Projector) {
       EXPECT_EQ(Form->PanBtn->toolTip(), "Use the mouse to pan the 3d view");
     }

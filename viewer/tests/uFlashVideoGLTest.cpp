@@ -1,5 +1,7 @@
 #include "viewer/uFlashVideo.h"
 
+#include "platform/ui/tests/support/ScriptedPrompts.h"
+
 #include <gtest/gtest.h>
 
 // The video widget draws through the GPU, and the media back end keeps allocations of its own,
@@ -14,7 +16,8 @@ TEST(FlashVideoGLTest, VideoWindowTakesTheLinksSizeLoopAndFullScreenValues)
     int Loops;
   } rows[] = {{400, 300, "1", "0", QMediaPlayer::Once}, {640, 520, "0", "1", QMediaPlayer::Infinite}};
   for (const auto &row : rows) {
-    TFlashVideoFrm video(nullptr, row.Width, row.Height, "/videos/BigWheel.flv", row.FullScreen, row.Loop);
+    TScriptedPrompts prompts;
+    TFlashVideoFrm video(prompts, nullptr, row.Width, row.Height, "/videos/BigWheel.flv", row.FullScreen, row.Loop);
     EXPECT_EQ(video.size(), QSize(row.Width, row.Height));
     EXPECT_EQ(video.Player->loops(), row.Loops);
     EXPECT_EQ(video.FullScreenAllowed(), QString(row.FullScreen) == "1");
@@ -24,9 +27,11 @@ TEST(FlashVideoGLTest, VideoWindowTakesTheLinksSizeLoopAndFullScreenValues)
 
 TEST(FlashVideoGLTest, AVideoThatCannotBePlayedClosesItsWindowWithTheReason)
 {
-  EXPECT_EQ(PlayVideo(nullptr, 400, 300, "/nowhere/none.flv", "0", "0"), "Unable to play the video /nowhere/none.flv");
+  TScriptedPrompts prompts;
+  EXPECT_EQ(PlayVideo(prompts, nullptr, 400, 300, "/nowhere/none.flv", "0", "0"),
+            "Unable to play the video /nowhere/none.flv");
 
-  TFlashVideoFrm video(nullptr, 400, 300, "/videos/bad.flv", "0", "0");
+  TFlashVideoFrm video(prompts, nullptr, 400, 300, "/videos/bad.flv", "0", "0");
   video.show();
   Q_EMIT video.Player->errorOccurred(QMediaPlayer::FormatError, "Could not determine type of stream.");
   EXPECT_FALSE(video.isVisible());

@@ -61,14 +61,15 @@ bool AlwaysComplete()
 TEST(MechFrmGL, CircuitPickingDrivesCursorSwitchDragAndMotor)
 {
   TScriptedPrompts prompts;
-  TMechFrm form(nullptr, &prompts);
+  TMechFrm form(nullptr, &prompts, nullptr,
+                {.CircuitWiring = {.TerminalFree = TerminalThreeFree,
+                                   .ToggleSwitch = CountToggle,
+                                   .CircuitComplete = AlwaysComplete}});
   form.resize(500, 400);
   // No topic index beside the tests: its message, in prompts, is not what this looks at.
   form.show();
   QCoreApplication::processEvents();
   form.SelectMechanism(CircuitType);
-  form.CircuitWiring = {
-      .TerminalFree = TerminalThreeFree, .ToggleSwitch = CountToggle, .CircuitComplete = AlwaysComplete};
   form.GLCamera.Position().SetPoint(0, 8, 8);  // looking down on the boards
   form.SceneBase->Position().SetPoint(0, 0, 0);
   auto *part = form.SceneBase->AddNewChild<TGLCube>();

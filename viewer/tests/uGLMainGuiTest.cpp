@@ -7,6 +7,8 @@
 #include "platform/scene/Lights.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/ui/FontSubstitutes.h"
+#include "platform/ui/tests/support/ScriptedPrompts.h"
+#include "viewer/uSpeed.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,6 +77,13 @@ const TMechDispatch &RecordingDispatch(int T)
   return rows[T >= 0 && T <= MechTypeCount ? T : 0];
 }
 
+// The fixture's form takes the recording rows once a test asks for them.
+bool Recording = false;
+const TMechDispatch &FixtureDispatch(int T)
+{
+  return Recording ? RecordingDispatch(T) : MechDispatch(T);
+}
+
 // Every form reads the settings the form before it saved; each test starts from none.
 struct TEmptySettings {
   TEmptySettings() { QSettings(QSettings::IniFormat, QSettings::UserScope, "Vorlen", "WhirlaneRides").clear(); }
@@ -86,6 +96,7 @@ protected:
     Animations.clear();
     RatiosSet.clear();
     Advances.clear();
+    Recording = false;
     FForm.SetScreenHeight(1536);  // s = 0.5
     FForm.Cadencer.SetClock([this] { return FClock; });
   }
@@ -93,7 +104,7 @@ protected:
   // Selects T with the recording rows, standing at Phase.
   void Enter(int T, int AtPhase = 0)
   {
-    FForm.Dispatch = RecordingDispatch;
+    Recording = true;
     FForm.SelectMechanism(T);
     FForm.GLHsb->setValue(AtPhase);
     FForm.StartBtnClick();
@@ -127,7 +138,8 @@ protected:
 
   double FClock = 100;
   TEmptySettings FEmptySettings;
-  TMechFrm FForm;
+  TScriptedPrompts FPrompts;
+  TMechFrm FForm{nullptr, &FPrompts, nullptr, {.Dispatch = FixtureDispatch}};
 };
 
 // The scene stands on the stage; the camera looks at the stage's lights and root.
@@ -146,7 +158,7 @@ TEST_F(MechFrm, PageNamesSelectTypes)
     const char *Page;
     int Type;
   };
-  FForm.Dispatch = RecordingDispatch;
+  Recording = true;
   FForm.SelectMechanism(3);
   for (const Row &row : {Row{"SPEEDWAY.HTM", 10}, Row{"/speedway.htm", 10}, Row{"rides\\pages\\Speedway.htm", 10},
                          Row{"C:SPEEDWAY.HTM", 10}, Row{"twocog.htm", 19}, Row{"WORMGEAR.HTM", 27},
@@ -379,7 +391,7 @@ TEST_F(MechFrm, SceneSwitchResetsRatioAndDrive)
 // root child from the type's first cover on.
 TEST_F(MechFrm, AssemblyOptionHidesTheCovers)
 {
-  FForm.Dispatch = RecordingDispatch;
+  Recording = true;
   FForm.SelectMechanism(2);
   for (int i = 0; i < 7; ++i)
     FForm.SceneBase->AddNewChild<TGLDummyCube>();
@@ -470,9 +482,13 @@ TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
 {
   std::optional<int> answer = 150;
   int offered = 0;
-  FForm.AskSpeed = [&](int speed) {
-    offered = speed;
-    return answer;
+  FPrompts.Modal = [&](QDialog &dialog) {
+    QSlider *speed = dynamic_cast<TSpeedFrm &>(dialog).SpeedHsb;
+    offered = speed->value();
+    if (!answer)
+      return int(QDialog::Rejected);
+    speed->setValue(*answer);
+    return int(QDialog::Accepted);
   };
   FForm.SelectMechanism(27);
   const auto before = FForm.Animation().Speeds();
@@ -482,10 +498,11 @@ TEST_F(MechFrm, SpeedDialogSetsTheCurrentTypesSpeedOnly)
     EXPECT_EQ(FForm.Animation().Speeds()[t], t == 27 ? 150 : before[t]) << t;
   answer = 500;
   FForm.DoAnimationSpeed();
-  EXPECT_EQ(FForm.Animation().Speed(), 200);
+  EXPECT_EQ(offered, 150);
+  EXPECT_EQ(FForm.Animation().Speed(), MaxSpeed);
   answer = std::nullopt;
   FForm.DoAnimationSpeed();
-  EXPECT_EQ(FForm.Animation().Speed(), 200);
+  EXPECT_EQ(FForm.Animation().Speed(), MaxSpeed);
 }
 
 // Dark pixels of a line of text in font.

@@ -18,6 +18,12 @@
 
 namespace {
 
+// An error in the help window's handlers fails the test.
+void FailOnError(const QString &Message)
+{
+  ADD_FAILURE() << Message.toStdString();
+}
+
 void WriteFile(const QString &path, const QByteArray &text)
 {
   QFile file(path);
@@ -68,7 +74,7 @@ protected:
 TEST_F(HelpRouterFolderTest, TopicsOpenByKeywordAndAnythingMissingShowsTheNotFoundPage)
 {
   QWidget owner;
-  THelpRouter router(&owner);
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   ASSERT_TRUE(router.Available());
   router.ShowKeyword("MECHSCREEN");
@@ -96,7 +102,7 @@ TEST_F(HelpRouterFolderTest, TopicsOpenByKeywordAndAnythingMissingShowsTheNotFou
 TEST_F(HelpRouterFolderTest, EscapeOrCloseHidesTheWindowAndHelpBringsItBack)
 {
   QWidget owner;
-  THelpRouter router(&owner);
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   router.ShowContents();
   THelpFrm *window = router.Window();
@@ -116,7 +122,7 @@ TEST_F(HelpRouterFolderTest, EscapeOrCloseHidesTheWindowAndHelpBringsItBack)
 TEST_F(HelpRouterFolderTest, SearchFiltersTheKeywordIndex)
 {
   QWidget owner;
-  THelpRouter router(&owner);
+  THelpRouter router(&owner, FailOnError);
   router.SetHelpFolder(Folder.path());
   router.ShowSearch();
   THelpFrm *window = router.Window();
@@ -147,7 +153,7 @@ TEST_F(HelpRouterFolderTest, WithoutItsKeywordMapTheFolderGivesNoHelp)
       ASSERT_EQ(::mkfifo(QFile::encodeName(map).constData(), 0600), 0);
     }
     QWidget owner;
-    THelpRouter router(&owner);
+    THelpRouter router(&owner, FailOnError);
     router.SetHelpFolder(Folder.path());
     EXPECT_FALSE(router.Available()) << pipe;
     router.ShowContents();
@@ -187,7 +193,7 @@ protected:
   QTemporaryDir Dir;
   QString Help;
   QWidget Owner;
-  THelpRouter Router{&Owner};
+  THelpRouter Router{&Owner, FailOnError};
   QList<QUrl> Opened;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 TRenderSettings Settings(QSize size)
@@ -102,6 +104,31 @@ TEST_F(RenderGL, PickingFindsEveryPrimitiveOfAListedPart)
   TPickPass pass;
   EXPECT_EQ(pass.Pick(root, camera, settings, 128, 128), part) << "the square";
   EXPECT_EQ(pass.Pick(root, camera, settings, 128 - 50, 128), part) << "the frame";
+}
+
+struct TThrowingPart : TGLSceneObject {
+  void BuildList(TGLRenderContext &) override { throw std::runtime_error("no geometry"); }
+};
+
+// With or without display lists, a part whose geometry throws draws nothing, and neither the
+// picks nor the frames after it are lost.
+TEST_F(RenderGL, APartWhoseGeometryThrowsLeavesPickingAndDrawingWorking)
+{
+  TGLDummyCube root;
+  root.AddNewChild<TThrowingPart>();
+  auto *part = root.AddNewChild<TQuadsThenStrip>();
+  TGLCamera camera;
+  camera.Position().SetPoint(0, 0, 4);
+  camera.SetTargetObject(&root);
+  TRenderSettings settings = Settings(FGL.Size());
+  TPickPass pass;
+  for (bool lists : {true, false}) {
+    SCOPED_TRACE(lists);
+    settings.UseDisplayLists = lists;
+    EXPECT_EQ(pass.Pick(root, camera, settings, 128, 128), part);
+    RenderScene(root, camera, settings);
+    EXPECT_FALSE(IsBackground(FGL.Grab().pixel(128, 128)));
+  }
 }
 
 TEST_F(RenderGL, TexturedNodeShowsItsPicture)

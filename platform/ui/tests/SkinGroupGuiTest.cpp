@@ -1,5 +1,6 @@
 #include "platform/ui/SkinGroup.h"
 
+#include "platform/ui/Commands.h"
 #include "platform/ui/Skins.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ TEST(SkinGroupGuiTest, PickingASkinAppliesItAndTheMarkFollowsTheSkinApplied)
 {
   ApplySkin(DefaultSkinName);
   QMenu menu;
-  TSkinGroupItem group(&menu);
+  TSkinGroupItem group(&menu, TCommandRunner([](const QString &Message) { ADD_FAILURE() << Message.toStdString(); }));
   QStringList captions;
   for (QAction *item : menu.actions())
     captions << item->text();

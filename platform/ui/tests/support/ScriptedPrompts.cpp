@@ -38,3 +38,13 @@ int TScriptedPrompts::ShowModal(QDialog &dialog)
 {
   return Modal ? Modal(dialog) : int(QDialog::Rejected);
 }
+
+std::optional<QFont> TScriptedPrompts::ChooseFont(const QFont &current)
+{
+  return Font ? Font(current) : std::nullopt;
+}
+
+std::optional<QColor> TScriptedPrompts::ChooseColour(const QColor &current)
+{
+  return Colour ? Colour(current) : std::nullopt;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Where an exception's message goes when it escapes a handler.
+using TErrorReport = std::function<void(const QString &Message)>;
+
+// Runs a handler where Qt calls the program: an exception that escapes it is handed to Report as
+// its message, for Qt's signal and event dispatch must never see it. The command runner of
+// platform/ui runs its commands through this, and reports in the error box.
+void RunGuarded(const TErrorReport &Report, const std::function<void()> &Handler);
