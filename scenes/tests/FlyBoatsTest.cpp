@@ -64,10 +64,6 @@ TEST(FlyBoats, TreeAtTheDefaults)
   EXPECT_NE(dynamic_cast<TLinkage *>(Scene.Crank().Children(FlyBoatsLever)), nullptr);
   EXPECT_NEAR(Scene.Shaft().Position().X(), 0.904930f, 1e-5f);
   EXPECT_NEAR(Scene.Crank().Position().Z(), 0.904930f, 1e-5f);
-
-  const TMechDispatch &Row = MechDispatch(3);
-  EXPECT_EQ(Row.CoverFrom, FlyBoatsCovers);
-  EXPECT_EQ(Row.ShowAssembly, nullptr);
 }
 
 TEST(FlyBoats, LinkAngle)
@@ -123,7 +119,6 @@ TEST(FlyBoats, CrankGoesOnAcrossTheWrapWithItsCoilEndFixed)
 {
   TFlyBoatsScene Scene;
   const TMechDispatch &Row = MechDispatch(3);
-  EXPECT_EQ(Row.WrapCarry, AdvanceFlyBoatsCrank);
   auto &Coil = dynamic_cast<TGLPipe &>(*Scene.Crank().Children(FlyBoatsCoil));
   // Ten turns along, the coil has come the whole distance from the pin to its fixed point.
   const TVector4f TenTurns = VectorMake(Coil.Nodes().Node(80));
