@@ -1,4 +1,5 @@
 #include "questionpane/QuestionPane.h"
+#include "questionpane/QuestionImages.h"
 
 #include "platform/system/DataPaths.h"
 

@@ -145,7 +145,8 @@ void TMechFrm::IndexBtnClick()
   ShowIndexPage();
 }
 
-// Back from the oldest entry leads to the index.
+// Back from the oldest entry leads to the index. The pane's history change builds the page's
+// type (ViewerHistoryChange).
 void TMechFrm::FwdBtnClick(QAction *Sender)
 {
   const int index = Viewer->HistoryIndex();
@@ -160,7 +161,6 @@ void TMechFrm::FwdBtnClick(QAction *Sender)
     }
     Viewer->SetHistoryIndex(entry);
   }
-  SelectPageOnShow();
 }
 
 void TMechFrm::CopyInfoText1Click()
