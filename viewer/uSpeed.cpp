@@ -1,6 +1,6 @@
 #include "viewer/uSpeed.h"
 
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
