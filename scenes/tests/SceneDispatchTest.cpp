@@ -64,8 +64,9 @@ TEST(SceneDispatch, EachRowsBeltAndCoversAreInTheSceneItBuilds)
       ASSERT_LT(Row.WrapBelt, Scene.Root.Count());
       EXPECT_NE(dynamic_cast<TBelt *>(Scene.Root.Children(Row.WrapBelt)), nullptr);
     }
-    if (Row.CoverFrom >= 0)
+    if (Row.CoverFrom >= 0) {
       EXPECT_LT(Row.CoverFrom, Scene.Root.Count());
+    }
   }
 }
 
