@@ -117,8 +117,6 @@ public:
   bool DrawingChanged() const { return FDrawingState == dsUntitledChanged || FDrawingState == dsSavedChanged; }
   // An untitled drawing becomes untitled and changed, a saved one saved and changed.
   void MarkDrawingChanged();
-  // Puts the drawing in a state of its history without going through it.
-  void SetDrawingState(uint8_t State) { FDrawingState = State; }
 
   // A new drawing, untitled: the snapshots go too; the clipboard and the background picture stay.
   void Clear();

@@ -200,6 +200,7 @@ void TMainDrawFrm::Open1Click()
   MRUFiles->Add(file);
 }
 
+// A write error is not caught here, unlike in Save As: it goes on to the command runner's error box.
 void TMainDrawFrm::Save1Click()
 {
   if (FileName.isEmpty())

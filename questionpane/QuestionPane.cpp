@@ -1,4 +1,5 @@
 #include "questionpane/QuestionPane.h"
+#include "questionpane/QuestionImages.h"
 
 #include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"

@@ -3,7 +3,6 @@
 #include "platform/system/BinaryReader.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/DataPaths.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/ReadFile.h"
 #include "platform/system/SafeSave.h"
 
@@ -284,29 +283,3 @@ void WriteQuestionFile(const QString &fileName, std::span<const TMechQuestion *c
 }
 
 const QString AnswerButtonPicture = QStringLiteral("button.gif");
-
-QString FindQuestionImage(const QString &serverRoot, const QString &src)
-{
-  const QString name = SafeFileName(src);
-  if (name.isEmpty())
-    return {};
-  // The editor's folder first: a teacher's "circuit.png" must not give way to a topic page's
-  // "Circuit.png", names being matched without regard to letter case.
-  for (const QString &folder : {ResolveDataPath(ProgramDir(), QStringLiteral("Questions/Images")),
-                                ResolveDataPath(serverRoot, QStringLiteral("Images")),
-                                ResolveDataPath(ProgramDir(), QStringLiteral("HTML/Images"))}) {
-    const QString file = ResolveDataFile(folder, name);
-    if (!file.isEmpty() && QFileInfo(file).isFile())
-      return file;
-  }
-  return {};
-}
-
-QString FindProgramImage(const QString &src)
-{
-  const QString name = SafeFileName(src);
-  if (name.isEmpty())
-    return {};
-  const QString file = ResolveDataFile(ResolveDataPath(ProgramDir(), QStringLiteral("HTML/Images")), name);
-  return !file.isEmpty() && QFileInfo(file).isFile() ? file : QString();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "viewer/FrameMain.h"
 #include "viewer/Splash.h"
 
-#include "platform/scene/GLFormat.h"
+#include "platform/glformat/GLFormat.h"
 #include "platform/system/HeapReuse.h"
 #include "platform/system/ProgramCaption.h"
 #include "platform/ui/FontSubstitutes.h"

@@ -251,7 +251,6 @@ private:
   void Animate(float AtPhase, std::uint8_t SpinUpFlag);
   void ShowRange();
   void ShowDrive();
-  void ShowStopped();
   TSceneArgs SceneArgs(std::uint8_t SpinUpFlag);
   void CreateScene();
   void CreateLayout();

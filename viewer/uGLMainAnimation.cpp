@@ -56,7 +56,7 @@ void TMechFrm::SelectMechanism(int T)
 
 void TMechFrm::ClearScene(int T)
 {
-  ShowStopped();
+  StopCadencer();
   SceneBase->DeleteChildren();
   ShowParts1->setChecked(true);
   if (T != FAnimation.MechType())
@@ -126,7 +126,9 @@ void TMechFrm::SetDefaultSpeeds()
 // The buttons show it stopped too: else Start stays disabled when the viewer is shown again.
 void TMechFrm::StopCadencer()
 {
-  ShowStopped();
+  Cadencer.SetEnabled(false);
+  StopBtn->setEnabled(false);
+  StartBtn->setEnabled(true);
 }
 
 void TMechFrm::SetScreenHeight(int Pixels)
@@ -156,13 +158,6 @@ void TMechFrm::Animate(float AtPhase, std::uint8_t SpinUpFlag)
 {
   if (auto animate = FAnimation.Row().Animate)
     animate(SceneArgs(SpinUpFlag), AtPhase);
-}
-
-void TMechFrm::ShowStopped()
-{
-  Cadencer.SetEnabled(false);
-  StopBtn->setEnabled(false);
-  StartBtn->setEnabled(true);
 }
 
 void TMechFrm::ShowRange()
@@ -208,7 +203,7 @@ void TMechFrm::StartBtnClick()
 
 void TMechFrm::StopBtnClick()
 {
-  ShowStopped();
+  StopCadencer();
 }
 
 void TMechFrm::ShowParts1Click()
@@ -257,7 +252,7 @@ void TMechFrm::Cog1UpDnValueChanged()
   if (Building)
     return;
   const bool rebuild = FAnimation.SetSpins(Cog1UpDn->value(), Cog2UpDn->value());
-  ShowStopped();
+  StopCadencer();
   ShowPosition();
   if (!rebuild)
     return;

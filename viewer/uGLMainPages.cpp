@@ -148,7 +148,8 @@ void TMechFrm::IndexBtnClick()
   ShowIndexPage();
 }
 
-// Back from the oldest entry leads to the index.
+// Back from the oldest entry leads to the index. The pane's history change builds the page's
+// type (ViewerHistoryChange).
 void TMechFrm::FwdBtnClick(QAction *Sender)
 {
   const int index = Viewer->HistoryIndex();
@@ -163,7 +164,6 @@ void TMechFrm::FwdBtnClick(QAction *Sender)
     }
     Viewer->SetHistoryIndex(entry);
   }
-  SelectPageOnShow();
 }
 
 void TMechFrm::CopyInfoText1Click()

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "platform/system/ReadFile.h"
 #include "tools/topicindex/TopicIndexSource.h"
 #include "viewer/HotSpots.h"
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include <QDir>
 #include <QFileInfo>

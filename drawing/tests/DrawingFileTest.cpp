@@ -295,7 +295,7 @@ TEST(DrawingFile, DamagedFilesRaiseTheReadErrorAndLeaveTheDrawing)
     TFixtureDrawing f;
     f.Select({fxEllipse});
     f.Drawing.PushUndo(uaFillColour);
-    f.Drawing.SetDrawingState(dsSavedChanged);
+    PutInState(f.Drawing, dsSavedChanged);
     const TShapeList before = CopyShapes(f.Drawing.Shapes);
     try {
       f.Drawing.LoadFromFile(path);

@@ -187,7 +187,7 @@ TEST(Drawing, EveryOperationsSnapshotAndChange)
     TFixtureDrawing f;
     f.Select({fxRectangle, fxEllipse});
     row.Setup(f.Drawing);
-    f.Drawing.SetDrawingState(dsSaved);
+    PutInState(f.Drawing, dsSaved);
     const TShapeList before = CopyShapes(f.Drawing.Shapes);
     const size_t snapshots = f.Drawing.UndoStack.size();
     row.Apply(f.Drawing);
@@ -214,7 +214,7 @@ TEST(Drawing, StateMarks)
   for (const auto &row : rows) {
     QImage view;
     TDrawing d(view);
-    d.SetDrawingState(row.From);
+    PutInState(d, row.From);
     d.MarkDrawingChanged();
     EXPECT_EQ(d.DrawingState(), row.To) << int(row.From);
   }

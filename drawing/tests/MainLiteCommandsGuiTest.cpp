@@ -10,6 +10,7 @@
 #include "drawing/ShapeRecord.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
+#include "drawing/tests/support/DrawingFixtures.h"
 #include "drawing/tests/support/ShapeFixtures.h"
 #include "platform/print/Printers.h"
 #include "platform/system/BinaryReader.h"
@@ -286,7 +287,7 @@ TEST(MainDrawFrmCommands, SavePromptsGoOnOnlyWhenTheDrawingWasSavedOrGivenUp)
     TEditor e;
     e.AddRectangle();
     e.Form->FileName = QString(row.File) == "-" ? e.Path("gone/a.sd") : *row.File ? e.Path(row.File) : QString();
-    e.Doc().SetDrawingState(row.State);
+    PutInState(e.Doc(), row.State);
     e.Prompts.Shown.clear();
     e.Prompts.Answers.assign(row.Answers.begin(), row.Answers.end());
     if (*row.SaveAs)

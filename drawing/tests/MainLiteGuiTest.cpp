@@ -4,6 +4,7 @@
 #include "drawing/DrawingGlobals.h"
 #include "drawing/Text.h"
 #include "drawing/ZqPanels.h"
+#include "drawing/tests/support/DrawingFixtures.h"
 #include "platform/ui/tests/support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -467,7 +468,7 @@ TEST(MainDrawFrm, AppIdleEnablesTheCommandsTheSelectionAllows)
          e.Doc().SelectAll();
          e.Doc().CopySelection();
          e.Doc().ClearUndo();
-         e.Doc().SetDrawingState(dsSaved);
+         PutInState(e.Doc(), dsSaved);
        },
        plus(plus(onSelection, order), {&F::GroupBtn, &F::PasteBtn})},
       {"a group alone",

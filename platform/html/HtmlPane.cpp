@@ -188,16 +188,6 @@ void THtmlPane::ClearHistory()
     Q_EMIT HistoryChange();
 }
 
-void THtmlPane::GoBack()
-{
-  SetHistoryIndex(HistoryIndex() + 1);
-}
-
-void THtmlPane::GoForward()
-{
-  SetHistoryIndex(HistoryIndex() - 1);
-}
-
 void THtmlPane::SetDefaultFont(const QString &name, int pointSize)
 {
   FDefaultFontName = name;

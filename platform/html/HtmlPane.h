@@ -47,9 +47,6 @@ public:
   int HistoryMaxCount() const { return FHistory.MaxCount(); }
   void SetHistoryMaxCount(int count);
   void ClearHistory();
-  // One entry back (older) or forward (newer); nothing at either end.
-  void GoBack();
-  void GoForward();
 
   QString DefaultFontName() const { return FDefaultFontName; }
   int DefaultFontSize() const { return FDefaultFontSize; }

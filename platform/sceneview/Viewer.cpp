@@ -292,7 +292,8 @@ void TGLViewer::Prepare()
   FKept.Valid = false;
   if (Samples() > 0)
     UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
-  // A small model for this frame only, so that what draws a lit model is made as well.
+  // A small model of the view's own, in the scene for this frame only, so that what draws a lit
+  // model under the scene's lights is made as well.
   TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
   // Over the whole view, so that every step of a frame has run once.
   DrawFrame(nullptr, true);

@@ -19,7 +19,7 @@ class TGLViewWindow;
 
 // The 3D view: shows a tree through a camera, drawing a new frame whenever the tree, the camera
 // or a setting changes. It needs the compatibility-profile default format
-// (UseCompatibilityGLFormat) set before the application object is made.
+// (UseCompatibilityGLFormat, platform/glformat) set before the application object is made.
 //
 // The frames go straight into the back buffer of a native OpenGL window inside this widget, so
 // nothing composites them. Antialiasing renders into a multisampled framebuffer of its own that
@@ -36,7 +36,8 @@ public:
   explicit TGLViewer(QWidget *parent = nullptr);
   ~TGLViewer() override;
 
-  // The tree stays the caller's; the viewer takes over its change signal.
+  // The tree stays the caller's; the viewer takes over its change signal, and Prepare alone adds
+  // to it: a small model of its own for the one frame it draws, taken out again after it.
   void SetScene(TGLBaseObject *root);
   TGLBaseObject *Scene() const { return FScene; }
   // The camera's change signal too: moving it draws a frame.
@@ -75,9 +76,10 @@ public:
   // Draws a frame and shows it now, when the window is on the screen and a frame is asked for.
   void RenderFrame();
   // Makes the window's buffers and the context and draws a first frame into them before the
-  // view is shown, multisampled over the whole window, so that the view's first show costs what
-  // any frame costs. The view does it by itself once the window it
-  // belongs to is shown (not on the offscreen platform, which shows nothing).
+  // view is shown, multisampled over the whole window and with a small lit model put into the
+  // scene for that frame only, so that the view's first show costs what any frame costs. The view
+  // does it by itself once the window it belongs to is shown (not on the offscreen platform, which
+  // shows nothing).
   void Prepare();
   // Changes until EndHeldFrame ask for no frame of their own; EndHeldFrame draws the one they
   // need. The cadencer holds the frame around each step, so a step asks nothing of the event loop.

@@ -54,11 +54,6 @@ std::optional<QString> TIniFile::Find(const QString &section, const QString &key
   return *valueIt;
 }
 
-bool TIniFile::SectionExists(const QString &section) const
-{
-  return FSections.contains(section.toLower());
-}
-
 bool TIniFile::ValueExists(const QString &section, const QString &key) const
 {
   return Find(section, key).has_value();

@@ -16,7 +16,6 @@ public:
   explicit TIniFile(const QString &fileName);
 
   const QString &FileName() const { return FFileName; }
-  bool SectionExists(const QString &section) const;
   bool ValueExists(const QString &section, const QString &key) const;
   QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
   // A value that is not a whole number gives the default.

@@ -1,6 +1,7 @@
+#include "platform/glformat/GLFormat.h"
+
 #include <QApplication>
 #include <QStandardPaths>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,11 +31,7 @@ int main(int argc, char **argv)
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 #endif
 
-  QSurfaceFormat format;
-  format.setVersion(2, 1);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setDepthBufferSize(24);
-  QSurfaceFormat::setDefaultFormat(format);
+  UseCompatibilityGLFormat();
 
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

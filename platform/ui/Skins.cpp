@@ -64,11 +64,6 @@ QStringList SkinNames()
   return names;
 }
 
-bool SkinExists(const QString &name)
-{
-  return FindSkin(name) != nullptr;
-}
-
 QString ApplySkin(const QString &name)
 {
   const TSkin *skin = FindSkin(name);

@@ -10,7 +10,6 @@ inline const QString DefaultSkinName = QStringLiteral("Office 2007 blue");
 
 // In menu order.
 QStringList SkinNames();
-bool SkinExists(const QString &name);
 // Applies the named skin to the application; an unknown name applies the default skin.
 // Returns the name of the skin applied.
 QString ApplySkin(const QString &name);

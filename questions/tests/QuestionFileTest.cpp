@@ -1,7 +1,6 @@
 #include "questions/MechQuestions.h"
 
 #include "platform/system/BinaryReader.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/SafeSave.h"
 #include "support/QuestionFixtures.h"
 
@@ -148,39 +147,6 @@ TEST(QuestionFile, CharactersOutsideTheCodePageAreStoredAsReferencesAndLineBreak
   EXPECT_EQ(back[0]->Text, QString::fromUtf8("&#937; = 2&#960;f\r\n\u201cGear\u201d \u20ac\r\nok &#128512;"));
   EXPECT_EQ(back[0]->GetAnswer(0), "&#8594; up");
   EXPECT_EQ(QuestionsToBytes(Pointers(back)), QuestionsToBytes(one)) << "a second save writes the same bytes";
-}
-
-// The editor's folder comes first in every pane, so a teacher's picture is never shadowed by a
-// topic page's picture of the same name in another letter case.
-TEST(QuestionFile, ImagesAreFoundInTheEditorsFolderThenUnderTheRootThenInTheTopicPages)
-{
-  QTemporaryDir program;
-  SetProgramDir(program.path());
-  for (const char *folder : {"questions/images", "HTML/Images", "Other/Images"})
-    QDir(program.path()).mkpath(folder);
-  WriteFile(program.filePath("questions/images/circuit.png"), "teacher");
-  WriteFile(program.filePath("HTML/Images/Circuit.png"), "shipped");
-  WriteFile(program.filePath("HTML/Images/button.gif"), "gif");
-  WriteFile(program.filePath("HTML/Images/belt.png"), "shipped");
-  WriteFile(program.filePath("Other/Images/belt.png"), "other");
-  const QString html = program.filePath("HTML");
-  const QString questions = program.filePath("questions");
-  const QString other = program.filePath("Other");
-  const struct {
-    QString Root;
-    const char *Src;
-    QString Want;
-  } rows[] = {
-      {html, " /Images/circuit.png", program.filePath("questions/images/circuit.png")},
-      {html, "/Images/CIRCUIT.PNG", program.filePath("questions/images/circuit.png")},
-      {questions, "/Images/button.gif", program.filePath("HTML/Images/button.gif")},
-      {other, "/Images/belt.png", program.filePath("Other/Images/belt.png")},
-      {html, "/Images/none.png", ""},
-      {html, "/Images/..", ""},
-  };
-  for (const auto &row : rows)
-    EXPECT_EQ(FindQuestionImage(row.Root, row.Src), row.Want) << row.Src << " under " << row.Root.toStdString();
-  SetProgramDir({});
 }
 
 TEST(QuestionFile, MissingFileRaisesReadError)

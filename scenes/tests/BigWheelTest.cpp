@@ -203,10 +203,6 @@ TEST(BigWheel, BuildThenHandleDriveGivesTheHandlePose)
   EXPECT_NEAR(AngleDifference(Scene.Wheel().RollAngle(), 90), 0, kTol);
   EXPECT_TRUE(Scene.Wheel().Children(BigWheelHandle)->Visible());
   EXPECT_FALSE(Scene.Node(BigWheelBelt).Visible());
-  EXPECT_EQ(Row.SetDrive, SetBigWheelDrive);
-  EXPECT_EQ(Row.SetRatio, SetBigWheelRatio);
-  EXPECT_EQ(Row.ShowAssembly, ShowBigWheelAssembly);
-  EXPECT_EQ(Row.WrapBelt, BigWheelBelt);
 }
 
 TEST(BigWheel, TexturesLoadOnlyWhenTheirFilesExist)

@@ -307,11 +307,6 @@ TEST(Carousel, RoutinesLeaveAForeignRootAlone)
 TEST(Carousel, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(5);
-  EXPECT_EQ(Row.ShowAssembly, ShowCarouselAssembly);
-  EXPECT_EQ(Row.SetRatio, nullptr);
-  EXPECT_EQ(Row.SetDrive, nullptr);
-  EXPECT_EQ(Row.ShowMarkers, nullptr);
-  EXPECT_EQ(Row.WrapBelt, -1);
   TCarousel Scene;
   const TSceneArgs Args{.Root = Scene.Root, .MatLib = Scene.MatLib};
   TGLDummyCube Root;

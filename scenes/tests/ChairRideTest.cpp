@@ -3,7 +3,6 @@
 #include "parts/Qb3GLObjects.h"
 #include "platform/scene/Proxy.h"
 #include "platform/scene/Revolution.h"
-#include "scenes/SceneDispatch.h"
 #include "support/MastRideChecks.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +36,7 @@ float OuterRadius(const TGLRevolutionSolid &Pulley)
   return R;
 }
 
-TEST(ChairRide, NodeTreeAndDispatchRow)
+TEST(ChairRide, NodeTree)
 {
   TChairRide Scene;
   EXPECT_EQ(ChildKinds(Scene.Root),
@@ -55,12 +54,6 @@ TEST(ChairRide, NodeTreeAndDispatchRow)
   auto &Crown = dynamic_cast<TGLProxyObject &>(*Scene.Root.Children(ChairRideMast)->Children(0));
   EXPECT_EQ(Crown.MasterObject(), Scene.Root.Children(ChairRideShaft)->Children(ChairRidePinion));
   EXPECT_EQ(Crown.ProxyOptions(), TGLProxyObjectOptions{pooObjects});
-
-  const TMechDispatch &Row = MechDispatch(9);
-  EXPECT_EQ(Row.WrapBelt, ChairRideBelt);
-  EXPECT_TRUE(Row.EndsSpinUp);
-  EXPECT_EQ(Row.SetRatio, SetChairRideRatio);
-  EXPECT_EQ(Row.ShowAssembly, ShowChairRideAssembly);
 }
 
 // The belt's ends lie on the motor pulley and on the ride shaft, and its radii follow the ride

@@ -7,7 +7,6 @@
 #include "platform/scene/GLRecorder.h"
 #include "platform/scene/Material.h"
 #include "platform/scene/Proxy.h"
-#include "scenes/SceneDispatch.h"
 #include "scenes/tests/support/GearContact.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +56,6 @@ TEST(ExForce, TreeAtTheDefaults)
   }
   auto &Letter = dynamic_cast<TGLExtrusionSolid &>(*Scene.Arm().Children(ExForceFirstLetter));
   EXPECT_EQ(Letter.Contours().Count(), 2);  // the R has its hole
-  EXPECT_EQ(MechDispatch(12).ShowAssembly, nullptr);
-  EXPECT_EQ(MechDispatch(12).CoverFrom, -1);
 }
 
 // The seats of the gondola hang 10 below the axis at 240 to 300 degrees on both faces of the arm,

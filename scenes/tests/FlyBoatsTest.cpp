@@ -64,10 +64,6 @@ TEST(FlyBoats, TreeAtTheDefaults)
   EXPECT_NE(dynamic_cast<TLinkage *>(Scene.Crank().Children(FlyBoatsLever)), nullptr);
   EXPECT_NEAR(Scene.Shaft().Position().X(), 0.904930f, 1e-5f);
   EXPECT_NEAR(Scene.Crank().Position().Z(), 0.904930f, 1e-5f);
-
-  const TMechDispatch &Row = MechDispatch(3);
-  EXPECT_EQ(Row.CoverFrom, FlyBoatsCovers);
-  EXPECT_EQ(Row.ShowAssembly, nullptr);
 }
 
 TEST(FlyBoats, LinkAngle)

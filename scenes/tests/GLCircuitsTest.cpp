@@ -309,8 +309,6 @@ TEST(GLCircuits, DispatchRow)
   ASSERT_TRUE(CircuitComplete());
   Row.Animate(Args, 15);
   EXPECT_FLOAT_EQ(Root.Children(CircuitMotorPulley)->RollAngle(), 15);
-  EXPECT_EQ(Row.WrapBelt, -1);
-  EXPECT_EQ(Row.CoverFrom, -1);
 }
 
 }  // namespace

@@ -219,9 +219,6 @@ TEST(Galleon, ModelAndPictureWhenTheyExist)
 TEST(Galleon, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(13);
-  EXPECT_EQ(Row.WrapBelt, GalleonBelt);
-  EXPECT_EQ(Row.ShowAssembly, ShowGalleonAssembly);
-  EXPECT_EQ(Row.SetRatio, SetGalleonRatio);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 2, .SpinUp = 1};

@@ -1,7 +1,8 @@
 #include "scenes/mechanisms/Gillotine.h"
 
 #include "platform/testing/GLTestContext.h"
-#include "scenes/tests/support/SceneShots.h"
+#include "platform/testing/ImageChecks.h"
+#include "scenes/tests/support/RideStage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ TEST(GillotineGL, CutsAlongTheRunInView)
   TGLTestContext GL(QSize(800, 600));
   ASSERT_TRUE(GL.IsValid());
   GL.Bind();
-  TShotStage Stage({-4.25f, 2.38f, 6.54f}, -0.05f, 0.02f);
-  BuildGuillotine(Stage.SceneBase(), Stage.MatLib);
+  TRideStage Stage({-4.25f, 2.38f, 6.54f}, -0.05f, 0.02f);
+  BuildGuillotine(*Stage.SceneBase, Stage.MatLib);
   for (float Phase : {0.0f, 150.0f, 315.0f}) {
-    AnimateGuillotine(Stage.SceneBase(), Phase);
-    const QImage Image = Shoot(GL, Stage, QString("linear-%1").arg(int(Phase)));
+    AnimateGuillotine(*Stage.SceneBase, Phase);
+    const QImage Image = Snapshot(GL, Stage, QString("linear-%1").arg(int(Phase)));
     EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 200) << Phase;
     EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }

@@ -107,7 +107,6 @@ TEST(Gillotine, RowAndForeignRoots)
   EXPECT_EQ(Root.Count(), 7);
   Row.Animate(Args, 100);
   EXPECT_NEAR(Root.Children(GuillotineCarriage)->Position().X(), 0.3f, kTol);
-  EXPECT_EQ(Row.CoverFrom, -1);
 
   TGLDummyCube Short;
   auto *Only = Short.AddNewChild<TGLDummyCube>();

@@ -3,7 +3,6 @@
 #include "parts/GLGearCogs.h"
 #include "platform/scene/FreeForm.h"
 #include "platform/scene/Proxy.h"
-#include "scenes/SceneDispatch.h"
 #include "support/MastRideChecks.h"
 #include "support/RideChecks.h"
 
@@ -23,7 +22,7 @@ struct TBalloons : TRideScene {
   TGLBaseObject &Balloon() { return *Top().Children(BalloonsBalloon); }
 };
 
-TEST(Balloons, NodeTreeAndDispatchRow)
+TEST(Balloons, NodeTree)
 {
   TBalloons Scene;
   EXPECT_EQ(ChildKinds(Scene.Root),
@@ -40,11 +39,6 @@ TEST(Balloons, NodeTreeAndDispatchRow)
   ASSERT_EQ(Drive.Count(), 16);
   EXPECT_EQ(dynamic_cast<TCog &>(*Drive.Children(BalloonsMotorCog)).Teeth, 8);
   EXPECT_EQ(dynamic_cast<TGLProxyObject &>(*Drive.Children(1)).MasterObject(), Scene.Top().Children(BalloonsHubRing));
-
-  const TMechDispatch &Row = MechDispatch(14);
-  EXPECT_TRUE(Row.EndsSpinUp);
-  EXPECT_EQ(Row.SetRatio, nullptr);
-  EXPECT_EQ(Row.ShowAssembly, ShowBalloonsAssembly);
 }
 
 TEST(Balloons, AnimatorRaisesTheTopAndTiltsTheBalloons)

@@ -1,18 +1,12 @@
-#include "scenes/MatLib.h"
-#include "scenes/Stage.h"
 #include "scenes/WhlConst.h"
 #include "scenes/rides/ChairPlanes.h"
 #include "scenes/rides/ChairRide.h"
 #include "scenes/rides/HABalloons.h"
 #include "scenes/rides/RABRide.h"
 
-#include "platform/scene/Camera.h"
-#include "platform/scene/Material.h"
-#include "platform/scene/Renderer.h"
 #include "platform/testing/GLTestContext.h"
 #include "platform/testing/ImageChecks.h"
-
-#include <QDir>
+#include "scenes/tests/support/RideStage.h"
 
 #include <gtest/gtest.h>
 
@@ -84,26 +78,13 @@ TEST(MastRidesGL, RidesRender)
        [](TGLBaseObject &Root, float Phase) { AnimateBalloons(Root, 1, Phase); },
        ShowBalloonsAssembly},
   };
-  const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
   for (const TRideCase &Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TGLDummyCube Objects;
-    TGLCamera Camera;
-    TStage Stage = AddStage(Objects, Camera);
-    TGLMaterialLibrary MatLib;
-    AddSceneMaterials(MatLib);
-    Camera.Position().SetPoint(Case.CameraAt);
-    Stage.SceneBase->Position().SetPoint(Case.RootX, Case.RootY, 0);
-    Case.Build(*Stage.SceneBase, MatLib);
+    TRideStage Stage(Case.CameraAt, Case.RootX, Case.RootY);
+    Case.Build(*Stage.SceneBase, Stage.MatLib);
     const auto Shoot = [&](const QString &Label) {
-      TRenderSettings Settings;
-      Settings.Width = GL.Size().width();
-      Settings.Height = GL.Size().height();
-      RenderScene(Objects, Camera, Settings);
-      const QImage Image = GL.Grab();
+      const QImage Image = Snapshot(GL, Stage, QString("%1-%2").arg(Case.Name, Label), std::nullopt);
       EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 500) << Label.toStdString();
-      if (!Shots.isEmpty())
-        Image.save(QDir(Shots).filePath(QString("%1-%2.png").arg(Case.Name, Label)));
     };
     for (float Phase : {0.0f, 60.0f, 400.0f}) {
       Case.Animate(*Stage.SceneBase, Phase);
@@ -111,7 +92,7 @@ TEST(MastRidesGL, RidesRender)
     }
     Case.ShowAssembly(*Stage.SceneBase, false);
     Shoot("bare");
-    Camera.ScaleDistanceToTarget(0.3f);
+    Stage.Camera.ScaleDistanceToTarget(0.3f);
     Shoot("bare-near");
   }
 }

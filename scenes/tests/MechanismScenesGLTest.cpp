@@ -1,5 +1,3 @@
-#include "scenes/MatLib.h"
-#include "scenes/Stage.h"
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/GLCircuits.h"
 #include "scenes/mechanisms/Pulleys.h"
@@ -10,13 +8,9 @@
 #include "scenes/rides/MiniWheel.h"
 #include "scenes/rides/SeaShells.h"
 
-#include "platform/scene/Camera.h"
-#include "platform/scene/Material.h"
-#include "platform/scene/Renderer.h"
 #include "platform/testing/GLTestContext.h"
 #include "platform/testing/ImageChecks.h"
-
-#include <QDir>
+#include "scenes/tests/support/RideStage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The viewer's stage with a type's camera and root placement on a 768-pixel-high screen.
-struct TPlacedStage {
-  TGLDummyCube Objects;
-  TGLCamera Camera;
-  TStage Stage = AddStage(Objects, Camera);
-  TGLMaterialLibrary MatLib;
-
-  TPlacedStage(TAffineVector CameraAt, float RootX, float RootY)
-  {
-    AddSceneMaterials(MatLib);
-    Camera.Position().SetPoint(CameraAt);
-    Stage.SceneBase->Position().SetPoint(RootX, RootY, 0);
-  }
-};
 
 struct TSceneCase {
   const char *Name;
@@ -140,28 +119,16 @@ TEST(MechanismScenesGL, ScenesRender)
        [](TGLBaseObject &Root, float Phase) { AnimateMiniWheel(Root, Phase, 0.25f); },
        {0, 500}},
   };
-  const QString Shots = qEnvironmentVariable("WHRLN_SCENE_SHOTS");
   for (const TSceneCase &Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TPlacedStage Placed(Case.CameraAt, Case.RootX, Case.RootY);
-    TGLBaseObject &SceneBase = *Placed.Stage.SceneBase;
+    TRideStage Placed(Case.CameraAt, Case.RootX, Case.RootY);
+    TGLBaseObject &SceneBase = *Placed.SceneBase;
     Case.Build(SceneBase, Placed.MatLib);
     for (float Phase : Case.Phases) {
       Case.Animate(SceneBase, Phase);
-      TRenderSettings Settings;
-      Settings.Width = GL.Size().width();
-      Settings.Height = GL.Size().height();
-      RenderScene(Placed.Objects, Placed.Camera, Settings);
-      const QImage Image = GL.Grab();
+      // With a close-up of the same pose, to see the teeth.
+      const QImage Image = Snapshot(GL, Placed, QString("%1-%2").arg(Case.Name).arg(int(Phase)), 0.35f);
       EXPECT_GT(LitPixels(Image), Case.MinContent * float(Image.width() * Image.height())) << "phase " << Phase;
-      if (Shots.isEmpty())
-        continue;
-      Image.save(QDir(Shots).filePath(QString("%1-%2.png").arg(Case.Name).arg(int(Phase))));
-      // A close-up of the same pose, to see the teeth.
-      Placed.Camera.ScaleDistanceToTarget(0.35f);
-      RenderScene(Placed.Objects, Placed.Camera, Settings);
-      GL.Grab().save(QDir(Shots).filePath(QString("%1-%2-near.png").arg(Case.Name).arg(int(Phase))));
-      Placed.Camera.ScaleDistanceToTarget(1 / 0.35f);
     }
   }
 }

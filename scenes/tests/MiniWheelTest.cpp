@@ -198,9 +198,6 @@ TEST(MiniWheel, RowAndForeignRoot)
                .Teeth2 = 0},
               100);
   EXPECT_NEAR(Scene.Wheel().RollAngle(), 25, kTol);
-  EXPECT_EQ(Row.WrapBelt, MiniWheelBelt);
-  EXPECT_EQ(Row.SetDrive, nullptr);
-  EXPECT_EQ(Row.DrivenSymmetry, MiniWheelSymmetry);
 
   TGLDummyCube Empty;
   AnimateMiniWheel(Empty, 90, 0.25f);

@@ -1,7 +1,8 @@
 #include "scenes/mechanisms/Oscillation.h"
 
 #include "platform/testing/GLTestContext.h"
-#include "scenes/tests/support/SceneShots.h"
+#include "platform/testing/ImageChecks.h"
+#include "scenes/tests/support/RideStage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ TEST(OscillationGL, SwingsInView)
   TGLTestContext GL(QSize(800, 600));
   ASSERT_TRUE(GL.IsValid());
   GL.Bind();
-  TShotStage Stage({-20.67f, 6.98f, 25.53f}, -0.04f, 4.6f);
-  BuildOscillation(Stage.SceneBase(), Stage.MatLib);
+  TRideStage Stage({-20.67f, 6.98f, 25.53f}, -0.04f, 4.6f);
+  BuildOscillation(*Stage.SceneBase, Stage.MatLib);
   for (float Phase : {0.0f, 90.0f, 270.0f}) {
-    AnimateOscillation(Stage.SceneBase(), Phase);
-    const QImage Image = Shoot(GL, Stage, QString("oscillate-%1").arg(int(Phase)));
+    AnimateOscillation(*Stage.SceneBase, Phase);
+    const QImage Image = Snapshot(GL, Stage, QString("oscillate-%1").arg(int(Phase)));
     EXPECT_GT(LitPixels(Image), Image.width() * Image.height() / 200) << Phase;
     EXPECT_LT(BorderShare(Image), 0.05f) << Phase;
   }

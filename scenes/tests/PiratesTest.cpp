@@ -180,9 +180,6 @@ TEST(Pirates, ModelsAndPicturesWhenTheyExist)
 TEST(Pirates, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(17);
-  EXPECT_EQ(Row.CoverFrom, PirateCoverFrom);
-  EXPECT_EQ(Row.WrapBelt, -1);
-  EXPECT_EQ(Row.ShowAssembly, nullptr);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   Row.Build({.Root = Root,

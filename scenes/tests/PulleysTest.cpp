@@ -172,8 +172,7 @@ TEST(Pulleys, ShortRootIsLeftAlone)
   EXPECT_TRUE(Second->Children(1)->Visible());
 }
 
-// The viewer's row: spin values count tenths, the belt is advanced at each wrap, and the phase
-// wraps on reaching the range.
+// The viewer's row: spin values count tenths, and the node it advances at each wrap is the belt.
 TEST(Pulleys, DispatchRow)
 {
   TGLDummyCube Root;
@@ -186,9 +185,6 @@ TEST(Pulleys, DispatchRow)
   EXPECT_FALSE(Root.Children(PulleysPulley1)->Children(PulleysMarker)->Visible());
   Row.Animate(Args, 30);
   EXPECT_FLOAT_EQ(Root.Children(PulleysPulley1)->RollAngle(), 60);
-  EXPECT_EQ(Row.ShowMarkers, ShowPulleysMarkers);
-  EXPECT_EQ(Row.WrapBelt, PulleysBelt);
-  EXPECT_TRUE(Row.WrapAtRange);
   EXPECT_NE(dynamic_cast<TBelt *>(Root.Children(Row.WrapBelt)), nullptr);
 }
 

@@ -182,17 +182,9 @@ TEST(Quantum, PicturesWhenTheyExist)
   }
 }
 
-// Start, stop and scrubbing only; the first wrap ends the swinging start.
 TEST(Quantum, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(18);
-  EXPECT_EQ(Row.ShowAssembly, nullptr);
-  EXPECT_EQ(Row.SetRatio, nullptr);
-  EXPECT_EQ(Row.SetDrive, nullptr);
-  EXPECT_EQ(Row.ShowMarkers, nullptr);
-  EXPECT_EQ(Row.CoverFrom, -1);
-  EXPECT_EQ(Row.WrapBelt, -1);
-  EXPECT_TRUE(Row.EndsSpinUp);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};

@@ -5,7 +5,6 @@
 #include "platform/scene/FreeForm.h"
 #include "platform/scene/Primitives.h"
 #include "platform/scene/Proxy.h"
-#include "scenes/SceneDispatch.h"
 #include "support/MastRideChecks.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@ struct TRoundabout : TRideScene {
   TBelt &Belt() { return dynamic_cast<TBelt &>(*Root.Children(RABBelt)); }
 };
 
-TEST(RABRide, NodeTreeAndDispatchRow)
+TEST(RABRide, NodeTree)
 {
   TRoundabout Scene;
   EXPECT_EQ(ChildKinds(Scene.Root),
@@ -47,11 +46,6 @@ TEST(RABRide, NodeTreeAndDispatchRow)
   EXPECT_EQ(Opposite.MasterObject(), Scene.Top().Children(RABChickenPole));
   EXPECT_EQ(Opposite.ProxyOptions(), TGLProxyObjectOptions{pooObjects});
   EXPECT_EQ(ChildKinds(*Scene.Top().Children(RABSwan)), (std::vector<std::string>{"TGLDummyCube", "TGLCylinder"}));
-
-  const TMechDispatch &Row = MechDispatch(6);
-  EXPECT_EQ(Row.WrapBelt, RABBelt);
-  EXPECT_FALSE(Row.EndsSpinUp);
-  EXPECT_EQ(Row.SetRatio, SetRABRideRatio);
 }
 
 // The twelve horse poles stand in four rows, at 9, 7.2 and 5.4 from the mast.

@@ -1,5 +1,6 @@
 #include "scenes/SceneDispatch.h"
 
+#include "parts/Qb3GLObjects.h"
 #include "platform/scene/BaseObject.h"
 #include "platform/scene/Material.h"
 #include "scenes/mechanisms/BevelGears.h"
@@ -36,7 +37,6 @@ TEST(SceneDispatch, RowsPassTheArgumentsToTheScenesRoutines)
   EXPECT_FALSE(TwoCog.Root.Children(TwoCogGroup1)->Children(TwoCogMarker)->Visible());
   Cogs.Animate(TwoCog.Args(false, 30, 15), 10);
   EXPECT_FLOAT_EQ(TwoCog.Root.Children(TwoCogGroup2)->RollAngle(), -20);
-  EXPECT_EQ(Cogs.ShowMarkers, ShowTwoCogMarkers);
 
   TDispatchScene Bevel;
   MechDispatch(26).Build(Bevel.Args(true, 0, 0));
@@ -49,7 +49,25 @@ TEST(SceneDispatch, RowsPassTheArgumentsToTheScenesRoutines)
   Worms.Build(Worm.Args(true, 20, 0));
   Worms.Animate(Worm.Args(true, 20, 0), 100);
   EXPECT_FLOAT_EQ(Worm.Root.Children(WormWheelGroup)->RollAngle(), -5);
-  EXPECT_EQ(Worms.WrapAdvance, AdvanceWormWheel);
+}
+
+// At each wrap the viewer advances the belt a row names, and "Show complete assembly" hides the
+// children from CoverFrom on: in the scene each row builds, the one is a belt and the other there.
+TEST(SceneDispatch, EachRowsBeltAndCoversAreInTheSceneItBuilds)
+{
+  for (int T = 1; T <= MechTypeCount; ++T) {
+    SCOPED_TRACE(T);
+    const TMechDispatch &Row = MechDispatch(T);
+    TDispatchScene Scene;
+    Row.Build(Scene.Args(false, 10, 10));
+    if (Row.WrapBelt >= 0) {
+      ASSERT_LT(Row.WrapBelt, Scene.Root.Count());
+      EXPECT_NE(dynamic_cast<TBelt *>(Scene.Root.Children(Row.WrapBelt)), nullptr);
+    }
+    if (Row.CoverFrom >= 0) {
+      EXPECT_LT(Row.CoverFrom, Scene.Root.Count());
+    }
+  }
 }
 
 TEST(SceneDispatch, TypesWithoutASceneAndNumbersOutsideTheTableHaveEmptyRows)

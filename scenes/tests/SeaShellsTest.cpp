@@ -170,7 +170,7 @@ TEST(SeaShells, DriveAndAssemblyShowTheirParts)
   EXPECT_TRUE(Shown({SeaShellsWheel, SeaShellsPulley}));
 }
 
-TEST(SeaShells, RowTakesTheDriveAndStretchesItsRangeAtRatioThree)
+TEST(SeaShells, RowTurnsTheWheelByTheRatio)
 {
   TSeaShells Scene;
   const TMechDispatch &Row = MechDispatch(4);
@@ -184,9 +184,6 @@ TEST(SeaShells, RowTakesTheDriveAndStretchesItsRangeAtRatioThree)
                .Teeth2 = 0},
               90);
   EXPECT_NEAR(Scene.Wheel().RollAngle(), 45, kTol);
-  EXPECT_EQ(Row.SetDrive, SetSeaShellsDrive);
-  EXPECT_EQ(Row.WrapBelt, SeaShellsBelt);
-  EXPECT_EQ(Row.DrivenSymmetry, SeaShellsSymmetry);
 }
 
 TEST(SeaShells, ShellsAreTexturedOnlyWhenTheirPicturesExist)

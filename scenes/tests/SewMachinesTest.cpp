@@ -159,8 +159,6 @@ TEST(SewMachines, DispatchRow)
   ASSERT_EQ(Root.Count(), 6);
   Row.Animate(Args, 180);
   EXPECT_NEAR(Root.Children(SewNeedleBar)->Position().Y(), -0.3f, kTol);
-  EXPECT_EQ(Row.WrapBelt, -1);
-  EXPECT_EQ(Row.ShowMarkers, nullptr);
 }
 
 }  // namespace

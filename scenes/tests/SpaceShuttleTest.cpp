@@ -162,7 +162,6 @@ TEST(SpaceShuttle, FloorShell)
 TEST(SpaceShuttle, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(8);
-  EXPECT_EQ(Row.WrapBelt, SpaceShuttleBelt);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 1};

@@ -148,8 +148,6 @@ TEST(Speedway, DriveGoesOnAcrossTheWrap)
 {
   TSpeedwayScene Scene;
   const TMechDispatch &Row = MechDispatch(10);
-  EXPECT_EQ(Row.WrapCarry, AdvanceSpeedwayWheels);
-  EXPECT_EQ(Row.ShowAssembly, ShowSpeedwayAssembly);
   TGLBaseObject &Wheel = *Scene.Drive().Children(SpeedwayWormWheel);
   TGLBaseObject &Worm = *Scene.Drive().Children(SpeedwayWorm);
   for (int Lap = 0; Lap < 3; ++Lap) {

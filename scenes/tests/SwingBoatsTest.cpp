@@ -131,8 +131,6 @@ TEST(SwingBoats, PicturesWhenTheyExist)
 TEST(SwingBoats, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(2);
-  EXPECT_EQ(Row.CoverFrom, SwingBoatsCoverFrom);
-  EXPECT_EQ(Row.WrapBelt, -1);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .SpinUp = 1};

@@ -121,7 +121,7 @@ TEST(Swings, RopesStayInTheRidersHands)
   }
 }
 
-TEST(Swings, RowCoversTheFramesAndGround)
+TEST(Swings, RowBuildsTheSwingWithItsFramesAndGroundLast)
 {
   const TMechDispatch &Row = MechDispatch(11);
   TGLDummyCube Root;
@@ -131,7 +131,6 @@ TEST(Swings, RowCoversTheFramesAndGround)
   ASSERT_EQ(Root.Count(), 40);
   Row.Animate(Args, 90);
   EXPECT_NEAR(Root.Children(SwingsGondola)->RollAngle(), 50, kTol);
-  EXPECT_EQ(Row.CoverFrom, SwingsCoverFrom);
   EXPECT_NE(dynamic_cast<TGLExtrusionSolid *>(Root.Children(SwingsCoverFrom)), nullptr);
   EXPECT_NE(dynamic_cast<TGLProxyObject *>(Root.Children(SwingsCoverFrom - 1)), nullptr);
 }

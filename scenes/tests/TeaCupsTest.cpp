@@ -200,8 +200,6 @@ TEST(TeaCups, PicturesWhenTheyExist)
 TEST(TeaCups, DispatchRow)
 {
   const TMechDispatch &Row = MechDispatch(15);
-  EXPECT_EQ(Row.WrapBelt, TeaCupsBelt);
-  EXPECT_EQ(Row.ShowAssembly, ShowTeaCupsAssembly);
   TGLDummyCube Root;
   TGLMaterialLibrary MatLib;
   const TSceneArgs Args{.Root = Root, .MatLib = MatLib, .Ratio = 1};

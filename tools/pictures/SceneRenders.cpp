@@ -10,7 +10,7 @@
 #include "scenes/mechanisms/BevelGears.h"
 #include "scenes/mechanisms/Qb3Gears.h"
 #include "scenes/mechanisms/Worms.h"
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "tools/pictures/ContentPictures.h"
 #include "tools/pictures/SceneRenders.h"
 
-#include "platform/scene/GLFormat.h"
+#include "platform/glformat/GLFormat.h"
 
 #include <QGuiApplication>
 

@@ -9,14 +9,14 @@
 // swing boats otherwise when the big wheel is timed, the big wheel when it is not), "--shots DIR"
 // also saves pictures of the first scene timed while the camera orbits and zooms.
 
-#include "platform/scene/GLFormat.h"
+#include "platform/glformat/GLFormat.h"
 #include "platform/scene/GLRecorder.h"
 #include "platform/sceneview/Viewer.h"
 #include "platform/system/HeapReuse.h"
 #include "scenes/mechanisms/GLCircuits.h"
 #include "viewer/FrameMain.h"
-#include "viewer/MechTypes.h"
 #include "viewer/bench/AllocationCount.h"
+#include "viewer/types/MechTypes.h"
 #include "viewer/uGLMain.h"
 
 #include <QApplication>

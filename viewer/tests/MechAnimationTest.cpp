@@ -14,7 +14,7 @@ void RecordAdvance(float Delta)
   Advances.push_back(Delta);
 }
 
-// Rows with the wrap actions of the kinds of scene the table will hold.
+// Rows with each kind of wrap action the dispatch table's rows give the animation.
 const TMechDispatch BeltRow{.WrapBelt = 2};
 const TMechDispatch ShuttleRow{.WrapBelt = 1};
 const TMechDispatch PulleysRow{.WrapBelt = 0, .WrapAtRange = true};

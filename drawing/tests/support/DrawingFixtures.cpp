@@ -2,6 +2,8 @@
 
 #include "drawing/DrawingGlobals.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 std::unique_ptr<TPolygon> NewShape(int32_t kind, TMMArray points)
@@ -55,7 +57,21 @@ TFixtureDrawing::TFixtureDrawing()
   Drawing.Shapes.push_back(std::move(group));
   Drawing.Shapes.push_back(std::move(grid));
   Drawing.Rescale();
-  Drawing.SetDrawingState(dsSaved);
+  PutInState(Drawing, dsSaved);
+}
+
+void PutInState(TDrawing &Drawing, uint8_t State)
+{
+  if (State == dsSaved || State == dsSavedChanged) {
+    const QTemporaryDir Scratch;
+    Drawing.SaveToFile(Scratch.filePath("state.sd"));
+  } else {
+    TShapeList Shapes = std::move(Drawing.Shapes);
+    Drawing.Clear();
+    Drawing.Shapes = std::move(Shapes);
+  }
+  if (State == dsUntitledChanged || State == dsSavedChanged)
+    Drawing.MarkDrawingChanged();
 }
 
 void TFixtureDrawing::Select(std::initializer_list<int> indexes)

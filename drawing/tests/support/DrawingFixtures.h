@@ -29,6 +29,11 @@ public:
   void Select(std::initializer_list<int> indexes);
 };
 
+// Brings the drawing to State (dsUntitled .. dsSavedChanged) as the editor's commands do: a save,
+// to a scratch file, makes it saved; Clear untitled, keeping its shapes but not its snapshots;
+// an edit's mark changed.
+void PutInState(TDrawing &Drawing, uint8_t State);
+
 // Every field a file or a copy keeps, children included.
 bool SameShape(const TPolygon &a, const TPolygon &b);
 bool SameShapes(const TShapeList &a, const TShapeList &b);

@@ -101,13 +101,13 @@ TEST_F(HtmlPaneTest, UnhandledLinksAreFollowedAfterTheHotSpotIntoTheHistory)
   EXPECT_EQ(Pane.HistoryCount(), 2);
   EXPECT_EQ(Pane.HistoryEntry(0), Root + "/PAGE_B.HTM");
 
-  Pane.GoBack();
+  Pane.SetHistoryIndex(1);
   EXPECT_EQ(Pane.CurrentFile(), Root + "/PAGE_A.HTM");
   EXPECT_EQ(Pane.HistoryIndex(), 1);
   EXPECT_TRUE(Pane.toPlainText().contains("Page A"));
-  Pane.GoBack();
+  Pane.SetHistoryIndex(2);
   EXPECT_EQ(Pane.HistoryIndex(), 1) << "nothing older";
-  Pane.GoForward();
+  Pane.SetHistoryIndex(0);
   EXPECT_EQ(Pane.CurrentFile(), Root + "/PAGE_B.HTM");
   EXPECT_EQ(changes.count(), 4);
 

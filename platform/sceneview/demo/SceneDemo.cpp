@@ -1,4 +1,4 @@
-#include "platform/scene/GLFormat.h"
+#include "platform/glformat/GLFormat.h"
 #include "platform/scene/Lights.h"
 #include "platform/scene/Primitives.h"
 #include "platform/sceneview/Cadencer.h"

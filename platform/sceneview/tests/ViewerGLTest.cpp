@@ -141,17 +141,21 @@ TEST_F(TViewerGL, MultisampledBufferSidesAreNeverAPowerOfTwo)
 }
 
 // A view that is not shown yet is prepared at the size its layout will give it, not at the small
-// size of a widget never laid out, so that its first frame needs nothing prepared again.
+// size of a widget never laid out, so that its first frame needs nothing prepared again; the
+// caller's tree is left as it was.
 TEST(TViewerPrepareGL, HiddenViewIsPreparedAtTheSizeOfWhatHoldsIt)
 {
+  TGLDummyCube scene;
   QWidget panel;
   panel.resize(400, 300);
   auto *viewer = new TGLViewer(&panel);
+  viewer->SetScene(&scene);
   viewer->hide();
   viewer->SetAntiAliasing(true);
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
   viewer->Prepare();
+  EXPECT_EQ(scene.Count(), 0) << "the model of the first frame is taken out again";
   if (viewer->Samples() == 0)
     GTEST_SKIP() << "no multisampling";
   EXPECT_EQ(viewer->size(), panel.size());

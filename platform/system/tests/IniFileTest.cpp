@@ -51,7 +51,7 @@ TEST(IniFileTest, WindowsRules)
 TEST(IniFileTest, MissingBinaryOrIrregularFileReadsAsEmpty)
 {
   QTemporaryDir dir;
-  EXPECT_FALSE(TIniFile(dir.path() + "/none.ini").SectionExists("test"));
+  EXPECT_TRUE(TIniFile(dir.path() + "/none.ini").ReadSection("test").isEmpty());
   const TIniFile binary(WriteIni(dir, QByteArray("\x00\xff[\x01\n\x00=\x00", 9)));
   EXPECT_EQ(binary.ReadInteger("test", "x", 5), 5);
   const QString pipe = dir.path() + "/ tinkw.ini";

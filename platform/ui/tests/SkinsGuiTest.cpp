@@ -18,7 +18,7 @@ TEST(SkinsGuiTest, EverySkinAppliesByNameAndAnUnknownNameGivesTheDefault)
   }
   EXPECT_EQ(windows.size(), SkinNames().size()) << "each skin has a look of its own";
 
-  EXPECT_FALSE(SkinExists("Aqua"));
+  ASSERT_FALSE(SkinNames().contains("Aqua"));
   EXPECT_EQ(ApplySkin("Aqua"), DefaultSkinName);
   EXPECT_EQ(CurrentSkin(), DefaultSkinName);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/scene/BaseObject.h"
 #include "platform/testing/ImageChecks.h"
-#include "scenes/tests/support/SceneShots.h"
 
 #include <vector>
 

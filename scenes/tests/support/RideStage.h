@@ -13,7 +13,7 @@
 class TGLTestContext;
 
 // The viewer's stage with a type's camera and root placement on a 768-pixel-high screen and the
-// shared materials.
+// shared materials, for the gl tests of rides and mechanisms alike.
 struct TRideStage {
   TGLDummyCube Objects;
   TGLCamera Camera;

@@ -1,4 +1,4 @@
-#include "viewer/MechTypes.h"
+#include "viewer/types/MechTypes.h"
 
 #include "parts/GearUtils.h"
 

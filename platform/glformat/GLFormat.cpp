@@ -1,4 +1,4 @@
-#include "platform/scene/GLFormat.h"
+#include "platform/glformat/GLFormat.h"
 
 #include <QSurfaceFormat>
 
