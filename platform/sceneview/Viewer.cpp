@@ -76,10 +76,28 @@ TGLViewer::TGLViewer(QWidget *parent) : QWidget(parent)
   layout->addWidget(FContainer);
   SetCamera(nullptr);
   // While the program starts: its window is shown by the first turn of the event loop.
-  QTimer::singleShot(0, this, [this] {
-    if (window()->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-      Prepare();
-  });
+  QTimer::singleShot(0, this, &TGLViewer::PrepareAfterWindowPainted);
+}
+
+void TGLViewer::PrepareAfterWindowPainted()
+{
+  if (!window()->isVisible() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    return;
+  QWindow *shown = window()->windowHandle();
+  if (shown && !shown->isExposed())
+    shown->installEventFilter(this);
+  else
+    Prepare();
+}
+
+// The window paints as its expose event is handled; a timer set while it is filtered runs after.
+bool TGLViewer::eventFilter(QObject *watched, QEvent *event)
+{
+  if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, &TGLViewer::Prepare);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 TGLViewer::~TGLViewer()
