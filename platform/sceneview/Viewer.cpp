@@ -310,13 +310,26 @@ void TGLViewer::Prepare()
   FKept.Valid = false;
   if (Samples() > 0)
     UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
-  // A small model for this frame only, so that what draws a lit model is made as well.
+  // Small models for this frame only, so that what draws a lit model is made as well, plain and
+  // with a mipmapped picture as the scenes give theirs: the first scene a pupil opens then finds
+  // most of its drawing code made.
   TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
+  TGLCube *pictured = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
+  if (pictured) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TGLTexture &texture = pictured->Material().Texture;
+    texture.SetImage(picture);
+    texture.Enabled = true;
+    texture.MinFilter = miLinearMipmapNearest;
+  }
   // Over the whole view, so that every step of a frame has run once.
   DrawFrame(nullptr, true);
   xgl::Finish();
   if (model)
     FScene->Remove(model);
+  if (pictured)
+    FScene->Remove(pictured);
   // Never shown: what the window's buffer holds is the background.
   ClearView(Settings());
 }
