@@ -117,9 +117,10 @@ void AddArms(TGLDummyCube &Parent, const TFigureMaterials &M, const TFigureLayou
   Arm->Nodes().AddNode(0, -0.2f, 0.2f);
   Arm->Nodes().AddNode(0, -1, 0.3f);
   // The arm bends sharply at the shoulder, which a view zoomed to one rider shows.
-  const float RiderView = ClosestViewPixels(SeatedFigureHeight);
-  Arm->SetDivision(SmoothDivision(Arm->Nodes().Points(), RiderView));
-  Arm->SetSlices(RoundSlices(ArmRadius, RiderView));
+  Arm->SetDetailCut(ClosestViewPixels(SeatedFigureHeight), [Arm](float Pixels) {
+    Arm->SetDivision(SmoothDivision(Arm->Nodes().Points(), Pixels));
+    Arm->SetSlices(RoundSlices(ArmRadius, Pixels));
+  });
   if (Parts.Contains(fgHands))
     AddHand(*Arm, M);
 

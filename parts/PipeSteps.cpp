@@ -25,12 +25,6 @@ float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TA
   return VectorDistance(P, VectorAdd(A, VectorScale(AB, T)));
 }
 
-float ClosestViewPixels(float Size)
-{
-  constexpr float Pixels = 320;
-  return Pixels / Size;
-}
-
 float SplineStrayPixels(const std::vector<TAffineVector> &Nodes, int Division, float PixelsPerUnit)
 {
   Division = std::max(Division, 1);

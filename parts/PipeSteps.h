@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/VectorGeometry.h"
+#include "platform/scene/ViewDetail.h"
 
 #include <vector>
 
@@ -12,9 +13,6 @@
 
 // The distance from P to the segment from A to B.
 float DistanceToSegment(const TAffineVector &P, const TAffineVector &A, const TAffineVector &B);
-
-// Screen pixels a unit spans when a thing Size units across is seen at the closest view.
-float ClosestViewPixels(float Size);
 
 // The farthest, in pixels at PixelsPerUnit, that the centre line of a cubic-spline path through
 // Nodes drawn with Division steps a span strays from the curve.

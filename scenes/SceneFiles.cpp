@@ -2,11 +2,15 @@
 
 #include "platform/scene/FreeForm.h"
 #include "platform/scene/Material.h"
+#include "platform/scene/ViewDetail.h"
 #include "platform/sceneload/FreeFormLoader.h"
 #include "platform/system/DataPaths.h"
 #include "scenes/WhlConst.h"
 
 #include <QFileInfo>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,7 +32,18 @@ bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName)
     Model.Clear();
     return false;
   }
-  return LoadFreeFormFromFile(Model, path);
+  if (!LoadFreeFormFromFile(Model, path))
+    return false;
+  std::vector<TSharedMeshes> Coarser;
+  for (int Level = 1; Level <= CoarsestDetail; ++Level) {
+    const QString LevelPath = ExistingSceneFile(ModelDir, DetailFileName(FileName, Level));
+    TSharedMeshes Meshes = LevelPath.isEmpty() ? nullptr : LoadModelMeshes(LevelPath);
+    if (!Meshes)
+      break;
+    Coarser.push_back(std::move(Meshes));
+  }
+  Model.SetCoarserMeshes(std::move(Coarser));
+  return true;
 }
 
 bool LoadSceneTexture(TGLMaterial &Material, const QString &FileName)

@@ -9,8 +9,9 @@ class TGLMaterial;
 // be read leaves its node as it was, without a message: the node stays in the scene either way,
 // so the indices of the nodes after it do not shift.
 
-// Loads the model ModelDir + FileName into Model. False, with Model left empty, when the file
-// is missing or is not a readable model.
+// Loads the model ModelDir + FileName into Model, with the cuts of it for the views farther out
+// that lie beside it (ViewDetail.h). False, with Model left empty, when the file is missing or is
+// not a readable model.
 bool LoadSceneModel(TGLFreeForm &Model, const QString &FileName);
 
 // Gives Material (a node's own material) the picture TextureDir + FileName: texture enabled,

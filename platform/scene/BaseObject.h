@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ class TGLBaseObject;
 struct TGLRenderContext {
   // False: geometry is emitted again every frame instead of being kept in display lists.
   bool UseDisplayLists = true;
+  // Screen pixels a unit spans at the camera's target; infinite, for full detail, when no view
+  // is known.
+  float ViewPixels = std::numeric_limits<float>::infinity();
   // When set (picking), each drawn geometry loads a selection name: its index in this table + 1.
   std::vector<TGLBaseObject *> *PickNames = nullptr;
   // The node the drawn geometry is reported as while a proxy draws its master.

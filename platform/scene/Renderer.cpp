@@ -76,7 +76,25 @@ TMatrix4f PickRegionMatrix(const TRenderSettings &settings, float x, float y, fl
                   ScaleMatrix(settings.Width / size, settings.Height / size, 1));
 }
 
+// What a render for the view carries down the tree.
+TGLRenderContext ViewContext(const TRenderSettings &settings, const TGLCamera &camera)
+{
+  TGLRenderContext rci;
+  rci.UseDisplayLists = settings.UseDisplayLists;
+  rci.ViewPixels = ViewPixelsPerUnit(settings, camera);
+  return rci;
+}
+
 }  // namespace
+
+float ViewPixelsPerUnit(const TRenderSettings &settings, const TGLCamera &camera)
+{
+  const float half = settings.FieldOfView * std::numbers::pi_v<float> / 360;
+  const float distance = camera.DistanceToTarget();
+  if (!(distance > 0))
+    return std::numeric_limits<float>::infinity();
+  return float(std::max(std::min(settings.Width, settings.Height), 1)) / 2 / (distance * std::tan(half));
+}
 
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera)
 {
@@ -112,8 +130,7 @@ void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettin
   LoadMatrices(ProjectionMatrix(settings, camera), camera);
   SetUpState(settings);
   SetUpLights(root);
-  TGLRenderContext rci;
-  rci.UseDisplayLists = settings.UseDisplayLists;
+  TGLRenderContext rci = ViewContext(settings, camera);
   root.Render(rci);
 }
 
@@ -131,8 +148,7 @@ TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TR
   xgl::FlushReleases();
   TScreenBoxBackend pass(settings.Width, settings.Height, margin);
   LoadMatrices(ProjectionMatrix(settings, camera), camera);
-  TGLRenderContext rci;
-  rci.UseDisplayLists = settings.UseDisplayLists;
+  TGLRenderContext rci = ViewContext(settings, camera);
   root.Render(rci);
   return pass.Box();
 }
@@ -153,7 +169,7 @@ TGLBaseObject *TPickPass::Pick(TGLBaseObject &root, const TGLCamera &camera, con
   LoadMatrices(projection, camera);
   SetUpState(settings);
   std::vector<TGLBaseObject *> names;
-  TGLRenderContext rci;
+  TGLRenderContext rci = ViewContext(settings, camera);
   rci.PickNames = &names;
   // Mesa's selection drops geometry that a display list holds after a change of primitive
   // kind (a quad strip after quads), so the pick pass emits the geometry itself.

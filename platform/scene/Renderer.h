@@ -33,6 +33,10 @@ void DrawScene(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettin
 // back end that keeps no extents. Compiles the display lists the render needs and draws nothing.
 TScreenBox DrawnScreenBox(TGLBaseObject &root, const TGLCamera &camera, const TRenderSettings &settings);
 
+// Screen pixels a unit spans at the camera's target, which the detail of the nodes that follow
+// the zoom is chosen from; infinite when the eye stands on the target.
+float ViewPixelsPerUnit(const TRenderSettings &settings, const TGLCamera &camera);
+
 // Near plane 0.1, far plane the camera's depth of view.
 TMatrix4f ProjectionMatrix(const TRenderSettings &settings, const TGLCamera &camera);
 

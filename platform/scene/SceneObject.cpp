@@ -1,10 +1,12 @@
 #include "platform/scene/SceneObject.h"
 
 #include "platform/scene/GLReleases.h"
+#include "platform/scene/ViewDetail.h"
 
 #include <QDebug>
 
 #include <exception>
+#include <utility>
 
 TGLSceneObject::~TGLSceneObject()
 {
@@ -24,6 +26,37 @@ void TGLSceneObject::Assign(const TGLBaseObject &source)
   if (auto *scene = dynamic_cast<const TGLSceneObject *>(&source))
     FMaterial = scene->FMaterial;
   TGLBaseObject::Assign(source);
+}
+
+void TGLSceneObject::SetDetailCut(float fullPixels, std::function<void(float pixels)> cut)
+{
+  cut(fullPixels);
+  FDetailLevel = 0;
+  FDetailCut = std::make_unique<TDetailCut>(TDetailCut{fullPixels, std::move(cut)});
+}
+
+float TGLSceneObject::FullDetailPixels() const
+{
+  return FDetailCut ? FDetailCut->FullPixels : 0;
+}
+
+void TGLSceneObject::DetailChanged()
+{
+  if (FDetailCut)
+    FDetailCut->Cut(FDetailCut->FullPixels * DetailShare(FDetailLevel));
+}
+
+void TGLSceneObject::FollowView(const TGLRenderContext &rci)
+{
+  const float full = FullDetailPixels();
+  if (!(full > 0))
+    return;
+  const int level = FollowDetail(full, rci.ViewPixels, FDetailLevel);
+  if (level == FDetailLevel)
+    return;
+  FDetailLevel = level;
+  FListDirty = true;
+  DetailChanged();
 }
 
 void TGLSceneObject::CompileList(TGLRenderContext &rci)
@@ -59,6 +92,7 @@ void TGLSceneObject::DrawGeometry(TGLRenderContext &rci)
 {
   rci.NameGeometry(*this);
   FMaterial.Apply();
+  FollowView(rci);
   if (!rci.UseDisplayLists) {
     BuildGeometry(rci);
     return;

@@ -32,7 +32,26 @@ public:
   // True until the next render compiles the list.
   bool ListDirty() const { return FListDirty; }
 
+  // Counts that follow the zoom (ViewDetail.h): cut(pixels) sets them for a view that shows a
+  // unit over pixels. It runs now for fullPixels, the closest view's, and again for a level's
+  // share of them when a render takes the node to another level.
+  void SetDetailCut(float fullPixels, std::function<void(float pixels)> cut);
+  // The level the last render drew, 0 (full) until a view farther out is rendered.
+  int DetailLevel() const { return FDetailLevel; }
+
+protected:
+  // The pixels a unit spans at the view the node's geometry is cut for in full; 0 when it does not
+  // follow the zoom.
+  virtual float FullDetailPixels() const;
+  // The node is to draw DetailLevel from its next list on.
+  virtual void DetailChanged();
+
 private:
+  struct TDetailCut {
+    float FullPixels;
+    std::function<void(float pixels)> Cut;
+  };
+  void FollowView(const TGLRenderContext &rci);
   void CompileList(TGLRenderContext &rci);
   // BuildList, which draws nothing more once it throws.
   void BuildGeometry(TGLRenderContext &rci);
@@ -41,6 +60,8 @@ private:
   GLuint FList = 0;
   int FListContext = 0;
   bool FListDirty = true;
+  int FDetailLevel = 0;
+  std::unique_ptr<TDetailCut> FDetailCut;
 };
 
 // The body of every geometry setter: stores value and sends one structure-changed notification

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -232,7 +233,7 @@ std::vector<TMeshObject> ReadModel(QByteArray data)
 // costs little beside making its meshes. A file whose bytes changed is read again.
 struct TCachedModel {
   QByteArray Bytes;
-  std::vector<TMeshObject> Meshes;
+  TSharedMeshes Meshes;
 };
 
 std::unordered_map<std::string, TCachedModel> &ModelCache()
@@ -243,16 +244,15 @@ std::unordered_map<std::string, TCachedModel> &ModelCache()
 
 }  // namespace
 
-bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
+TSharedMeshes LoadModelMeshes(const QString &path)
 {
-  node.Clear();
   if (!QFileInfo(path).isFile())
-    return false;
+    return nullptr;
   QByteArray data;
   try {
     data = ReadWholeFile(path, kMaxModelBytes);
   } catch (const EReadError &) {
-    return false;
+    return nullptr;
   }
   const std::string key = QFile::encodeName(path).toStdString();
   auto &cache = ModelCache();
@@ -262,9 +262,19 @@ bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
       cache.erase(cached);
     std::vector<TMeshObject> meshes = ReadModel(data);
     if (meshes.empty())
-      return false;
-    cached = cache.emplace(key, TCachedModel{data, std::move(meshes)}).first;
+      return nullptr;
+    cached = cache.emplace(key, TCachedModel{data, std::make_shared<const std::vector<TMeshObject>>(std::move(meshes))})
+                 .first;
   }
-  node.SetMeshObjects(cached->second.Meshes);
+  return cached->second.Meshes;
+}
+
+bool LoadFreeFormFromFile(TGLFreeForm &node, const QString &path)
+{
+  node.Clear();
+  const TSharedMeshes meshes = LoadModelMeshes(path);
+  if (!meshes)
+    return false;
+  node.SetMeshObjects(*meshes);
   return !node.IsEmpty();
 }

@@ -76,10 +76,28 @@ TGLViewer::TGLViewer(QWidget *parent) : QWidget(parent)
   layout->addWidget(FContainer);
   SetCamera(nullptr);
   // While the program starts: its window is shown by the first turn of the event loop.
-  QTimer::singleShot(0, this, [this] {
-    if (window()->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-      Prepare();
-  });
+  QTimer::singleShot(0, this, &TGLViewer::PrepareAfterWindowPainted);
+}
+
+void TGLViewer::PrepareAfterWindowPainted()
+{
+  if (!window()->isVisible() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    return;
+  QWindow *shown = window()->windowHandle();
+  if (shown && !shown->isExposed())
+    shown->installEventFilter(this);
+  else
+    Prepare();
+}
+
+// The window paints as its expose event is handled; a timer set while it is filtered runs after.
+bool TGLViewer::eventFilter(QObject *watched, QEvent *event)
+{
+  if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, this, &TGLViewer::Prepare);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 TGLViewer::~TGLViewer()
@@ -292,14 +310,26 @@ void TGLViewer::Prepare()
   FKept.Valid = false;
   if (Samples() > 0)
     UseMultisampled(window()->size() * devicePixelRatioF(), window()->size() * devicePixelRatioF());
-  // A small model of the view's own, in the scene for this frame only, so that what draws a lit
-  // model under the scene's lights is made as well.
+  // Small models for this frame only, so that what draws a lit model is made as well, plain and
+  // with a mipmapped picture as the scenes give theirs: the first scene a pupil opens then finds
+  // most of its drawing code made.
   TGLCube *model = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
+  TGLCube *pictured = FScene ? FScene->AddNewChild<TGLCube>() : nullptr;
+  if (pictured) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TGLTexture &texture = pictured->Material().Texture;
+    texture.SetImage(picture);
+    texture.Enabled = true;
+    texture.MinFilter = miLinearMipmapNearest;
+  }
   // Over the whole view, so that every step of a frame has run once.
   DrawFrame(nullptr, true);
   xgl::Finish();
   if (model)
     FScene->Remove(model);
+  if (pictured)
+    FScene->Remove(pictured);
   // Never shown: what the window's buffer holds is the background.
   ClearView(Settings());
 }

@@ -50,6 +50,8 @@ public:
   void SetFieldOfView(float degrees);
   bool SmoothShading() const { return FSettings.SmoothShading; }
   void SetSmoothShading(bool value);
+  // What a frame renders with: the view's size in device pixels, its angle, shading and colour.
+  TRenderSettings Settings() const;
 
   // Known once the context exists (after Prepare or the first show).
   bool MultisampleSupported() const { return FMultisampleSupported; }
@@ -106,10 +108,13 @@ Q_SIGNALS:
 
 protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   friend class TGLViewWindow;
-  TRenderSettings Settings() const;
+  // Prepares the view once the program's window has been painted, so that the window shows
+  // without waiting for the driver to load and make its code for a frame.
+  void PrepareAfterWindowPainted();
   bool MakeContextCurrent();
   void ReadContextInformation();
   // Both return the part of the target they drew in.

@@ -68,7 +68,8 @@ TGLPipe *AddRail(TGLBaseObject &Parent, const TAffineVector &At, float Radius, T
   TGLPipe *Rail = AddRod(Parent, Radius, Nodes);
   Rail->SetSplineMode(lsmCubicSpline);
   // The rails bend on a tenth of a unit round: a view zoomed to one seat shows the bends.
-  Rail->SetDivision(SmoothDivision(Rail->Nodes().Points(), ClosestViewPixels(SeatHeight)));
+  Rail->SetDetailCut(ClosestViewPixels(SeatHeight),
+                     [Rail](float Pixels) { Rail->SetDivision(SmoothDivision(Rail->Nodes().Points(), Pixels)); });
   Rail->SetParts(Parts);
   Rail->Position().SetPoint(At);
   return Rail;

@@ -37,7 +37,8 @@ void AddSeatFrame(TGLBaseObject &Seat, TGLMaterialLibrary &MatLib)
   for (const auto &N : Nodes)
     Frame->Nodes().AddNode(N[0], N[1], N[2]);
   // The frame turns its corners on a fifth of a unit: a view zoomed to one seat shows them.
-  Frame->SetDivision(SmoothDivision(Frame->Nodes().Points(), ClosestViewPixels(SeatWidth)));
+  Frame->SetDetailCut(ClosestViewPixels(SeatWidth),
+                      [Frame](float Pixels) { Frame->SetDivision(SmoothDivision(Frame->Nodes().Points(), Pixels)); });
 }
 
 }  // namespace

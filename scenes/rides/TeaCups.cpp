@@ -74,7 +74,7 @@ void AddCup(TGLBaseObject &Turntable)
   const float CupView = ClosestViewPixels(2 * RimRadius);
   auto *Cup = AddRevolution(Turntable, Profile);
   Cup->SetNormals(nsSmooth);
-  Cup->SetSlices(RoundSlices(RimRadius, CupView));
+  Cup->SetDetailCut(CupView, [Cup, RimRadius](float Pixels) { Cup->SetSlices(RoundSlices(RimRadius, Pixels)); });
   Cup->SetTurnAngle(180);
   Cup->Position().SetPoint(CupDistance, 0, 0);
   Cup->SetStartAngle(20);
@@ -104,8 +104,10 @@ void AddCup(TGLBaseObject &Turntable)
                              {0.75f, 1.3f},
                              {0.6f, 1.35f},
                              {0.4f, 1.3f}});
-  Handle->SetDivision(SmoothDivision(Handle->Nodes().Points(), CupView));
-  Handle->SetSlices(RoundSlices(HandleRadius, CupView));
+  Handle->SetDetailCut(CupView, [Handle](float Pixels) {
+    Handle->SetDivision(SmoothDivision(Handle->Nodes().Points(), Pixels));
+    Handle->SetSlices(RoundSlices(HandleRadius, Pixels));
+  });
 }
 
 void AddRider(TGLBaseObject &Turntable, TGLMaterialLibrary &MatLib, float Angle, const QString &Face,

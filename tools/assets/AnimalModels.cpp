@@ -134,9 +134,9 @@ enum { kDragonSkin, kDragonInside, kDragonRim, kDragonFloor, kDragonWing, kDrago
 
 }  // namespace
 
-TMeshBuilder RoundaboutHorseMesh()
+TMeshBuilder RoundaboutHorseMesh(float mostPixels)
 {
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   AddHorse(mesh, kHorseShare);
   return mesh;
 }
@@ -147,12 +147,12 @@ QImage RoundaboutHorsePicture()
       {QColor(250, 250, 245), QColor(235, 185, 35), QColor(215, 35, 45), QColor(40, 150, 215), QColor(250, 215, 60)});
 }
 
-TMeshBuilder CarouselHorseMesh()
+TMeshBuilder CarouselHorseMesh(float mostPixels)
 {
   // The roundabout horse turned to face +x, stood Z-up and made smaller, with its saddle 0.3
   // above the origin and 0.25 behind it.
   constexpr float kScale = 0.75f;
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   TMatrix4f frame = Multiply(YUpToZUp(), RotationMatrix(180, 0, 1, 0));
   frame = Multiply(frame, TranslationMatrix(0.25f - 0.42f * kScale, 0.3f - 0.4f * kScale, 0));
   mesh.SetTransform(Multiply(frame, ScaleMatrix(kScale, kScale, kScale)));
@@ -165,11 +165,11 @@ QImage CarouselHorsePicture(int livery)
   return HorsePicture(kCarouselHorses[livery - 1]);
 }
 
-TMeshBuilder ChickenMesh()
+TMeshBuilder ChickenMesh(float mostPixels)
 {
   // Some 2.2 tall.
   const TDetail detail = ClosestDetail(2.2f, kChickenShare);
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
           SmoothStations({{-0.72f, 0.02f, 0.1f, 0.1f},
@@ -235,11 +235,11 @@ QImage ChickenPicture()
   return atlas;
 }
 
-TMeshBuilder SwanMesh()
+TMeshBuilder SwanMesh(float mostPixels)
 {
   // Some 2.8 tall from the breast to the crown.
   const TDetail detail = ClosestDetail(2.8f, kSwanShare);
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(detail.Outline);
   AddBody(mesh,
           SmoothStations({{-1.25f, 0.55f, 0.08f, 0.08f},
@@ -298,10 +298,10 @@ QImage SwanPicture()
   return atlas;
 }
 
-TMeshBuilder DragonMesh()
+TMeshBuilder DragonMesh(float mostPixels)
 {
   // Some 90 pixels long at the carousel's camera in a 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(16);
   AddTub(mesh, {-0.15f, 0, 2.25f, 1.2f, 0, 1.35f, 0.3f, 0.08f, 3},
          {AtlasCell(kDragonSkin), AtlasCell(kDragonInside), AtlasCell(kDragonRim), AtlasCell(kDragonFloor)});

@@ -4,6 +4,8 @@
 #include "tools/assets/ScenePictures.h"
 #include "tools/assets/ThreeDsWriter.h"
 
+#include "platform/scene/ViewDetail.h"
+
 #include <QBuffer>
 
 #include <functional>
@@ -14,7 +16,7 @@ namespace {
 
 struct TModelFile {
   const char *FileName;
-  std::function<TMeshBuilder()> Mesh;
+  TMeshBuilder (*Mesh)(float mostPixels);
   const char *Texture;  // the picture the scene gives it, named in the file's material
 };
 
@@ -70,6 +72,16 @@ std::vector<TScenePicture> AllPictures()
   return pictures;
 }
 
+// A level's cut is made for no more pixels a unit than the level's share of those the full model's
+// closest view shows, as the view draws it (ViewDetail.h), and never finer than the full model.
+TMeshBuilder CutMesh(const TModelFile &model, int level)
+{
+  const TMeshBuilder full = model.Mesh(0);
+  if (level == 0)
+    return full;
+  return model.Mesh(ClosestViewPixels(full.LargestSide()) * DetailShare(level));
+}
+
 QByteArray PngBytes(const QImage &image)
 {
   QByteArray bytes;
@@ -84,8 +96,11 @@ QByteArray PngBytes(const QImage &image)
 QStringList ModelFileNames()
 {
   QStringList names;
-  for (const TModelFile &model : ModelFiles())
+  for (const TModelFile &model : ModelFiles()) {
     names << model.FileName;
+    for (int level = 1; level <= CoarsestDetail; ++level)
+      names << DetailFileName(model.FileName, level);
+  }
   return names;
 }
 
@@ -100,8 +115,10 @@ QStringList PictureFileNames()
 QByteArray AssetFileBytes(const QString &fileName)
 {
   for (const TModelFile &model : ModelFiles())
-    if (fileName == model.FileName)
-      return ThreeDsFileBytes({model.Mesh().Object(QString(model.FileName).section('.', 0, 0))}, model.Texture);
+    for (int level = 0; level <= CoarsestDetail; ++level)
+      if (fileName == (level == 0 ? QString(model.FileName) : DetailFileName(model.FileName, level)))
+        return ThreeDsFileBytes({CutMesh(model, level).Object(QString(model.FileName).section('.', 0, 0))},
+                                model.Texture);
   for (const TScenePicture &picture : AllPictures())
     if (fileName == picture.FileName)
       return PngBytes(picture.Draw());

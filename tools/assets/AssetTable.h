@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Every model and picture the scenes load, by file name: the models for the folder "3DS", the
-// pictures (PNG) for the folder "Textures".
+// Every model and picture the scenes load, by file name: the models for the folder "3DS", each
+// followed by its cuts for the detail levels (ViewDetail.h), the pictures (PNG) for the folder
+// "Textures".
 QStringList ModelFileNames();
 QStringList PictureFileNames();
 

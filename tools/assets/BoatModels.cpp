@@ -39,10 +39,10 @@ void PaintHullSide(QImage &atlas, const QColor &wood, const QColor &band, const 
 
 }  // namespace
 
-TMeshBuilder ShipMesh()
+TMeshBuilder ShipMesh(float mostPixels)
 {
   // Some 250 pixels long at the pirate ship's camera in a 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(35);
   THullShape hull;
   hull.Bow = -4.3f;
@@ -87,10 +87,10 @@ QImage ShipPicture()
   return atlas;
 }
 
-TMeshBuilder GalleonMesh()
+TMeshBuilder GalleonMesh(float mostPixels)
 {
   // Some 60 pixels long at the galleon's camera in a 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(28);
   mesh.SetTransform(YUpToZUp());
   THullShape hull;
@@ -122,9 +122,9 @@ constexpr float kFlyingBoatScale = 30;
 // From the tip of the head on the bow to the scroll on the stern.
 constexpr float kFlyingBoatLength = 3.75f;
 
-TMeshBuilder FlyingBoatMesh()
+TMeshBuilder FlyingBoatMesh(float mostPixels)
 {
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(kFlyingBoatScale);
   mesh.SetTransform(YUpToZUp());
   THullShape hull;
@@ -148,11 +148,11 @@ QImage FlyingBoatPicture()
   return atlas;
 }
 
-TMeshBuilder BoatHeadMesh()
+TMeshBuilder BoatHeadMesh(float mostPixels)
 {
   // The carved head on the boat's bow and the scroll of its tail on the stern; the boat's
   // origin is 0.75 below this model's.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(ClosestViewScale(kFlyingBoatLength));
   mesh.SetTransform(Multiply(YUpToZUp(), TranslationMatrix(0, -0.75f, 0)));
   mesh.AddTube({{-1.42f, -0.1f, 0}, {-1.55f, 0.15f, 0}, {-1.72f, 0.38f, 0}, {-1.7f, 0.55f, 0}},
@@ -187,10 +187,10 @@ QImage BoatHeadPicture()
   return atlas;
 }
 
-TMeshBuilder MiniGondolaMesh()
+TMeshBuilder MiniGondolaMesh(float mostPixels)
 {
   // Some 40 pixels wide at the mini wheel's camera in a 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(13);
   AddTub(mesh, {0, 0.1f, 2.0f, 1.1f, -3.3f, -1.9f, -3.1f, 0.08f, 4},
          {AtlasCell(kHullOutside), AtlasCell(kHullInside), AtlasCell(kHullGunwale), AtlasCell(kHullDeck)});
@@ -215,12 +215,12 @@ QImage MiniGondolaPicture(int livery)
   return atlas;
 }
 
-TMeshBuilder BasketMesh()
+TMeshBuilder BasketMesh(float mostPixels)
 {
   // The basket, Y-up in this frame and stood Z-up for the file: its rim 0.45 above the origin,
   // corner posts up to where the ropes end. Some 45 pixels wide at the balloons' camera in a
   // 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(36);
   mesh.SetTransform(YUpToZUp());
   AddTub(mesh, {0, 0, 0.8f, 0.58f, -0.6f, 0.45f, -0.5f, 0.05f, 10},
@@ -250,11 +250,11 @@ QImage BasketPicture()
   return atlas;
 }
 
-TMeshBuilder CarMesh()
+TMeshBuilder CarMesh(float mostPixels)
 {
   enum { kBody, kSeat, kTrimCell, kTyre };
   // The nearest some 60 pixels long at the speedway's camera in a 1280 x 800 view.
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(18);
   std::vector<TSection> sections;
   const TBodyStation stations[] = {{-2.28f, 0.55f, 0.1f, 0.4f},  {-2.15f, 0.55f, 0.24f, 0.6f},

@@ -89,13 +89,38 @@ float RoundWidening(int sides)
   return half / std::sin(half);
 }
 
+float TMeshBuilder::ScreenScale() const
+{
+  if (FMostPixels <= 0)
+    return FScreenScale;
+  // A unit given here spans the transform's scale of the finished mesh's units.
+  float scale = 0;
+  for (int c = 0; c < 3; ++c)
+    scale = std::max(scale, std::hypot(FTransform.At(0, c), FTransform.At(1, c), FTransform.At(2, c)));
+  const float most = FMostPixels * scale;
+  return FScreenScale > 0 ? std::min(FScreenScale, most) : most;
+}
+
+float TMeshBuilder::LargestSide() const
+{
+  if (FPoints.empty())
+    return 0;
+  TAffineVector low = FPoints.front(), high = low;
+  for (const TAffineVector &p : FPoints) {
+    low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
+    high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
+  }
+  return std::max({high.X - low.X, high.Y - low.Y, high.Z - low.Z});
+}
+
 int TMeshBuilder::RoundSides(int sides, float radius) const
 {
   constexpr int kFewestSides = 3;
   const int fewest = std::min(sides, kFewestSides);
-  const float pixels = radius * FScreenScale;
-  if (FScreenScale <= 0 || pixels <= kPixelTolerance)
-    return FScreenScale <= 0 ? sides : fewest;
+  const float screenScale = ScreenScale();
+  const float pixels = radius * screenScale;
+  if (screenScale <= 0 || pixels <= kPixelTolerance)
+    return screenScale <= 0 ? sides : fewest;
   // A chord of a circle of radius r over the angle 2a strays r (1 - cos a) from it.
   const float needed = std::ceil(kTwoPi / 2 / std::acos(1 - kPixelTolerance / pixels));
   return std::clamp(int(needed), fewest, sides);
@@ -103,7 +128,8 @@ int TMeshBuilder::RoundSides(int sides, float radius) const
 
 bool TMeshBuilder::LooksEqual(float a, float b) const
 {
-  return FScreenScale > 0 && std::fabs(a - b) * FScreenScale < kPixelTolerance;
+  const float screenScale = ScreenScale();
+  return screenScale > 0 && std::fabs(a - b) * screenScale < kPixelTolerance;
 }
 
 uint32_t TMeshBuilder::AddPoint(const TAffineVector &p, float u, float v)
@@ -200,9 +226,10 @@ void TMeshBuilder::AddTube(const std::vector<TAffineVector> &path, const std::ve
   const float widening = RoundWidening(sides);
   const size_t last = path.size() - 1;
   // Where the tube tapers to an end thinner than half a pixel, that end shows as a point.
+  const float screenScale = ScreenScale();
   auto isPoint = [&](size_t k) {
     const float end = std::max(radii[k][0], radii[k][1]);
-    return FScreenScale > 0 && end < largest / 2 && widening * end * FScreenScale < kPixelTolerance / 2;
+    return screenScale > 0 && end < largest / 2 && widening * end * screenScale < kPixelTolerance / 2;
   };
   std::vector<TSection> sections;
   std::vector<float> along;

@@ -27,6 +27,9 @@ float RoundWidening(int sides);
 // faces get one each, so that edges between surfaces stay sharp.
 class TMeshBuilder {
 public:
+  // A cut for a view farther out: no shape is cut for more than mostPixels a unit of the finished
+  // mesh (0 for no such limit), whatever screen scale it is given.
+  explicit TMeshBuilder(float mostPixels = 0) : FMostPixels(mostPixels) {}
   void SetTransform(const TMatrix4f &transform) { FTransform = transform; }
   void ResetTransform() { FTransform = TMatrix4f::Identity(); }
   // The most screen pixels a unit of the shapes given from here on spans where the model is seen
@@ -63,6 +66,8 @@ public:
   void AddBox(const TAffineVector &centre, const TAffineVector &size, const TUVRect &uv);
 
   size_t FaceCount() const { return FFaces.size(); }
+  // The largest side of the box round the points added so far.
+  float LargestSide() const;
   TThreeDsObject Object(const QString &name) const;
 
 private:
@@ -77,6 +82,8 @@ private:
   std::vector<size_t> KeptNodes(const std::vector<TAffineVector> &path,
                                 const std::vector<std::array<float, 2>> &radii) const;
   int NewSurface() { return FSurfaces++; }
+  // The screen scale the shapes added now are cut for, within the limit of the cut.
+  float ScreenScale() const;
   std::vector<uint32_t> SmoothingGroups() const;
 
   TMatrix4f FTransform;
@@ -84,6 +91,7 @@ private:
   std::vector<std::array<float, 2>> FTexCoords;
   std::vector<TFace> FFaces;
   int FSurfaces = 0;
+  float FMostPixels;
   float FScreenScale = 0;
 };
 

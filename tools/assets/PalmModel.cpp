@@ -21,11 +21,11 @@ float LeafStation(int i, int count)
 
 }  // namespace
 
-TMeshBuilder PalmMesh()
+TMeshBuilder PalmMesh(float mostPixels)
 {
   enum { kTrunk, kLeaf, kNut };
   constexpr int kLeafStations = 12;
-  TMeshBuilder mesh;
+  TMeshBuilder mesh(mostPixels);
   mesh.SetScreenScale(ClosestViewScale(kPalmHeight));
   const TAffineVector top{0.7f, 5.6f, 0};
   mesh.AddTube({{0, 0, 0}, {0.1f, 1.5f, 0}, {0.3f, 3.0f, 0}, {0.55f, 4.5f, 0}, top},

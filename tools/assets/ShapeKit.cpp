@@ -1,5 +1,7 @@
 #include "tools/assets/ShapeKit.h"
 
+#include "platform/scene/ViewDetail.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -163,9 +165,7 @@ TSmoothPath SmoothPath(const std::vector<TAffineVector> &path, const std::vector
 
 float ClosestViewScale(float height)
 {
-  // Half the program's 3D view in its 1280 x 800 window.
-  constexpr float kPixels = 320;
-  return kPixels / height;
+  return ClosestViewPixels(height);
 }
 
 TSection SectionAcross(float x, float y, float h, float w, float z, int sides, float squareness)

@@ -191,7 +191,8 @@ public:
   long Triangles()
   {
     TGLRecorder recorder;
-    TRenderSettings settings;
+    // The view's own size and angle, whose pixels choose the detail drawn.
+    TRenderSettings settings = View().Settings();
     settings.UseDisplayLists = false;
     RenderScene(*View().Scene(), FForm->GLCamera, settings);
     return long(recorder.Triangles().size());

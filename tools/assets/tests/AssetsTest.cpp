@@ -6,6 +6,7 @@
 #include "tools/assets/ThreeDsWriter.h"
 
 #include "platform/scene/FreeForm.h"
+#include "platform/scene/ViewDetail.h"
 #include "platform/sceneload/FreeFormLoader.h"
 #include "platform/system/SafeSave.h"
 
@@ -33,6 +34,14 @@ QString BinFile(const QString &folder, const QString &name)
 struct TBounds {
   TAffineVector Low{1e9f, 1e9f, 1e9f}, High{-1e9f, -1e9f, -1e9f};
 };
+
+size_t PointsOf(const TGLFreeForm &model)
+{
+  size_t points = 0;
+  for (const TMeshObject &mesh : model.MeshObjects())
+    points += mesh.Positions.size();
+  return points;
+}
 
 TBounds BoundsOf(const TGLFreeForm &model)
 {
@@ -147,6 +156,40 @@ TEST(Assets, ModelsLoadInTheFrameTheirScenesExpect)
       EXPECT_GT(highest.X * float(c.HeadTowardsX), 0);
     }
   }
+}
+
+// The cuts of a model for the views farther out keep its place and size, each on no more points
+// than the one before: the loft ends, tube ends and limbs stay where they were, within what the
+// screen shows of the whole model. Together the coarsest cuts save a quarter of the points at
+// least.
+TEST(Assets, EachModelsCutsKeepItsShapeOnFewerPoints)
+{
+  constexpr float kTolerance = 0.03f;
+  size_t allFull = 0, allCoarsest = 0;
+  for (const TModelCase &c : kModels) {
+    SCOPED_TRACE(c.Name);
+    TGLFreeForm full;
+    ASSERT_TRUE(LoadFreeFormFromFile(full, BinFile("3DS", c.Name)));
+    const TBounds fullBounds = BoundsOf(full);
+    size_t finer = PointsOf(full);
+    for (int level = 1; level <= CoarsestDetail; ++level) {
+      TGLFreeForm cut;
+      ASSERT_TRUE(LoadFreeFormFromFile(cut, BinFile("3DS", DetailFileName(c.Name, level)))) << level;
+      const TBounds b = BoundsOf(cut);
+      float size = 0;
+      for (int axis = 0; axis < 3; ++axis)
+        size = std::max(size, fullBounds.High[axis] - fullBounds.Low[axis]);
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(b.Low[axis], fullBounds.Low[axis], kTolerance * size) << "level " << level << " axis " << axis;
+        EXPECT_NEAR(b.High[axis], fullBounds.High[axis], kTolerance * size) << "level " << level << " axis " << axis;
+      }
+      EXPECT_LE(PointsOf(cut), finer) << level;
+      finer = PointsOf(cut);
+    }
+    allFull += PointsOf(full);
+    allCoarsest += finer;
+  }
+  EXPECT_LT(allCoarsest, allFull * 3 / 4);
 }
 
 // A box from the mesh builder, through the file and the loader: flat faces keep their own
@@ -340,13 +383,13 @@ TEST(Assets, TheHorsesSaddleClothLiesOnTheBody)
 {
   struct THorseCase {
     const char *Name;
-    TMeshBuilder (*Mesh)();
+    TMeshBuilder (*Mesh)(float mostPixels);
     float Tolerance;
   };
   const THorseCase cases[] = {{"roundabout", RoundaboutHorseMesh, 0.015f}, {"carousel", CarouselHorseMesh, 0.012f}};
   for (const THorseCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    const TThreeDsObject object = c.Mesh().Object("Horse");
+    const TThreeDsObject object = c.Mesh(0).Object("Horse");
     std::vector<TAffineVector> cloth;
     std::vector<std::array<TAffineVector, 3>> body;
     for (const auto &face : object.Faces) {
