@@ -20,9 +20,9 @@
 namespace {
 
 // A frame the software rasteriser takes seconds over holds the whole program: the view takes
-// no input until it is done. Such a frame took the rasteriser some three hundred times the work
-// of the scene's median rotating frame; sound frames stay within a dozen times it.
-constexpr double FrameRatioBound = 40.0;
+// no input until it is done. Such a frame took the rasteriser 130 to 155 times the work of the
+// scene's median rotating frame; sound frames stayed within 36 times it on a loaded machine.
+constexpr double FrameRatioBound = 60.0;
 
 struct TDrag {
   Qt::MouseButton Button;
