@@ -18,5 +18,11 @@ constexpr int32_t kA3PageHeight = 396;
 inline int32_t PageWidth = kA4PageWidth;
 inline int32_t PageHeight = kA4PageHeight;
 
+// The largest size the text dialog takes, in points: a text this large still draws at every zoom.
+constexpr int kMaxTextSize = 200;
+// A text shape keeps its dialog size + 2 (the dialog shows 2 points less); a file's text of any
+// larger size is drawn and measured at this one, which the view can still show.
+constexpr int32_t kMaxTextShapeSize = kMaxTextSize + 2;
+
 // The values of TDrawing::DrawingState.
 enum : uint8_t { dsUntitled = 0, dsUntitledChanged = 1, dsSaved = 2, dsSavedChanged = 3 };

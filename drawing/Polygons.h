@@ -154,7 +154,7 @@ void DrawShapeScaled(TPolygon &Shape, TCanvas &Canvas, double Scale, int32_t Off
 std::array<TPoint, 3> MakeArrowHead(const TPointArray &Points, uint8_t LineEnd, double Scale);
 
 // The logical height of a text's font on a screen of the given resolution at Scale: the font has
-// its point size at BaseScale.
+// its point size at BaseScale, at most kMaxTextShapeSize.
 int32_t ScreenFontHeight(int32_t FontSize, double Scale, int LogPixelsY);
 
 // Text lines split at carriage returns, the first at S and each next one a line height further

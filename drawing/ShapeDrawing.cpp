@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -48,6 +49,35 @@ TPointArray CompleteBezier(const TPointArray &points)
 TPointArray Slice(const TPointArray &points, size_t first, size_t count)
 {
   return TPointArray(points.begin() + std::ptrdiff_t(first), points.begin() + std::ptrdiff_t(first + count));
+}
+
+// The part of the segment a-b within margin of box (Liang-Barsky); false when none is. A segment
+// inside keeps its ends.
+bool ClipSegment(TPoint &a, TPoint &b, const TRect &box, double margin)
+{
+  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - (box.Left - margin), box.Right + margin - a.X, a.Y - (box.Top - margin),
+                       box.Bottom + margin - a.Y};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0)
+        return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1)
+      return false;
+  }
+  const TPoint from = a;
+  a = {Round(from.X + t0 * dx), Round(from.Y + t0 * dy)};
+  b = {Round(from.X + t1 * dx), Round(from.Y + t1 * dy)};
+  return true;
 }
 
 QString ErrorText(const char *what, int32_t kind, const std::exception &e)
@@ -269,7 +299,8 @@ void TShapeDraw::GraphPaper()
   }
 }
 
-// Lines parallel to o-a, stepped by the spacing along o-c.
+// Lines parallel to o-a, stepped by the spacing along o-c. Only what the canvas shows is drawn:
+// a damaged file's paper may reach far beyond any view, and such lines cost the painter dearly.
 void TShapeDraw::GridFamily(const TMMPoint &o, const TMMPoint &a, const TMMPoint &c, int32_t spacing, int32_t major,
                             int32_t width, int32_t majorWidth)
 {
@@ -278,9 +309,14 @@ void TShapeDraw::GridFamily(const TMMPoint &o, const TMMPoint &a, const TMMPoint
   const int32_t count = rounded == 0 ? 0 : std::min(Trunc(double(rounded) / spacing), kMaxGridLines);
   const double stepX = rounded == 0 ? 0.0 : spacing * (double(c.X) - o.X) / rounded;
   const double stepY = rounded == 0 ? 0.0 : spacing * (double(c.Y) - o.Y) / rounded;
+  const std::optional<TRect> shown = FCanvas.ClipBox();
   for (int32_t r = 0; r <= count; ++r) {
-    FCanvas.Pen().Width = major > 0 && r % major == 0 ? majorWidth : width;
-    Line(Device(o.X + r * stepX, o.Y + r * stepY), Device(a.X + r * stepX, a.Y + r * stepY));
+    const int32_t w = major > 0 && r % major == 0 ? majorWidth : width;
+    TPoint from = Device(o.X + r * stepX, o.Y + r * stepY), to = Device(a.X + r * stepX, a.Y + r * stepY);
+    if (shown && !ClipSegment(from, to, *shown, double(w) + 1))
+      continue;
+    FCanvas.Pen().Width = w;
+    Line(from, to);
   }
 }
 
@@ -439,7 +475,8 @@ std::array<TPoint, 3> MakeArrowHead(const TPointArray &Points, uint8_t LineEnd, 
 
 int32_t ScreenFontHeight(int32_t FontSize, double Scale, int LogPixelsY)
 {
-  return Trunc(-(FontSize * Scale * LogPixelsY / (72.0 * BaseScale)));
+  const int32_t size = std::clamp(FontSize, -kMaxTextShapeSize, kMaxTextShapeSize);
+  return Trunc(-(size * Scale * LogPixelsY / (72.0 * BaseScale)));
 }
 
 void DrawRotatedText(TCanvas &Canvas, const TFont &Font, TPoint S, const QString &Text, double Scale, TPoint D)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/DrawingGlobals.h"
 #include "platform/gdi/GdiObjects.h"
 
 #include <QDialog>
@@ -15,8 +16,6 @@ class QToolButton;
 // Points of the size list's items; any other index gives 10.
 int SizeOfListIndex(int Index);
 
-// The largest size the dialog takes, in points: a text this large still draws at every zoom.
-constexpr int kMaxTextSize = 200;
 // The names a user knows of font families as Qt lists them: a foundry's tag, as in "C059 [urw]",
 // left off, one name a family, sorted.
 QStringList FamilyNames(const QStringList &Families);

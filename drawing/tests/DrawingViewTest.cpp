@@ -2,18 +2,21 @@
 
 #include "drawing/DrawErrors.h"
 #include "drawing/tests/support/DrawingFixtures.h"
+#include "drawing/tests/support/ShapeFixtures.h"
+#include "platform/gdi/RecordingCanvas.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kSilver = qRgb(192, 192, 192);
 const QRgb kGrey = qRgb(128, 128, 128);
-const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 255, 0);
 
 void SaveForLooking(const QImage &image, const QString &name)
@@ -108,6 +111,51 @@ TEST(DrawingView, SelectionMarks)
   d.NodeMode = 2;
   d.Redraw();
   EXPECT_NE(f.View.pixel(42, 78), kGrey) << "no marks";
+}
+
+// A recording of what a view of 800 x 600 pixels is given to draw.
+class TViewRecording : public TRecordingCanvas {
+public:
+  TViewRecording() : TRecordingCanvas(800, 600, 96, 96) {}
+  std::optional<TRect> ClipBox() const override { return TRect{0, 0, Width(), Height()}; }
+};
+
+size_t LinesDrawn(TPolygon &shape)
+{
+  TViewRecording view;
+  shape.Draw(view, 4, 0, 0);
+  return size_t(std::count_if(view.Records().begin(), view.Records().end(),
+                              [](const TCanvasRecord &record) { return record.Op == TCanvasOp::LineTo; }));
+}
+
+// A damaged file's graph paper with its far corner at 1e12 mm is given no more lines to draw than
+// a page of graph paper, and the view still shows the lines it reaches. It once drew ten thousand
+// lines a side, each from the view to the end of the device's range, on every redraw.
+TEST(DrawingView, GraphPaperReachingFarBeyondTheViewDrawsOnlyWhatTheViewShows)
+{
+  for (const int32_t penWidth : {1, 3}) {
+    SCOPED_TRACE(testing::Message() << "pen width " << penWidth);
+    const auto paper = [penWidth](float far) {
+      std::unique_ptr<TPolygon> shape = MakeShape(skGraphPaper, {10, 10, far, far});
+      shape->Font.SetSize(1);
+      shape->Pen.Width = penWidth;
+      return shape;
+    };
+    const std::unique_ptr<TPolygon> page = paper(280), damaged = paper(1e12f);
+    EXPECT_GT(LinesDrawn(*page), 300u) << "every millimetre of the view";
+    EXPECT_LE(LinesDrawn(*damaged), LinesDrawn(*page));
+
+    TFixtureDrawing f;
+    TDrawing &d = f.Drawing;
+    d.ShowGrid = false;
+    d.ViewWidth = 800;
+    d.ViewHeight = 600;
+    d.ClearShapes();
+    d.Shapes.push_back(paper(1e12f));
+    d.Redraw();
+    EXPECT_TRUE(InkNear(f.View, 400, 40, kRed)) << "its first line across";
+    EXPECT_TRUE(InkNear(f.View, 40, 300, kRed)) << "its first line down";
+  }
 }
 
 TEST(DrawingView, AnEmptyViewKeepsThePicture)

@@ -678,6 +678,36 @@ TEST(MainDrawFrmCommands, TextTypedOnTwoLinesIsDrawnSavedAndEditedAsTwoLines)
   EXPECT_EQ(e.Doc().Shapes[0]->Text, "Ride\nline 2");
 }
 
+// A file's text opens drawn whatever size it stores: one larger than the dialog's largest draws
+// at that one, and keeps its size. At 5000 points its glyphs once began below the view.
+TEST(MainDrawFrmCommands, TextsOfAnyStoredSizeOpenDrawn)
+{
+  TEditor e;
+  for (const int32_t size : {12, 400, 5000, 1000000, -5000}) {
+    SCOPED_TRACE(testing::Message() << size << " pt");
+    const QString name = e.Path(QString("text %1.sd").arg(size));
+    e.Form->New1Click();
+    auto text = MakeShape(skText, {10, 10, 60, 30});
+    text->Points = {{10, 10}, {10, 30}, {60, 30}, {60, 10}};
+    text->Text = "W";
+    text->Font.SetColor(clBlack);
+    text->Font.SetSize(size);
+    e.Doc().Shapes.push_back(std::move(text));
+    e.SaveAs(QFileInfo(name).fileName());
+    e.Form->New1Click();
+    e.Prompts.FileNames = {name};
+    e.Form->Open1Click();
+    ASSERT_EQ(e.Doc().ShapeCount(), 1);
+    EXPECT_EQ(e.Doc().Shapes[0]->Font.Size(), size);
+    const QImage &shown = e.Form->PicCanvas;
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        ink += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 20) << "a blank view";
+  }
+}
+
 TEST(MainDrawFrmCommands, LineStylesAndEndsByTheirTags)
 {
   struct TRow {

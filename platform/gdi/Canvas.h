@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <optional>
 #include <vector>
 
 // How polygons and paths are filled where their outline crosses itself.
@@ -84,6 +85,10 @@ public:
   TSize TextExtent(const QString &text) const;
   // The box of a multi-line text (lines end at CR LF, LF or CR) placed at (0, 0).
   TRect CalcTextRect(const QString &text) const;
+
+  // The part of the surface that drawing reaches, in logical units, as the platform's clip box;
+  // none when every coordinate can be seen (a recording may be played at any place and size).
+  virtual std::optional<TRect> ClipBox() const { return std::nullopt; }
 
   // The device resolution the drawing is made for, in pixels per inch.
   virtual int LogPixelsX() const = 0;

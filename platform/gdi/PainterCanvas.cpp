@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -97,6 +99,13 @@ QPainterPath BezierFigure(const TPointArray &points)
   return path;
 }
 
+// A logical edge as an int32, however far the mapping puts it.
+int32_t Edge(double v)
+{
+  constexpr double lowest = std::numeric_limits<int32_t>::min(), highest = std::numeric_limits<int32_t>::max();
+  return std::isnan(v) ? 0 : int32_t(std::clamp(v, lowest, highest));
+}
+
 }  // namespace
 
 TPainterCanvas::TPainterCanvas(QPainter &painter)
@@ -117,6 +126,26 @@ void TPainterCanvas::SetTransform(const QTransform &transform)
 {
   TCanvas::SetTransform(transform);
   FPainter.setWorldTransform(transform * FDeviceTransform);
+}
+
+std::optional<TRect> TPainterCanvas::ClipBox() const
+{
+  QRectF box;
+  if (FPainter.hasClipping()) {
+    box = FPainter.clipBoundingRect();
+  } else {
+    const QPaintDevice *device = FPainter.device();
+    const int type = device ? device->devType() : QInternal::UnknownDevice;
+    if (type != QInternal::Image && type != QInternal::Pixmap && type != QInternal::Widget)
+      return std::nullopt;
+    bool invertible = false;
+    const QTransform toLogical = FPainter.combinedTransform().inverted(&invertible);
+    if (!invertible)
+      return std::nullopt;
+    box = toLogical.mapRect(QRectF(0, 0, device->width(), device->height()));
+  }
+  return TRect{Edge(std::floor(box.left())), Edge(std::floor(box.top())), Edge(std::ceil(box.right())),
+               Edge(std::ceil(box.bottom()))};
 }
 
 void TPainterCanvas::UseMode()

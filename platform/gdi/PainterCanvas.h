@@ -35,6 +35,10 @@ public:
   void StrokePath() override;
   void StrokeAndFillPath() override;
 
+  // The painter's clip, else the pixels of a picture or widget; a printer's page, a QPicture and
+  // the like report none.
+  std::optional<TRect> ClipBox() const override;
+
   int LogPixelsX() const override { return FPixelsPerInchX; }
   int LogPixelsY() const override { return FPixelsPerInchY; }
 

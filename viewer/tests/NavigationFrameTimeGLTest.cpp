@@ -10,16 +10,19 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 // A frame the software rasteriser takes seconds over holds the whole program: the view takes
-// no input until it is done. A second is many frame times, yet far from the seconds such a
-// frame takes.
-constexpr double FrameBound = 1.0;
+// no input until it is done. Such a frame took the rasteriser 130 to 155 times the work of the
+// scene's median rotating frame; sound frames stayed within 36 times it on a loaded machine.
+constexpr double FrameRatioBound = 60.0;
 
 struct TDrag {
   Qt::MouseButton Button;
@@ -45,11 +48,32 @@ const TDrag Navigations[][2] = {
     {{Qt::LeftButton, Centre, {126, -98}, 4}, {Qt::RightButton, Centre, {-126, -294}, 4}},
 };
 
-double SecondsOf(const std::function<void()> &Work)
+// The processor time of the whole process, the rasteriser's threads included: what the rest of
+// a busy machine takes from the test does not count, so that a frame's own work is measured.
+double ProcessorSecondsOf(const std::function<void()> &Work)
 {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   Work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+struct TFrameTime {
+  std::string When;
+  double Seconds;
+  bool Rotating;
+};
+
+// The median of the frames that rotate the view: each of them draws the scene anew, while a still
+// scene draws nothing between mouse moves, and the circuit's right button wires instead of panning.
+double MedianRotatingSeconds(const std::vector<TFrameTime> &Frames)
+{
+  std::vector<double> rotating;
+  for (const TFrameTime &frame : Frames)
+    if (frame.Rotating)
+      rotating.push_back(frame.Seconds);
+  const auto middle = rotating.begin() + std::ptrdiff_t(rotating.size() / 2);
+  std::nth_element(rotating.begin(), middle, rotating.end());
+  return *middle;
 }
 
 // The scenes as shipped, in the view as the program lays it out: the stall comes only with the
@@ -88,23 +112,82 @@ protected:
   }
 
   // The cadencer's next tick, as the program's timer gives it, and the frame it draws.
-  void Frame(const char *When)
+  double Frame()
   {
-    const double seconds = SecondsOf([this] {
+    return ProcessorSecondsOf([this] {
       FClock += TCadencer::Period;
       FForm->Cadencer.Progress();
     });
-    EXPECT_LT(seconds, FrameBound) << When;
   }
 
-  void Drag(QWindow &View, const TDrag &Drag)
+  void MeasuredFrame(std::vector<TFrameTime> &Frames, const std::string &When, bool Rotating = false)
+  {
+    Frames.push_back({When, Frame(), Rotating});
+  }
+
+  void Drag(QWindow &View, const TDrag &Drag, const std::string &Navigation, std::vector<TFrameTime> &Frames)
   {
     QTest::mousePress(&View, Drag.Button, {}, Drag.From);
     for (int step = 1; step <= Drag.Steps; ++step) {
       QTest::mouseMove(&View, Drag.From + Drag.Move * step / Drag.Steps);
-      Frame(Drag.Button == Qt::LeftButton ? "rotating" : "panning");
+      const bool rotating = Drag.Button == Qt::LeftButton;
+      MeasuredFrame(Frames, Navigation + (rotating ? ", rotating" : ", panning") + ", step " + std::to_string(step),
+                    rotating);
     }
     QTest::mouseRelease(&View, Drag.Button, {}, Drag.From + Drag.Move);
+  }
+
+  // The frames of a navigation from the scene's default camera, a few seconds into its animation.
+  // The scene's first frame makes its meshes and loads its textures, which is no frame's usual work.
+  std::vector<TFrameTime> Navigate(QWindow &View, int Type, const TDrag (&Navigation)[2])
+  {
+    const std::string name = "rotate by " + std::to_string(Navigation[0].Move.x()) + ", " +
+                             std::to_string(Navigation[0].Move.y()) + ", pan by " +
+                             std::to_string(Navigation[1].Move.x()) + ", " + std::to_string(Navigation[1].Move.y());
+    FForm->SelectMechanism(Type == 1 ? 2 : 1);
+    FForm->SelectMechanism(Type);
+    FForm->StartBtnClick();
+    FClock += 3;
+    Frame();
+    std::vector<TFrameTime> frames;
+    for (const TDrag &drag : Navigation)
+      Drag(View, drag, name, frames);
+    for (int frame = 0; frame < 3; ++frame)
+      MeasuredFrame(frames, name + ", after the pan");
+    FForm->StopBtnClick();
+    return frames;
+  }
+
+  // Each frame of the scene against the scene's own rotating frames, measured in the same run. The
+  // rasteriser compiles its code for a state of drawing the first time it meets it, once: a
+  // navigation with a frame above the bound runs again, and each of its frames counts the quicker
+  // of its two runs. The largest ratio goes into the test's XML report, to show how near a
+  // machine comes to the bound.
+  void ExpectNoFrameFarAboveTheMedian(QWindow &View, int Type)
+  {
+    std::vector<std::vector<TFrameTime>> navigations;
+    std::vector<TFrameTime> all;
+    for (const auto &navigation : Navigations) {
+      navigations.push_back(Navigate(View, Type, navigation));
+      all.insert(all.end(), navigations.back().begin(), navigations.back().end());
+    }
+    const double median = MedianRotatingSeconds(all);
+    const auto aboveBound = [median](const TFrameTime &frame) { return frame.Seconds > FrameRatioBound * median; };
+    double largest = 0;
+    for (size_t n = 0; n < navigations.size(); ++n) {
+      std::vector<TFrameTime> &frames = navigations[n];
+      if (std::any_of(frames.begin(), frames.end(), aboveBound)) {
+        const std::vector<TFrameTime> again = Navigate(View, Type, Navigations[n]);
+        for (size_t f = 0; f < frames.size() && f < again.size(); ++f)
+          frames[f].Seconds = std::min(frames[f].Seconds, again[f].Seconds);
+      }
+      for (const TFrameTime &frame : frames) {
+        EXPECT_FALSE(aboveBound(frame)) << frame.When << ": " << frame.Seconds
+                                        << " s of processor time, the median rotating frame " << median << " s";
+        largest = std::max(largest, frame.Seconds / median);
+      }
+    }
+    RecordProperty(MechTypeInfo(Type).PageName, std::to_string(largest));
   }
 
   TScriptedPrompts FPrompts;
@@ -113,7 +196,7 @@ protected:
 };
 
 // Every scene, animating with multisampling on, while the user rotates the view and then pans
-// it and after: each frame is drawn, resolved and shown within the bound.
+// it and after: no frame takes the rasteriser many times the work of the scene's usual frame.
 TEST_F(NavigationFrameTimeGL, FramesWhileRotatingAndPanningStayWithinBound)
 {
   ASSERT_FALSE(QDir(DataDir(TDataFolder::Textures)).isEmpty()) << "no textures in " << WHRLN_BIN_DIR;
@@ -124,20 +207,7 @@ TEST_F(NavigationFrameTimeGL, FramesWhileRotatingAndPanningStayWithinBound)
 
   for (int t = 1; t <= MechTypeCount; ++t) {
     SCOPED_TRACE(MechTypeInfo(t).PageName);
-    for (const auto &navigation : Navigations) {
-      SCOPED_TRACE(testing::Message() << "rotate by " << navigation[0].Move.x() << ", " << navigation[0].Move.y()
-                                      << ", pan by " << navigation[1].Move.x() << ", " << navigation[1].Move.y());
-      // Each navigation from the scene's default camera, a few seconds into its animation.
-      FForm->SelectMechanism(t == 1 ? 2 : 1);
-      FForm->SelectMechanism(t);
-      FForm->StartBtnClick();
-      FClock += 3;
-      for (const TDrag &drag : navigation)
-        Drag(*view, drag);
-      for (int frame = 0; frame < 3; ++frame)
-        Frame("after the pan");
-      FForm->StopBtnClick();
-    }
+    ExpectNoFrameFarAboveTheMedian(*view, t);
   }
 }
 

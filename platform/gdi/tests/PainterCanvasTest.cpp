@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,27 @@ TEST(PainterCanvas, BezierPathFilledStrokedOrBoth)
   });
   EXPECT_EQ(both.pixel(50, 50), kBlue);
   EXPECT_EQ(both.pixel(10, 50), kRed);
+}
+
+// What a picture, a clip or a mapping lets the drawing reach, in logical units; a recording, which
+// may be played anywhere, reaches everywhere.
+TEST(PainterCanvas, ClipBoxIsWhatTheDeviceShows)
+{
+  QImage image(200, 100, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TPainterCanvas canvas(painter, 96, 96);
+  EXPECT_EQ(canvas.ClipBox(), TRect({0, 0, 200, 100}));
+  canvas.SetTransform(QTransform::fromScale(2, 4));
+  EXPECT_EQ(canvas.ClipBox(), TRect({0, 0, 100, 25}));
+  canvas.SetTransform(QTransform());
+  painter.setClipRect(QRect(10, 20, 30, 40));
+  EXPECT_EQ(canvas.ClipBox(), TRect({10, 20, 40, 60}));
+  painter.end();
+
+  QPicture picture;
+  QPainter recorder(&picture);
+  EXPECT_EQ(TPainterCanvas(recorder, 96, 96).ClipBox(), std::nullopt);
+  EXPECT_EQ(TRecordingCanvas(200, 100, 96, 96).ClipBox(), std::nullopt);
 }
 
 TEST(PainterCanvas, OpenFigureIsClosedByTheFill)

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,27 @@ TEST_F(HelpPaneTest, LinksShowOnlyHelpPagesAndOnlyWebAddressesGoToTheBrowser)
   EXPECT_EQ(window->CurrentPage(), contents);
   ClickLink(*window->Pane, "rides.htm#speed");
   EXPECT_EQ(window->CurrentPage().toStdString(), (Help + "/rides.htm#speed").toStdString());
+}
+
+// One click on a web link calls the browser once: the Contents button and a click beside the link
+// after it call it no more.
+TEST_F(HelpPaneTest, AWebLinkCallsTheBrowserOnceAClick)
+{
+  THelpFrm *window = ShowContents("<p><a href=\"http://example.org/a\">web</a> and more words</p>");
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  THelpPane &pane = *window->Pane;
+  const QPoint link = LinkPosition(pane, "http://example.org/a");
+  QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, link);
+  EXPECT_EQ(Opened.size(), 1);
+  QToolButton *contents = nullptr;
+  for (QToolButton *button : window->findChildren<QToolButton *>())
+    if (button->text() == "Contents")
+      contents = button;
+  ASSERT_TRUE(contents);
+  QTest::mouseClick(contents, Qt::LeftButton);
+  QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, link + QPoint(80, 0));
+  EXPECT_EQ(Opened.size(), 1);
 }
 
 TEST_F(HelpPaneTest, PicturesComeOnlyFromInsideTheFolder)
