@@ -189,7 +189,7 @@ void TMechFrm::CreateLayout()
     ShowPosition();
   };
   Cadencer.OnProgressError = [this](const QString &Message) {
-    ShowStopped();
+    StopCadencer();
     ReportError(Message);
   };
   auto *panelLayout = new QVBoxLayout(LeftPanel);
