@@ -1,5 +1,7 @@
 #include "drawing/KyPaintbox.h"
 
+#include "platform/system/Guard.h"
+
 TKyPaintbox::TKyPaintbox(QWidget *AOwner) : QWidget(AOwner)
 {
   setAutoFillBackground(true);
@@ -8,6 +10,7 @@ TKyPaintbox::TKyPaintbox(QWidget *AOwner) : QWidget(AOwner)
 
 void TKyPaintbox::paintEvent(QPaintEvent *)
 {
+  // Logged, not shown: an error box would come back at every repaint.
   if (OnPaint)
-    OnPaint(this);
+    RunGuarded(WarnOfError, [this] { OnPaint(this); });
 }

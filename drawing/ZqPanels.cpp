@@ -1,5 +1,7 @@
 #include "drawing/ZqPanels.h"
 
+#include "platform/system/Guard.h"
+
 TZqPaintPanel::TZqPaintPanel(QWidget *AOwner) : QWidget(AOwner)
 {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -11,6 +13,7 @@ TZqPaintPanel::TZqPaintPanel(QWidget *AOwner) : QWidget(AOwner)
 
 void TZqPaintPanel::paintEvent(QPaintEvent *)
 {
+  // Logged, not shown: an error box would come back at every repaint.
   if (OnPaint)
-    OnPaint(this);
+    RunGuarded(WarnOfError, [this] { OnPaint(this); });
 }

@@ -47,7 +47,8 @@ const char *const TabCaptions[TabCount] = {"Question text", "Answer A", "Answer 
 
 TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
     : FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
-      FPrompts(prompts ? prompts : FOwnPrompts.get()), FWindowFrame(std::make_unique<TWindowFrame>(this)),
+      FPrompts(prompts ? prompts : FOwnPrompts.get()),
+      FWindowFrame(std::make_unique<TWindowFrame>(this, Commands().Report())),
       FSpellChecker(std::make_unique<TSpellChecker>())
 {
   setWindowTitle("Gearloft - Question Editor");
@@ -59,11 +60,11 @@ TEditFrm::TEditFrm(TPrompts *prompts, const QString &startFile)
   Splitter1->addWidget(CreateLeftPanel());
   RightArea = new QStackedWidget(Splitter1);
   RightArea->addWidget(CreateEditPanel());
-  Viewer = new TQuestionPane(RightArea);
+  Viewer = new TQuestionPane(RightArea, Commands().Report());
   Viewer->SetDefaultFont("Arial", 12);
   RightArea->addWidget(Viewer);
   // Printouts find their pictures as the preview does.
-  DummyViewer = new TQuestionPane(this);
+  DummyViewer = new TQuestionPane(this, Commands().Report());
   DummyViewer->SetDefaultFont("Times New Roman", 12);
   DummyViewer->SetPreFontName("Courier New");
   DummyViewer->hide();

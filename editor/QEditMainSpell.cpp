@@ -7,6 +7,7 @@
 #include "platform/system/DataPaths.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/UserName.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 #include "questionpane/QuestionPane.h"
 
@@ -41,7 +42,7 @@ bool TEditFrm::RunSpellCheck(const std::function<void(TSpellSequence &)> &check)
   std::unique_ptr<TSpellDialog> dialog;
   TSpellAsker *asker = FSpellAsker;
   if (!asker) {
-    dialog = std::make_unique<TSpellDialog>(this);
+    dialog = std::make_unique<TSpellDialog>(this, Commands().Report());
     asker = dialog.get();
   }
   TSpellSequence sequence(*FSpellChecker, *asker, [this](const QString &message) { Prompts().Error(message); });

@@ -3,6 +3,7 @@
 
 #include "platform/html/PictureFile.h"
 #include "platform/system/DataPaths.h"
+#include "platform/system/Guard.h"
 
 #include <QImage>
 #include <QTextDocument>
@@ -19,6 +20,13 @@ bool TQuestionPane::IsProgramPicture(const QString &src) const
 }
 
 QVariant TQuestionPane::loadResource(int type, const QUrl &name)
+{
+  QVariant resource;
+  RunGuarded(Report(), [&] { resource = QuestionResource(type, name); });
+  return resource;
+}
+
+QVariant TQuestionPane::QuestionResource(int type, const QUrl &name)
 {
   if (type == QTextDocument::ImageResource) {
     const QString src = QUrl::fromPercentEncoding(name.toEncoded());

@@ -24,6 +24,7 @@ protected:
 
 private:
   bool IsProgramPicture(const QString &src) const;
+  QVariant QuestionResource(int type, const QUrl &name);
 
   QStringList FProgramPictures{AnswerButtonPicture};
 };

@@ -191,7 +191,7 @@ TScreenFactories ProgramScreens()
 TFrameFrm::TFrameFrm(TPrompts *prompts, TScreenFactories screens)
     : FFactories(std::move(screens)), FOwnPrompts(prompts ? nullptr : std::make_unique<TMessagePrompts>(this)),
       FPrompts(prompts ? prompts : FOwnPrompts.get()), FPrintUser(std::make_unique<TPrintUser>(GetLogonName())),
-      FWindowFrame(std::make_unique<TWindowFrame>(this))
+      FWindowFrame(std::make_unique<TWindowFrame>(this, Commands().Report()))
 {
   resize(1024, 700);
   HelpRouter1 = new THelpRouter(this, Commands().Report());

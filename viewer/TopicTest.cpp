@@ -151,11 +151,11 @@ TTestFrm::TTestFrm(QWidget *Owner, int FontSize, const QString &FontName, const 
   font.setPointSize(8);
   setFont(font);
   // Question panes, so that a picture added in the question editor shows here too.
-  auto *questionPane = new TQuestionPane(this);
+  auto *questionPane = new TQuestionPane(this, Commands().Report());
   // The result pages' faces are the program's own, whatever lies beside the questions.
   questionPane->AddProgramPictures({"Happy175.png", "Sad175.png"});
   viewer = questionPane;
-  DummyViewer = new TQuestionPane(this);
+  DummyViewer = new TQuestionPane(this, Commands().Report());
   DummyViewer->hide();
   for (THtmlPane *pane : {viewer, DummyViewer}) {
     pane->SetServerRoot(DataDir(TDataFolder::Html));

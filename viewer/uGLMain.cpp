@@ -202,7 +202,7 @@ void TMechFrm::CreateLayout()
   Splitter = new QSplitter(Qt::Horizontal, this);
   Splitter->setChildrenCollapsible(false);
   Splitter->addWidget(LeftPanel);
-  Viewer = new THtmlPane(Splitter);
+  Viewer = new THtmlPane(Splitter, Commands().Report());
   Splitter->addWidget(Viewer);
   Splitter->setStretchFactor(0, 1);
   Splitter->setStretchFactor(1, 1);

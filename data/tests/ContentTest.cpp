@@ -195,7 +195,7 @@ TEST_F(TContentFolders, EveryLinkOfEveryTopicPageResolvesInsideItsFolder)
   QSet<QString> linkedVideos;
   const QStringList pages = FilesIn(Html(), "*.HTM");
   ASSERT_GT(pages.size(), MechTypeCount);
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   for (const QString &page : pages) {
     TPageWalk walk(pane, page, Html(), headings);
     faults << walk.Faults();
@@ -250,7 +250,7 @@ TEST_F(TContentFolders, EveryHelpKeywordAndLinkLeadsToAHelpPage)
       {Help(), {"SimpleShape", "PatternStrip", "RoundaboutBase", "mechscreen", "drawscreen"}},
       {Help() + "QEditHelp/", {}},
   };
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   for (const auto &help : helps) {
     SCOPED_TRACE(help.Folder.toStdString());
     QSet<QString> keywords;

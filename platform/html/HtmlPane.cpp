@@ -121,14 +121,16 @@ QVariant FileResource(int Type, const QString &File, QVariant (*Page)(const QByt
   }
 }
 
-THtmlPane::THtmlPane(QWidget *parent) : QTextBrowser(parent)
+THtmlPane::THtmlPane(QWidget *parent, TErrorReport report) : QTextBrowser(parent), FReport(std::move(report))
 {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   setMouseTracking(true);
   setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QTextBrowser::anchorClicked, this, &THtmlPane::LinkActivated);
-  connect(this, &QWidget::customContextMenuRequested, this, &THtmlPane::RightClick);
+  connect(this, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl &url) { RunGuarded(FReport, [&] { LinkActivated(url); }); });
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &pos) { RunGuarded(FReport, [&] { Q_EMIT RightClick(pos); }); });
   UpdateDocumentStyle();
   UpdatePalette();
 }
@@ -264,8 +266,12 @@ QString THtmlPane::ResolveName(const QString &name) const
 // that is null.
 QVariant THtmlPane::loadResource(int type, const QUrl &name)
 {
-  return FileResource(type, ResolveName(QUrl::fromPercentEncoding(name.toEncoded())),
-                      [](const QByteArray &data) { return QVariant(DecodePage(data)); });
+  QVariant resource;
+  RunGuarded(FReport, [&] {
+    resource = FileResource(type, ResolveName(QUrl::fromPercentEncoding(name.toEncoded())),
+                            [](const QByteArray &data) { return QVariant(DecodePage(data)); });
+  });
+  return resource;
 }
 
 // The pane's own copy (keys, dragging) carries the same plain text as CopySelectionToClipboard.
@@ -279,19 +285,23 @@ QMimeData *THtmlPane::createMimeDataFromSelection() const
 // A selection of pictures only leaves the clipboard as it was.
 void THtmlPane::keyPressEvent(QKeyEvent *event)
 {
-  if (event == QKeySequence::Copy) {
-    CopySelectionToClipboard();
-    event->accept();
-    return;
-  }
-  QTextBrowser::keyPressEvent(event);
+  RunGuarded(FReport, [&] {
+    if (event == QKeySequence::Copy) {
+      CopySelectionToClipboard();
+      event->accept();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  });
 }
 
 void THtmlPane::mouseMoveEvent(QMouseEvent *event)
 {
-  QTextBrowser::mouseMoveEvent(event);
-  const QPoint pos = event->position().toPoint();
-  HighlightHotSpot(anchorAt(pos), pos);
+  RunGuarded(FReport, [&] {
+    QTextBrowser::mouseMoveEvent(event);
+    const QPoint pos = event->position().toPoint();
+    HighlightHotSpot(anchorAt(pos), pos);
+  });
 }
 
 void THtmlPane::mouseReleaseEvent(QMouseEvent *event)
@@ -299,15 +309,17 @@ void THtmlPane::mouseReleaseEvent(QMouseEvent *event)
   // The browser hands over the link as a URL, which loses how it was written ("$pic.png",
   // "*3", blanks): keep the href under the mouse for LinkActivated.
   FClickedHref = anchorAt(event->position().toPoint());
-  QTextBrowser::mouseReleaseEvent(event);
+  RunGuarded(FReport, [&] { QTextBrowser::mouseReleaseEvent(event); });
   FClickedHref.clear();
-  Q_EMIT MouseUp();
+  RunGuarded(FReport, [this] { Q_EMIT MouseUp(); });
 }
 
 void THtmlPane::leaveEvent(QEvent *event)
 {
-  HighlightHotSpot(QString(), QPoint());
-  QTextBrowser::leaveEvent(event);
+  RunGuarded(FReport, [&] {
+    HighlightHotSpot(QString(), QPoint());
+    QTextBrowser::leaveEvent(event);
+  });
 }
 
 void THtmlPane::LinkActivated(const QUrl &url)

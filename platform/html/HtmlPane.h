@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/html/HtmlHistory.h"
+#include "platform/system/Guard.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,12 +19,14 @@ QVariant FileResource(int Type, const QString &File, QVariant (*Page)(const QByt
 // with the link exactly as the page writes it, and keeps its own history of the files it shows.
 // Links and pictures beginning with "/" are taken from the server root; other relative names
 // from the folder of the page on show. Every name is resolved without regard to letter case and
-// never leaves its folder. Printing lays out document() and lives with the printing code.
+// never leaves its folder. Printing lays out document() and lives with the printing code. Its
+// handlers, and the handlers of its signals that they raise, hand an escaped exception's message
+// to the report it is made with.
 class THtmlPane : public QTextBrowser {
   Q_OBJECT
 
 public:
-  explicit THtmlPane(QWidget *parent = nullptr);
+  THtmlPane(QWidget *parent, TErrorReport report);
 
   QString ServerRoot() const { return FServerRoot; }
   void SetServerRoot(const QString &folder);
@@ -88,6 +91,7 @@ Q_SIGNALS:
   void ReadError(const QString &message);
 
 protected:
+  const TErrorReport &Report() const { return FReport; }
   QVariant loadResource(int type, const QUrl &name) override;
   QMimeData *createMimeDataFromSelection() const override;
   void keyPressEvent(QKeyEvent *event) override;
@@ -110,6 +114,7 @@ private:
   int DocumentPosition(const QPoint &pos) const;
   QString BaseFolder() const;
 
+  TErrorReport FReport;
   THtmlHistory FHistory;
   QString FServerRoot;
   QString FBaseFolder;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/system/Guard.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
 
 // A plain area that its owner paints: OnPaint runs inside each paint event, and the mouse
-// handlers get the position in the box.
+// handlers get the position in the box. A paint that throws is logged and draws no more of that
+// frame: an error box would come back at every repaint.
 class TPaintBox : public QWidget {
   Q_OBJECT
 
@@ -21,7 +24,7 @@ protected:
   void paintEvent(QPaintEvent *) override
   {
     if (OnPaint)
-      OnPaint();
+      RunGuarded(WarnOfError, OnPaint);
   }
   void mouseMoveEvent(QMouseEvent *Event) override
   {

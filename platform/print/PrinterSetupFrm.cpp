@@ -36,7 +36,8 @@ std::vector<QPageSize::PageSizeId> PaperSizesOf(const QString &printerName)
 
 }  // namespace
 
-TPrinterSetupFrm::TPrinterSetupFrm(QPrinter &Printer, QWidget *Parent) : QDialog(Parent), FPrinter(Printer)
+TPrinterSetupFrm::TPrinterSetupFrm(QPrinter &Printer, QWidget *Parent, TErrorReport Report)
+    : QDialog(Parent), FPrinter(Printer), FReport(std::move(Report))
 {
   setWindowTitle("Print Setup");
   CreateControls();
@@ -71,8 +72,9 @@ void TPrinterSetupFrm::CreateControls()
   layout->addLayout(form);
   layout->addWidget(orientation);
   layout->addWidget(Buttons);
-  connect(PrinterBox, &QComboBox::currentIndexChanged, this, &TPrinterSetupFrm::PrinterBoxChange);
-  connect(Buttons, &QDialogButtonBox::accepted, this, &TPrinterSetupFrm::accept);
+  connect(PrinterBox, &QComboBox::currentIndexChanged, this,
+          [this] { RunGuarded(FReport, [this] { PrinterBoxChange(); }); });
+  connect(Buttons, &QDialogButtonBox::accepted, this, [this] { RunGuarded(FReport, [this] { accept(); }); });
   connect(Buttons, &QDialogButtonBox::rejected, this, &TPrinterSetupFrm::reject);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Guard.h"
+
 #include <QDialog>
 #include <QPageSize>
 
@@ -12,11 +14,12 @@ class QRadioButton;
 // The printer set-up dialog: the printer (the system's printers, and the PDF file the program
 // prints to when there is none), its paper and the orientation. OK applies the choice to the
 // printer it was made for, which every print and preview then uses; Cancel leaves it as it was.
+// Its handlers hand an escaped exception's message to Report.
 class TPrinterSetupFrm : public QDialog {
   Q_OBJECT
 
 public:
-  TPrinterSetupFrm(QPrinter &Printer, QWidget *Parent = nullptr);
+  TPrinterSetupFrm(QPrinter &Printer, QWidget *Parent, TErrorReport Report);
 
   QComboBox *PrinterBox = nullptr;
   QLabel *WhereLabel = nullptr;
@@ -40,4 +43,5 @@ private:
   QPageSize::PageSizeId ChosenPaper() const;
 
   QPrinter &FPrinter;
+  TErrorReport FReport;
 };

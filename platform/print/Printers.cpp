@@ -3,6 +3,7 @@
 #include "platform/print/MechPPFrm.h"
 #include "platform/print/PrinterSetupFrm.h"
 #include "platform/print/UserFrm.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -130,7 +131,7 @@ QString PdfOutputFile()
 
 void PrinterSetup(TPrompts &Prompts, QWidget *Parent)
 {
-  TPrinterSetupFrm dialog(Printer(), Parent);
+  TPrinterSetupFrm dialog(Printer(), Parent, TCommandRunner(Prompts, UnexpectedErrorText).Report());
   Prompts.ShowModal(dialog);
 }
 
@@ -154,7 +155,7 @@ bool PrintDialog(TPrompts &Prompts, QPrinter &Printer, QWidget *Parent, int Page
 
 QString AskUserName(TPrompts &Prompts, QWidget *Parent)
 {
-  TUserFrm dialog(Parent);
+  TUserFrm dialog(Parent, TCommandRunner(Prompts, UnexpectedErrorText).Report());
   return Prompts.ShowModal(dialog) == QDialog::Accepted ? dialog.NameEdit->text() : QString();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/print/PrnUtils.h"
 
+#include "platform/system/Guard.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -205,7 +207,8 @@ TAbortDialog::TAbortDialog(QWidget *Owner) : QDialog(Owner, Qt::Dialog | Qt::Win
   btnCancel = new QPushButton("&Cancel", this);
   btnCancel->setDefault(true);
   btnCancel->setGeometry(50, 56, 75, 25);
-  connect(btnCancel, &QPushButton::clicked, this, &TAbortDialog::btnCancelClick);
+  // The print loop that polls the dialog tells its outcome itself; no error box is within reach.
+  connect(btnCancel, &QPushButton::clicked, this, [this] { RunGuarded(WarnOfError, [this] { btnCancelClick(); }); });
 }
 
 int32_t TAbortDialog::PumpMessages()

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TUserFrm::TUserFrm(QWidget *Parent) : QDialog(Parent)
+TUserFrm::TUserFrm(QWidget *Parent, const TErrorReport &Report) : QDialog(Parent)
 {
   setWindowTitle("Print information");
   QFont font = this->font();
@@ -22,9 +22,10 @@ TUserFrm::TUserFrm(QWidget *Parent) : QDialog(Parent)
   layout->addWidget(OKBtn, 2, 1);
   layout->addWidget(CancelBtn, 2, 2);
   layout->setColumnStretch(0, 1);
-  connect(NameEdit, &QLineEdit::textChanged, this, &TUserFrm::NameEditChange);
-  connect(OKBtn, &QPushButton::clicked, this, &TUserFrm::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &TUserFrm::CancelBtnClick);
+  connect(NameEdit, &QLineEdit::textChanged, this,
+          [this, Report] { RunGuarded(Report, [this] { NameEditChange(); }); });
+  connect(OKBtn, &QPushButton::clicked, this, [this, Report] { RunGuarded(Report, [this] { OKBtnClick(); }); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this, Report] { RunGuarded(Report, [this] { CancelBtnClick(); }); });
   FormCreate();
 }
 

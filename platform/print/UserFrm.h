@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/system/Guard.h"
+
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "Print information": asks for the name to print on a picture.
+// "Print information": asks for the name to print on a picture. Its handlers hand an escaped
+// exception's message to Report.
 class TUserFrm : public QDialog {
   Q_OBJECT
 
 public:
-  explicit TUserFrm(QWidget *Parent = nullptr);
+  TUserFrm(QWidget *Parent, const TErrorReport &Report);
 
   QLabel *InfoLabel = nullptr;
   QLineEdit *NameEdit = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/scene/RealGLBackend.h"
 
 #include "platform/scene/GLReleases.h"
+#include "platform/system/Guard.h"
 
 #include <QHash>
 #include <QOpenGLContext>
@@ -315,10 +316,13 @@ int TRealGLBackend::ContextId()
   if (found == ids.end()) {
     const int id = xgl::NewContextId();
     found = ids.insert(context, id);
+    // Deep below any error box: what goes wrong as a context goes is logged.
     QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this, context, id]() {
-      ids.remove(context);
-      FExtents.ContextDestroyed(id);
-      xgl::ContextDestroyed(id);
+      RunGuarded(WarnOfError, [&] {
+        ids.remove(context);
+        FExtents.ContextDestroyed(id);
+        xgl::ContextDestroyed(id);
+      });
     });
   }
   FLastContext = context;

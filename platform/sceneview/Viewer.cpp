@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <exception>
+
 #ifndef GL_MAX_SAMPLES
 #define GL_MAX_SAMPLES 0x8D57
 #endif
@@ -20,9 +22,21 @@ namespace {
 
 constexpr int AntiAliasingSamples = 4;
 
+// Runs a handler of the view where Qt calls it, what escapes it logged: there is no error box
+// to reach down here, and nothing may unwind through Qt.
+template <class F> void Logged(F handler)
+{
+  try {
+    handler();
+  } catch (const std::exception &error) {
+    qWarning("3D view: %s", error.what());
+  }
+}
+
 }  // namespace
 
-// The native window the frames go to; what happens in it is the viewer's.
+// The native window the frames go to; what happens in it is the viewer's. What throws there is
+// logged: a frame that throws shows no more, for an error box would come back at every frame.
 class TGLViewWindow : public QWindow {
 public:
   explicit TGLViewWindow(TGLViewer &viewer) : FViewer(viewer)
@@ -37,14 +51,14 @@ protected:
     // What the window showed is gone.
     FViewer.FDirty = true;
     FViewer.FKept.Valid = false;
-    FViewer.RenderFrame();
+    Logged([this] { FViewer.RenderFrame(); });
   }
 
   bool event(QEvent *event) override
   {
     switch (event->type()) {
     case QEvent::UpdateRequest:
-      FViewer.RenderFrame();
+      Logged([this] { FViewer.RenderFrame(); });
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -55,7 +69,7 @@ protected:
     case QEvent::Leave:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      FViewer.ForwardEvent(event);
+      Logged([&] { FViewer.ForwardEvent(event); });
       return true;
     default:
       return QWindow::event(event);
@@ -76,7 +90,7 @@ TGLViewer::TGLViewer(QWidget *parent) : QWidget(parent)
   layout->addWidget(FContainer);
   SetCamera(nullptr);
   // While the program starts: its window is shown by the first turn of the event loop.
-  QTimer::singleShot(0, this, &TGLViewer::PrepareAfterWindowPainted);
+  QTimer::singleShot(0, this, [this] { Logged([this] { PrepareAfterWindowPainted(); }); });
 }
 
 void TGLViewer::PrepareAfterWindowPainted()
@@ -95,7 +109,7 @@ bool TGLViewer::eventFilter(QObject *watched, QEvent *event)
 {
   if (event->type() == QEvent::Expose && watched == window()->windowHandle()) {
     watched->removeEventFilter(this);
-    QTimer::singleShot(0, this, &TGLViewer::Prepare);
+    QTimer::singleShot(0, this, [this] { Logged([this] { Prepare(); }); });
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -23,8 +23,8 @@ constexpr TButton Buttons[] = {
 
 }  // namespace
 
-TSpellDialog::TSpellDialog(QWidget *parent)
-    : QDialog(parent), FContext(new QTextEdit(this)), FChangeTo(new QLineEdit(this)),
+TSpellDialog::TSpellDialog(QWidget *parent, TErrorReport report)
+    : QDialog(parent), FReport(std::move(report)), FContext(new QTextEdit(this)), FChangeTo(new QLineEdit(this)),
       FSuggestions(new QListWidget(this))
 {
   setWindowTitle(tr("Spelling"));
@@ -39,7 +39,8 @@ TSpellDialog::TSpellDialog(QWidget *parent)
   grid->addWidget(FSuggestions, 5, 0);
   grid->addWidget(ButtonColumn(), 1, 1, 5, 1);
   connect(FSuggestions, &QListWidget::currentTextChanged, FChangeTo, &QLineEdit::setText);
-  connect(FSuggestions, &QListWidget::itemDoubleClicked, this, [this] { Decide(TSpellAction::Change); });
+  connect(FSuggestions, &QListWidget::itemDoubleClicked, this,
+          [this] { RunGuarded(FReport, [this] { Decide(TSpellAction::Change); }); });
   resize(520, 380);
 }
 
@@ -51,7 +52,7 @@ QWidget *TSpellDialog::ButtonColumn()
   for (const TButton &button : Buttons) {
     auto *push = new QPushButton(tr(button.Caption), column);
     const TSpellAction action = button.Action;
-    connect(push, &QPushButton::clicked, this, [this, action] { Decide(action); });
+    connect(push, &QPushButton::clicked, this, [this, action] { RunGuarded(FReport, [&] { Decide(action); }); });
     layout->addWidget(push);
     if (action == TSpellAction::Change)
       push->setDefault(true);

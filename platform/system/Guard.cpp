@@ -1,5 +1,7 @@
 #include "platform/system/Guard.h"
 
+#include <QtGlobal>
+
 #include <exception>
 
 void RunGuarded(const TErrorReport &Report, const std::function<void()> &Handler)
@@ -9,4 +11,9 @@ void RunGuarded(const TErrorReport &Report, const std::function<void()> &Handler
   } catch (const std::exception &error) {
     Report(QString::fromLocal8Bit(error.what()));
   }
+}
+
+void WarnOfError(const QString &Message)
+{
+  qWarning("%s", qPrintable(Message));
 }

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-TWindowFrame::TWindowFrame(QWidget *Window) : FWindow(Window)
+TWindowFrame::TWindowFrame(QWidget *Window, TErrorReport Report) : FReport(std::move(Report)), FWindow(Window)
 {
   FWindow->installEventFilter(this);
 }
@@ -63,7 +63,7 @@ bool TWindowFrame::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowActivate:
-      RefitFrame();
+      RunGuarded(FReport, [this] { RefitFrame(); });
       break;
     default:
       break;

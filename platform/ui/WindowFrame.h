@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/Guard.h"
+
 #include <QByteArray>
 #include <QMargins>
 #include <QObject>
@@ -11,11 +13,12 @@ class QWidget;
 
 // Places a top-level window by its whole frame, title bar included, as the stored positions hold
 // it. A window manager frames the window only once it is shown, so until the frame has appeared
-// the window is fitted again whenever it is moved, sized, shown or activated.
+// the window is fitted again whenever it is moved, sized, shown or activated; an exception that
+// escapes the refit goes to Report.
 class TWindowFrame : public QObject {
 public:
   // Window is not owned; it must outlive this object.
-  explicit TWindowFrame(QWidget *Window);
+  TWindowFrame(QWidget *Window, TErrorReport Report);
 
   // The frame on the primary screen's work area; the window maximised when there is no screen.
   void FitToWorkArea();
@@ -35,6 +38,7 @@ private:
   QMargins FrameMargins() const;
   void RefitFrame();
 
+  TErrorReport FReport;
   QWidget *FWindow;
   // The bounds to keep the frame in until the window manager has framed the window.
   std::optional<QRect> FFrameBounds;

@@ -535,7 +535,7 @@ const TMechDispatch &ThrowingDispatch(int T)
 
 // Where Qt calls the program, an exception that escapes is shown in the error box and the program
 // goes on: the idle handler, the close, the topic test's and the print preview's toolbars, the
-// help window and the animation step.
+// help window, the topic pane's links and right button, and the animation step.
 TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGoesOn)
 {
   WriteHelp();
@@ -547,7 +547,7 @@ TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGo
   const TMechQuestion *questions[] = {&question};
   WriteQuestionFile(file, questions);
   TTestFrm test(&frame, 10, "Arial", QRect(0, 0, 600, 400), file, 0, Prompts);
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   pane.setHtml("<p>page</p>");
   TPrntPrevFrm preview(&frame, &pane, Prompts);
   frame.HelpRouter1->ShowContents();
@@ -574,6 +574,20 @@ TEST_F(FrameMainGuiTest, AnExceptionWhereQtCallsTheProgramIsShownAndTheProgramGo
          help->Pane->OpenUrl = [](const QUrl &) { throw std::runtime_error("stand-in"); };
          Q_EMIT help->Pane->anchorClicked(QUrl("https://example.org/"));
          help->Pane->OpenUrl = openUrl;
+       }},
+      {"topic pane's link",
+       [&] {
+         const auto handler = QObject::connect(viewer.Viewer, &THtmlPane::HotSpotClick,
+                                               [](const QString &, bool &) { throw std::runtime_error("stand-in"); });
+         Q_EMIT viewer.Viewer->anchorClicked(QUrl("#top"));
+         QObject::disconnect(handler);
+       }},
+      {"topic pane's right click",
+       [&] {
+         const auto handler = QObject::connect(viewer.Viewer, &THtmlPane::RightClick,
+                                               [](const QPoint &) { throw std::runtime_error("stand-in"); });
+         Q_EMIT viewer.Viewer->customContextMenuRequested(QPoint());
+         QObject::disconnect(handler);
        }},
       {"animation step",
        [&] {

@@ -26,7 +26,7 @@ TEST(HTMLIndexGuiTest, ShowIndexPutsThePageInThePaneWithItsPicturesFromTheServer
   file.write(IndexFileBytes({IndexVersionBold, true, {{0, "Rides", "closed.png", "open.png", {}}}}));
   file.close();
 
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   pane.SetServerRoot(root);
   pane.resize(300, 200);
   pane.show();

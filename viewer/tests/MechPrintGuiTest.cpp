@@ -109,7 +109,7 @@ TEST_F(MechPrintTest, EveryJobHasItsOwnTitle)
   EXPECT_EQ(Printer().docName(), "Pat Pupil");
 
   Form.setWindowTitle("Whirlane rides");
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   const struct {
     const char *Page;
     const char *Title;
@@ -143,7 +143,7 @@ TEST_F(MechPrintTest, PageAndPictureComeOutOnThePrintSetupsChoice)
   const TClassroomQueue queue;
   ASSERT_EQ(queue.Failure(), QString());
   Name = "Pat Pupil";
-  THtmlPane pane;
+  THtmlPane pane{nullptr, WarnOfError};
   QString page;
   for (int i = 1; i <= 80; ++i)
     page += QString("<p>Crown wheel %1</p>").arg(i);

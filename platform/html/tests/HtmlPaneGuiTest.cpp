@@ -60,7 +60,7 @@ protected:
 
   QTemporaryDir Dir;
   QString Root;
-  THtmlPane Pane;
+  THtmlPane Pane{nullptr, WarnOfError};
 };
 
 TEST_F(HtmlPaneTest, HotSpotGetsTheLinkAsWrittenAndHandledStopsThePane)

@@ -199,7 +199,7 @@ TEST_F(PrintBitmapFittedTest, GuardsAndCancel)
 
 TEST(TUserFrm, ApplyOnlyWithAName)
 {
-  TUserFrm dialog;
+  TUserFrm dialog(nullptr, WarnOfError);
   EXPECT_EQ(dialog.windowTitle(), "Print information");
   EXPECT_FALSE(dialog.OKBtn->isEnabled());
   dialog.NameEdit->setText("Pat");

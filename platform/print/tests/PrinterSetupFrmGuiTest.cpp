@@ -28,7 +28,7 @@ TEST(PrinterSetupFrm, ListsTheSystemsPrintersAndThePdfFileAndShowsThePrintersCho
 {
   QPrinter printer;
   SetUpPdf(printer, QPageSize::A5, QPageLayout::Landscape);
-  TPrinterSetupFrm dialog(printer);
+  TPrinterSetupFrm dialog(printer, nullptr, WarnOfError);
   QStringList listed;
   for (int i = 0; i < dialog.PrinterBox->count(); ++i)
     listed << dialog.PrinterBox->itemText(i);
@@ -46,7 +46,7 @@ TEST(PrinterSetupFrm, OkAppliesTheChoiceAndCancelLeavesThePrinterAsItWas)
   for (const bool ok : {true, false}) {
     QPrinter printer;
     SetUpPdf(printer, QPageSize::A4, QPageLayout::Portrait);
-    TPrinterSetupFrm dialog(printer);
+    TPrinterSetupFrm dialog(printer, nullptr, WarnOfError);
     dialog.PaperBox->setCurrentIndex(dialog.PaperBox->findText(QPageSize::name(QPageSize::Letter)));
     QTest::mouseClick(dialog.LandscapeBtn, Qt::LeftButton);
     const auto button = ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;

@@ -42,7 +42,7 @@ protected:
 
   static void ChooseInSetup(const QString &printer, QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
   {
-    TPrinterSetupFrm setup(Printer());
+    TPrinterSetupFrm setup(Printer(), nullptr, WarnOfError);
     setup.PrinterBox->setCurrentIndex(setup.PrinterBox->findText(printer));
     setup.PaperBox->setCurrentIndex(setup.PaperBox->findText(QPageSize::name(paper)));
     (orientation == QPageLayout::Landscape ? setup.LandscapeBtn : setup.PortraitBtn)->click();
@@ -70,7 +70,7 @@ protected:
 
   static std::unique_ptr<TClassroomQueue> Queue;
   TScriptedPrompts Prompts;
-  THtmlPane Pane;
+  THtmlPane Pane{nullptr, WarnOfError};
   THtmlPrintOptions Options;
   TQueuedJob LastJob;
 };
@@ -118,7 +118,7 @@ TEST_F(PrintersTest, TheSetupsChoiceIsWhatThePrintDialogOpensOnAndWhatComesOut)
       EXPECT_EQ(LastJob.Title, "Fairground");
     }
 
-    TPrinterSetupFrm setup(Printer());
+    TPrinterSetupFrm setup(Printer(), nullptr, WarnOfError);
     EXPECT_EQ(setup.PrinterBox->currentText(), printer);
     EXPECT_EQ(setup.PaperBox->currentText(), QPageSize::name(row.Paper)) << where.toStdString();
     EXPECT_EQ(setup.LandscapeBtn->isChecked(), row.Orientation == QPageLayout::Landscape) << where.toStdString();
@@ -137,7 +137,7 @@ TEST_F(PrintersTest, APaperChosenInThePrintDialogIsKeptForTheNextPrintAndShownBy
     ExpectPages(chosen, int(chosen.size()), a3, printer);
     const auto again = Print(AcceptAsItOpens, previewPages);
     ExpectPages(again, previewPages, a3, printer + " again");
-    TPrinterSetupFrm setup(Printer());
+    TPrinterSetupFrm setup(Printer(), nullptr, WarnOfError);
     EXPECT_EQ(setup.PrinterBox->currentText(), printer);
     EXPECT_EQ(setup.PaperBox->currentText(), QPageSize::name(QPageSize::A3));
   }

@@ -57,7 +57,7 @@ protected:
   QTemporaryDir Dir;
   TScriptedPrompts Prompts;
   int DialogPageCount = 0;
-  THtmlPane Pane;
+  THtmlPane Pane{nullptr, WarnOfError};
 };
 
 TEST_F(PrntPrevFrmTest, LabelAndButtonsFollowThePage)
