@@ -151,14 +151,23 @@ void ExpectNothingJumpsAtTheWrap(TMechFrm &Form, double &Clock)
   EXPECT_EQ(Unmatched(AfterWrap, AtEnd), 0);
 }
 
-// Every ride with a ratio menu, at every ratio chosen from it.
-TEST(RatioWrap, NothingJumpsAtTheWrapAtAnyRatio)
-{
+// The viewer screen on a 768-line screen, its cadencer on a clock the test steps.
+class RatioWrap : public ::testing::Test {
+protected:
+  RatioWrap()
+  {
+    Form.SetScreenHeight(768);
+    Form.Cadencer.SetClock([this] { return Clock; });
+  }
+
   TEmptySettings Empty;
   TMechFrm Form;
-  Form.SetScreenHeight(768);
   double Clock = 0;
-  Form.Cadencer.SetClock([&Clock] { return Clock; });
+};
+
+// Every ride with a ratio menu, at every ratio chosen from it.
+TEST_F(RatioWrap, NothingJumpsAtTheWrapAtAnyRatio)
+{
 
   for (int T = 1; T <= MechTypeCount; ++T) {
     if (!MechDispatch(T).SetRatio)
@@ -176,13 +185,8 @@ TEST(RatioWrap, NothingJumpsAtTheWrapAtAnyRatio)
 // Rides whose gear train shows when the user turns "Show complete assembly" off, over several
 // wraps in a row: a gear driven slower than the range's whole turns ends the cycle by whole
 // teeth, and what rocks comes back to where the cycle began.
-TEST(RatioWrap, NothingJumpsAtTheWrapWithTheAssemblyHidden)
+TEST_F(RatioWrap, NothingJumpsAtTheWrapWithTheAssemblyHidden)
 {
-  TEmptySettings Empty;
-  TMechFrm Form;
-  Form.SetScreenHeight(768);
-  double Clock = 0;
-  Form.Cadencer.SetClock([&Clock] { return Clock; });
 
   const struct {
     int Type;
@@ -269,13 +273,8 @@ std::ostream &operator<<(std::ostream &Out, const TLeast &L)
 // cycles after Start: the crank rocks within its swing and the coil within its stretch, the
 // lever and the coil keep clear of the intermediate shaft and the column at every step, and
 // nothing jumps at any wrap.
-TEST(RatioWrap, FlyingBoatsLeverKeepsClearOverFiveCycles)
+TEST_F(RatioWrap, FlyingBoatsLeverKeepsClearOverFiveCycles)
 {
-  TEmptySettings Empty;
-  TMechFrm Form;
-  Form.SetScreenHeight(768);
-  double Clock = 0;
-  Form.Cadencer.SetClock([&Clock] { return Clock; });
   Form.SelectMechanism(3);
   Form.ShowParts1->trigger();
   ASSERT_FALSE(Form.ShowParts1->isChecked());
